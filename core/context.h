@@ -1,0 +1,92 @@
+// core/context.h: contexts (objects, function frames, system, the global context),
+// word lookup, the two assignment rules, and block binding.
+// Owns: Context records and their hash index; the global and current context pointers.
+// Uses: core/symbol.h, core/series.h, core/value.h, core/errors.h.
+#pragma once
+
+#include "core/symbol.h"
+#include "core/value.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelpo {
+
+struct ContextIndex;
+
+// A growable table of (name, value) slots. Slots are only appended; a later slot with
+// the same name (ASCII case ignored) shadows an earlier one. Function frames are the
+// only contexts whose count is ever reset.
+struct Context {
+    int32_t count;        // slots in use
+    int32_t capacity;     // slots allocated, >= 16
+    Symbol** names;       // capacity entries; names[i] as it was written
+    Value* values;        // capacity cells, parallel to names
+    Context* parent;      // enclosing context for chain lookups, or null
+    ContextIndex* index;  // null while small; else maps folded name -> newest slot
+    uint8_t has_shadowed; // 1 once a name was appended twice: slot hints are unsafe
+    uint8_t spare[7];
+};
+
+// The context created first at start-up; no parent.
+extern Context* global_context;
+// Where unbound words resolve; the global context at top level, a frame inside a call.
+extern Context* current_context;
+
+// A new empty context with room for 16 slots under [parent] (may be null).
+Context* context_new(Context* parent);
+
+// Appends a slot without looking for an existing one; returns its index.
+int32_t context_append(Context* context, Symbol* name, const Value& value);
+int32_t context_append(Context* context, std::string_view name, const Value& value);
+
+// Index of the newest slot named [name] (case ignored), or -1. Null context: -1.
+int32_t context_find_index(const Context* context, const Symbol* name);
+
+// The value cell of the newest slot named [name], or null.
+Value* context_find(Context* context, const Symbol* name);
+Value* context_find(Context* context, std::string_view name);
+
+// Overwrites the newest slot named [name], or appends one; returns the slot's cell.
+Value* context_set(Context* context, Symbol* name, const Value& value);
+Value* context_set(Context* context, std::string_view name, const Value& value);
+
+// context_find in [context], then in each parent in turn.
+Value* context_chain_find(Context* context, const Symbol* name);
+
+// Cuts a frame back to [count] slots after a call.
+void context_truncate(Context* context, int32_t count);
+
+// Points [word] at [context], remembering the slot so lookups skip the search.
+void word_bind(Value& word, Context* context);
+inline void word_unbind(Value& word)
+{
+    word.word.binding = nullptr;
+    word.index = -1;
+}
+
+// The cell a word refers to: a chain search from its binding, or from the current
+// context when unbound. Null when no context in the chain has the name.
+Value* lookup_word(const Value& word);
+
+// Set-word rule: a bound word writes into its binding context only (overwriting or
+// appending); an unbound one overwrites the slot found through the current chain,
+// or appends to the global context.
+void assign_set_word(const Value& word, const Value& value);
+
+// The rule of `set` and of natives that assign: a bound word overwrites the slot found
+// through its binding's chain, else appends to the binding; an unbound word overwrites
+// through the current chain, else appends to the global context.
+void assign_word(const Value& word, const Value& value);
+
+enum class BindMode {
+    KnownOnly, // bind only words the context itself has
+    Force,     // bind every word, so missing names resolve through the context's parents
+};
+
+// Binds the word!, set-word! and get-word! elements of a block-like value, from the
+// head of its series and into nested blocks, parens and paths. Lit-words and
+// refinements stay as they are.
+void bind_block(const Value& block, Context* context, BindMode mode);
+
+} // namespace kelpo

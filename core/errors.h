@@ -1,0 +1,58 @@
+// core/errors.h: raising errors and the catch points that receive them.
+// Owns: the error registers, the error catch chain, the one non-local exit mechanism.
+// Uses: nothing above core. Nothing outside core/errors.* knows that a raise is a C++
+// throw: everything else goes through error_raise and ErrorCatchPoint.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelpo {
+
+// The description of the error being raised. An absent argument is has_arg* false.
+struct ErrorRegisters {
+    std::string id;
+    std::string arg1;
+    std::string arg2;
+    bool has_arg1 = false;
+    bool has_arg2 = false;
+    std::string type_list; // accepted types of a rejected argument (error_raise_arg only)
+};
+
+extern ErrorRegisters error_registers;
+
+// Stores [id] and the arguments (a default string_view is absent) and leaves for the
+// innermost error catch point. With none active, prints the "** Script error" line to
+// standard error and ends the process with status 1.
+[[noreturn]] void error_raise(std::string_view id, std::string_view arg1 = {},
+                              std::string_view arg2 = {});
+
+// Rejects argument [arg_name] of native [function_name]: stores [type_list] and
+// raises "expect-arg" with the two names.
+[[noreturn]] void error_raise_arg(std::string_view function_name, std::string_view arg_name,
+                                  std::string_view type_list);
+
+// The error line for the registers, as the console and an uncaught error print it.
+std::string error_message_line();
+
+// What travels from error_raise to the catch point; the registers hold the details.
+struct ErrorSignal {
+};
+
+// Marks an active error catch point for as long as it lives. Code that receives
+// errors creates one and catches ErrorSignal inside its scope.
+class ErrorCatchPoint {
+public:
+    ErrorCatchPoint();
+    ~ErrorCatchPoint();
+    ErrorCatchPoint(const ErrorCatchPoint&) = delete;
+    ErrorCatchPoint& operator=(const ErrorCatchPoint&) = delete;
+
+private:
+    int saved_depth_;
+};
+
+// Number of error catch points active now.
+int error_catch_depth();
+
+} // namespace kelpo

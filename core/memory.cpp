@@ -1,0 +1,114 @@
+// core/memory.cpp: the Boehm collector behind every allocation.
+//
+// Records and cell arrays are scanned (they hold pointers); byte and char storage
+// is atomic so that text which happens to look like an address keeps nothing alive.
+// Global operator new hands out uncollectable but scanned memory: C++ containers
+// that hold values (the symbol table, native tables, scanner stacks) are roots
+// for the collector, and delete frees them as usual.
+
+#include "core/memory.h"
+
+#include <gc/gc.h>
+#include <new>
+
+namespace kelpo {
+
+void memory_init()
+{
+    GC_INIT();
+}
+
+void* memory_alloc(size_t size)
+{
+    void* block = GC_MALLOC(size);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void* memory_alloc_atomic(size_t size)
+{
+    void* block = GC_MALLOC_ATOMIC(size);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void* memory_realloc(void* block, size_t size)
+{
+    void* moved = GC_REALLOC(block, size);
+    if (!moved && size)
+        throw std::bad_alloc();
+    return moved;
+}
+
+void memory_free(void* block)
+{
+    GC_FREE(block);
+}
+
+void memory_collect()
+{
+    GC_gcollect();
+}
+
+size_t memory_heap_size()
+{
+    return GC_get_heap_size();
+}
+
+size_t memory_heap_in_use()
+{
+    return GC_get_heap_size() - GC_get_free_bytes();
+}
+
+} // namespace kelpo
+
+// Routing C++ allocation through the collector, as uncollectable memory.
+static void* allocate_uncollectable(std::size_t size)
+{
+    void* block = GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void* operator new(std::size_t size)
+{
+    return allocate_uncollectable(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return allocate_uncollectable(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
+}
+
+void operator delete(void* block) noexcept
+{
+    GC_FREE(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    GC_FREE(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    GC_FREE(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    GC_FREE(block);
+}

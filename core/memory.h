@@ -1,0 +1,42 @@
+// core/memory.h: the one allocation module. Everything a value can reach lives in
+// collector memory, so nothing reachable is ever freed by hand.
+// Owns: collector start-up, scanned and pointer-free allocation, explicit collection.
+// Uses: the Boehm collector only.
+#pragma once
+
+#include <cstddef>
+
+namespace kelpo {
+
+// Starts the collector; call once, first thing in main (allocation before it also works).
+void memory_init();
+
+// Allocates [size] zeroed bytes that the collector scans for pointers.
+void* memory_alloc(size_t size);
+
+// Allocates [size] bytes the collector never scans: byte and char storage only.
+// The contents are not zeroed.
+void* memory_alloc_atomic(size_t size);
+
+// Resizes a block from either allocator, keeping its kind and contents.
+void* memory_realloc(void* block, size_t size);
+
+// Returns [block] at once; only for blocks nothing can reach any more.
+void memory_free(void* block);
+
+// Runs a full collection (the `recycle` native).
+void memory_collect();
+
+// Bytes in the collector's heap, and bytes in use after the last collection.
+size_t memory_heap_size();
+size_t memory_heap_in_use();
+
+// Typed helpers for records: [T] must be trivially destructible, since the
+// collector never runs destructors.
+template<typename T>
+T* memory_new_record()
+{
+    return static_cast<T*>(memory_alloc(sizeof(T)));
+}
+
+} // namespace kelpo

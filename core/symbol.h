@@ -1,0 +1,44 @@
+// core/symbol.h: the symbol table (every word name, interned once, never freed).
+// Owns: Symbol records and the hash table that finds them. Names compare exactly;
+// each symbol knows its ASCII lower-case twin, so case-blind lookups compare pointers.
+// Uses: core/memory.h.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelpo {
+
+struct Symbol {
+    const char* text;   // NUL-terminated, case preserved
+    uint32_t length;    // bytes in text
+    uint32_t hash;      // hash of the exact text
+    Symbol* folded;     // the symbol of the ASCII lower-case text; itself when already lower
+    int32_t id;         // position in the table, in interning order
+    int32_t spare;
+
+    std::string_view view() const { return { text, length }; }
+};
+
+// The symbol for [name], exact and case-sensitive; interned on first use.
+Symbol* intern_symbol(std::string_view name);
+
+// True when [a] and [b] name the same word ignoring ASCII letter case.
+inline bool symbol_same_name(const Symbol* a, const Symbol* b)
+{
+    return a->folded == b->folded;
+}
+
+// Number of symbols interned so far.
+int symbol_count();
+
+// ASCII-only case folding, used wherever the language ignores case.
+inline char fold_ascii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+// True when [a] and [b] are equal ignoring ASCII letter case.
+bool text_equal_folded(std::string_view a, std::string_view b);
+
+} // namespace kelpo

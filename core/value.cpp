@@ -1,0 +1,279 @@
+// core/value.cpp: constructors, datatype names and the type tables.
+
+#include "core/value.h"
+
+#include "core/image.h"
+#include "core/series.h"
+#include "core/symbol.h"
+
+#include <algorithm>
+
+namespace kelpo {
+
+static const std::string_view type_names[TYPE_COUNT] = {
+#define KELPO_TYPE_NAME(name, text) text,
+    KELPO_TYPES(KELPO_TYPE_NAME)
+#undef KELPO_TYPE_NAME
+};
+
+std::string_view type_name(TypeId type)
+{
+    int n = type_number(type);
+    return n < TYPE_COUNT ? type_names[n] : std::string_view("none!");
+}
+
+std::string_view type_name(const Value& value)
+{
+    return type_name(value.type == TypeId::Datatype ? value.datatype : value.type);
+}
+
+static Value typed(TypeId type)
+{
+    Value v {};
+    v.type = type;
+    return v;
+}
+
+Value make_unset() { return typed(TypeId::Unset); }
+
+Value make_logic(bool flag)
+{
+    Value v = typed(TypeId::Logic);
+    v.logic = flag ? 1 : 0;
+    return v;
+}
+
+Value make_integer(int64_t n)
+{
+    Value v = typed(TypeId::Integer);
+    v.integer = n;
+    return v;
+}
+
+Value make_decimal(double d)
+{
+    Value v = typed(TypeId::Decimal);
+    v.decimal = d;
+    return v;
+}
+
+Value make_char(int c)
+{
+    Value v = typed(TypeId::Char);
+    v.character = uint8_t(c);
+    return v;
+}
+
+Value make_money(int64_t ten_thousandths)
+{
+    Value v = typed(TypeId::Money);
+    v.money = ten_thousandths;
+    return v;
+}
+
+Value make_tuple(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
+    const uint8_t bytes[4] = { a, b, c, d };
+    return make_tuple_bytes(bytes, d == 255 ? 3 : 4);
+}
+
+Value make_tuple_bytes(const uint8_t* bytes, int count)
+{
+    Value v = typed(TypeId::Tuple);
+    count = std::clamp(count, 0, TUPLE_MAX);
+    std::copy(bytes, bytes + count, v.tuple);
+    v.count = uint8_t(count);
+    return v;
+}
+
+Value make_pair(int64_t x, int64_t y)
+{
+    Value v = typed(TypeId::Pair);
+    v.pair.x = x;
+    v.pair.y = y;
+    return v;
+}
+
+Value make_datatype(TypeId id)
+{
+    Value v = typed(TypeId::Datatype);
+    v.datatype = id;
+    return v;
+}
+
+Value make_time(int64_t seconds, int32_t nanoseconds)
+{
+    Value v = typed(TypeId::Time);
+    v.time.seconds = seconds;
+    v.time.nanoseconds = nanoseconds;
+    return v;
+}
+
+Value make_date(const DatePayload& date)
+{
+    Value v = typed(TypeId::Date);
+    v.date = date;
+    return v;
+}
+
+Value make_native(FunctionRecord* record)
+{
+    return make_function_value(TypeId::Native, record);
+}
+
+Value make_function_value(TypeId type, FunctionRecord* record)
+{
+    Value v = typed(type);
+    v.function = record;
+    return v;
+}
+
+Value make_object(Context* context)
+{
+    Value v = typed(TypeId::Object);
+    v.context = context;
+    return v;
+}
+
+Value make_error_value(ErrorRecord* record)
+{
+    Value v = typed(TypeId::Error);
+    v.error = record;
+    return v;
+}
+
+Value make_word(TypeId type, Symbol* symbol)
+{
+    Value v = typed(type);
+    v.index = -1;
+    v.word.symbol = symbol;
+    return v;
+}
+
+Value make_word(TypeId type, std::string_view name)
+{
+    return make_word(type, intern_symbol(name));
+}
+
+Value make_series_value(TypeId type, Series* series, int32_t index)
+{
+    Value v = typed(type);
+    v.series = series;
+    v.index = index;
+    return v;
+}
+
+Value make_string(std::string_view text)
+{
+    return make_string_of(TypeId::String, text);
+}
+
+Value make_string_of(TypeId type, std::string_view text)
+{
+    return make_series_value(type, series_from_text(text));
+}
+
+Value make_binary(const void* bytes, size_t length)
+{
+    return make_series_value(TypeId::Binary, series_from_bytes(bytes, length));
+}
+
+Value make_image(int width, int height)
+{
+    Value v = typed(TypeId::Image);
+    v.image = image_new(width, height);
+    return v;
+}
+
+Value make_block()
+{
+    return make_block_of(TypeId::Block, 8);
+}
+
+Value make_block_of(TypeId type, int32_t capacity)
+{
+    return make_series_value(type, series_new(SeriesKind::Cells, capacity));
+}
+
+Value make_bitset()
+{
+    Series* bits = series_new(SeriesKind::Bytes, 32);
+    series_set_length(bits, 32);
+    return make_series_value(TypeId::Bitset, bits);
+}
+
+const DatatypeWord datatype_words[] = {
+    { "none!", TypeId::None },           { "logic!", TypeId::Logic },
+    { "integer!", TypeId::Integer },     { "decimal!", TypeId::Decimal },
+    { "char!", TypeId::Char },           { "tuple!", TypeId::Tuple },
+    { "pair!", TypeId::Pair },           { "string!", TypeId::String },
+    { "binary!", TypeId::Binary },       { "block!", TypeId::Block },
+    { "paren!", TypeId::Paren },         { "word!", TypeId::Word },
+    { "set-word!", TypeId::SetWord },    { "get-word!", TypeId::GetWord },
+    { "lit-word!", TypeId::LitWord },    { "refinement!", TypeId::Refinement },
+    { "unset!", TypeId::Unset },         { "any-block!", TypeId::Block },
+    { "path!", TypeId::Path },           { "file!", TypeId::File },
+    { "url!", TypeId::Url },             { "email!", TypeId::Email },
+    { "issue!", TypeId::Issue },         { "tag!", TypeId::Tag },
+    { "object!", TypeId::Object },       { "function!", TypeId::Function },
+    { "native!", TypeId::Native },       { "datatype!", TypeId::Datatype },
+    { "error!", TypeId::Error },         { "time!", TypeId::Time },
+    { "date!", TypeId::Date },           { "money!", TypeId::Money },
+    { "image!", TypeId::Image },         { "series!", TypeId::Block },
+    { "number!", TypeId::Integer },      { "any-type!", TypeId::None },
+    { "bitset!", TypeId::Bitset },       { "event!", TypeId::None },
+    { "port!", TypeId::None },           { "struct!", TypeId::Struct },
+    { "library!", TypeId::Library },     { "any-string!", TypeId::String },
+    { "hash!", TypeId::Block },          { "list!", TypeId::Block },
+    { "map!", TypeId::Block },           { "symbol!", TypeId::Word },
+    { "typeset!", TypeId::Block },       { "lit-path!", TypeId::LitPath },
+    { "set-path!", TypeId::SetPath },    { "get-path!", TypeId::GetPath },
+    { "action!", TypeId::Native },       { "routine!", TypeId::Routine },
+    { "vector!", TypeId::Vector },       { "end!", TypeId::None },
+    { "op!", TypeId::Op },               { "any-function!", TypeId::Function },
+};
+const int datatype_word_count = int(sizeof(datatype_words) / sizeof(datatype_words[0]));
+
+const PseudoTypeEntry pseudo_types[] = {
+    { "number!", PseudoType::Number },         { "series!", PseudoType::Series },
+    { "any-string!", PseudoType::AnyString },  { "any-word!", PseudoType::AnyWord },
+    { "any-path!", PseudoType::AnyPath },      { "any-block!", PseudoType::AnyBlock },
+    { "any-function!", PseudoType::AnyFunction }, { "any-type!", PseudoType::AnyType },
+};
+const int pseudo_type_count = int(sizeof(pseudo_types) / sizeof(pseudo_types[0]));
+
+bool pseudo_type_accepts(PseudoType pseudo, TypeId t)
+{
+    switch (pseudo) {
+    case PseudoType::Number:
+        return t == TypeId::Integer || t == TypeId::Decimal;
+    case PseudoType::Series:
+        return is_string_type(t) || t == TypeId::Binary || t == TypeId::Block || t == TypeId::Paren;
+    case PseudoType::AnyString:
+        return is_string_type(t);
+    case PseudoType::AnyWord:
+        return is_word_type(t);
+    case PseudoType::AnyPath:
+        return is_path_type(t);
+    case PseudoType::AnyBlock:
+        return t == TypeId::Block || t == TypeId::Paren;
+    case PseudoType::AnyFunction:
+        return is_function_type(t);
+    case PseudoType::AnyType:
+        return true;
+    }
+    return false;
+}
+
+bool pseudo_type_find(std::string_view name, PseudoType& out)
+{
+    for (const PseudoTypeEntry& entry : pseudo_types) {
+        if (text_equal_folded(name, entry.name)) {
+            out = entry.pseudo;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace kelpo

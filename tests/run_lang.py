@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Runs one language test script and checks it against its trailing comments.
+
+  print 1 + 2            ; expect: 3
+  1 / 0                  ; expect error: ** Script error: divide-by-zero
+  ; stdin: a line given to the script on standard input
+  ; env: NAME=value      (set for the run)
+  ; args: --do "..."     (extra command-line arguments before the script)
+
+Standard output, with the banner line taken off, must equal the `expect:` texts in
+order. With an `expect error:` the run must end with status 1 and standard error
+must hold that line; without one it must end with status 0.
+"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+BANNER = "KELPO 2 clone -- "
+EXPECT = re.compile(r";\s*expect:\s?(.*)$")
+EXPECT_ERROR = re.compile(r";\s*expect error:\s?(.*)$")
+STDIN = re.compile(r"^\s*;\s*stdin:\s?(.*)$")
+ENV = re.compile(r"^\s*;\s*env:\s*(\w+)=(.*)$")
+ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
+
+
+def read_expectations(path):
+    expected, errors, stdin, env, args = [], [], [], {}, []
+    with open(path, encoding="latin-1") as source:
+        for line in source:
+            line = line.rstrip("\n")
+            if m := STDIN.match(line):
+                stdin.append(m.group(1))
+            elif m := ENV.match(line):
+                env[m.group(1)] = m.group(2)
+            elif m := ARGS.match(line):
+                args += shlex.split(m.group(1))
+            elif m := EXPECT_ERROR.search(line):
+                errors.append(m.group(1).rstrip())
+            elif m := EXPECT.search(line):
+                expected.append(m.group(1).rstrip())
+    return expected, errors, stdin, env, args
+
+
+def main():
+    binary, script = sys.argv[1], sys.argv[2]
+    expected, errors, stdin, env, args = read_expectations(script)
+    run_env = dict(os.environ, **env)
+    run = subprocess.run([binary, *args, script], input="\n".join(stdin) + ("\n" if stdin else ""),
+                         capture_output=True, text=True, errors="replace", env=run_env,
+                         cwd=os.path.dirname(script), timeout=120)
+    out = run.stdout.splitlines()
+    if out and out[0].startswith(BANNER):
+        out = out[1:]
+    out = [line.rstrip() for line in out]
+    failures = []
+    for i in range(max(len(out), len(expected))):
+        got = out[i] if i < len(out) else "<nothing>"
+        want = expected[i] if i < len(expected) else "<nothing>"
+        if got != want:
+            failures.append(f"line {i + 1}: expected {want!r}, got {got!r}")
+            break
+    err_lines = [line.rstrip() for line in run.stderr.splitlines()]
+    for error in errors:
+        if error not in err_lines:
+            failures.append(f"standard error lacks {error!r}")
+    want_status = 1 if errors else 0
+    if run.returncode != want_status:
+        failures.append(f"exit status {run.returncode}, expected {want_status}")
+    if failures:
+        print(f"FAIL {script}")
+        for failure in failures:
+            print("  " + failure)
+        print("--- stdout ---\n" + run.stdout + "--- stderr ---\n" + run.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
