@@ -4,6 +4,7 @@
 // throw: everything else goes through error_raise and ErrorCatchPoint.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,21 @@ extern ErrorRegisters error_registers;
 
 // The error line for the registers, as the console and an uncaught error print it.
 std::string error_message_line();
+
+// Kinds of an error! value's argument texts.
+enum class ErrorArgKind : int32_t { Absent = 0, LitWord = 1, String = 2, WordList = 3, Word = 4, File = 5 };
+
+struct Series;
+
+// The record behind an error! value.
+struct ErrorRecord {
+    int32_t code;            // 0 for the value of `error`; 300..800 for errors caught by try
+    const char* type;        // "script", "math", "access", "user"; null when absent
+    const char* id;          // e.g. "zero-divide"; null when absent
+    const char* args[3];     // argument texts, null when absent
+    ErrorArgKind kinds[3];
+    Series* near;            // the block where it happened, or null
+};
 
 // What travels from error_raise to the catch point; the registers hold the details.
 struct ErrorSignal {

@@ -1,0 +1,65 @@
+// eval/function.h: the record behind function!, native! (actions and operators too)
+// and routine! values, and its parsed argument lists.
+// Owns: FunctionRecord, ArgSpec, RefinementSpec. Spec parsing and calls live in
+// eval/call.cpp.
+// Uses: core/.
+#pragma once
+
+#include "core/context.h"
+#include "core/value.h"
+
+#include <cstdint>
+
+namespace kelpo {
+
+// How an argument is taken from the call site.
+enum class ArgKind : uint8_t {
+    Normal,  // evaluated
+    Literal, // 'name: the next value as written (words as plain words)
+    Get,     // :name: the next value unevaluated
+};
+
+struct ArgSpec {
+    Symbol* name;
+    Value types;  // type spec block or bitset, none when the spec gives none
+    ArgKind kind;
+};
+
+struct RefinementSpec {
+    Symbol* name;
+    int32_t first_arg;  // index of its first argument in refinement_args
+    int32_t arg_count;
+};
+
+// Handler of a native: fills [result] (none on entry) from [count] argument slots.
+using NativeHandler = void (*)(Value& result, Value* args, int count);
+
+struct RoutineRecord;
+
+struct FunctionRecord {
+    Symbol* name;               // null until a set-word names it
+    Context* defining_context;  // functions: the frame's parent
+    Context* frame;             // functions: arguments, refinements and locals of every call
+    Value spec;                 // the spec block
+    Value body;                 // functions: the body block
+    NativeHandler handler;      // natives: the handler of row native_index, or null
+    RoutineRecord* routine;     // routine!: the foreign call, else null
+    int32_t native_index;       // native table row; -1 for functions and unnamed natives
+    uint8_t is_native;          // natives, actions and operators
+    uint8_t is_infix;           // operators
+    uint8_t is_routine;
+    uint8_t spare;
+    int32_t arg_count;
+    int32_t refinement_count;
+    int32_t refinement_arg_total;
+    int32_t local_count;
+    ArgSpec* args;                // arg_count entries
+    RefinementSpec* refinements;  // refinement_count entries
+    ArgSpec* refinement_args;     // flat: the arguments of refinement 0, then 1, ...
+    Symbol** locals;              // words after /local
+
+    // Argument slots of a call: arguments, then per refinement a flag and its arguments.
+    int32_t slot_count() const { return arg_count + refinement_count + refinement_arg_total; }
+};
+
+} // namespace kelpo
