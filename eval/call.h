@@ -1,0 +1,32 @@
+// eval/call.h: calling functions, natives and routines.
+// Owns: spec parsing, function records made from spec and body, argument gathering
+// with refinements, frames, argument type checks, the current-native register.
+// Uses: core/, eval/function.h, eval/eval.h.
+#pragma once
+
+#include "eval/function.h"
+
+namespace kelpo {
+
+// Fills [record]'s argument, refinement and local lists from a spec block.
+// Does nothing unless [spec] is a block!.
+void parse_func_spec(FunctionRecord* record, const Value& spec);
+
+// A new function! record from [spec] and [body] (both copied deeply), its frame
+// context made and its body bound to the frame.
+FunctionRecord* make_function_record(const Value& spec, const Value& body);
+
+// A new native! record, native flag set and native index -1, spec parsed from [spec].
+FunctionRecord* make_spec_native_record(const Value& spec);
+
+// Gathers the arguments of [function] from [block] at [index] (just after the
+// function) and applies it; [index] moves past what was consumed.
+Value call_function(const Value& function, const Value& block, int32_t& index);
+
+// Runs a native, routine or function body on ready argument slots.
+Value apply_function(FunctionRecord* record, Value* slots, int count);
+
+// The native whose handler is running now, or null.
+FunctionRecord* current_native();
+
+} // namespace kelpo
