@@ -1,24 +1,40 @@
-// core/errors.cpp: errors leave by C++ exception, so destructors of the frames they
-// cross run and containers on the stack stay sound.
+// core/errors.cpp: errors and throws leave by C++ exception, so destructors of the
+// frames they cross run (frames are restored, containers freed) and each catch point
+// restores its own chain and the current context however control leaves it.
 
 #include "core/errors.h"
 
+#include "core/context.h"
+#include "core/memory.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace kelpo {
 
 ErrorRegisters error_registers;
+Value thrown_value;
+UnwindState unwind_state;
+void (*error_trace_hook)() = nullptr;
+void (*error_where_hook)() = nullptr;
 
 static int catch_depth = 0;
+static int throw_depth = 0;
 
 int error_catch_depth()
 {
     return catch_depth;
 }
 
+int throw_catch_depth()
+{
+    return throw_depth;
+}
+
 ErrorCatchPoint::ErrorCatchPoint()
     : saved_depth_(catch_depth)
+    , saved_context_(current_context)
 {
     ++catch_depth;
 }
@@ -28,9 +44,33 @@ ErrorCatchPoint::~ErrorCatchPoint()
     catch_depth = saved_depth_;
 }
 
+void ErrorCatchPoint::restore_context() const
+{
+    current_context = saved_context_;
+}
+
+ThrowCatchPoint::ThrowCatchPoint()
+    : saved_depth_(throw_depth)
+    , saved_context_(current_context)
+{
+    ++throw_depth;
+}
+
+ThrowCatchPoint::~ThrowCatchPoint()
+{
+    throw_depth = saved_depth_;
+}
+
+void ThrowCatchPoint::restore_context() const
+{
+    current_context = saved_context_;
+}
+
 std::string error_message_line()
 {
     const ErrorRegisters& r = error_registers;
+    if (r.id == "expect-arg")
+        return "** Script error: " + r.arg1;
     return "** Script error: " + r.id + " " + r.arg1 + " " + r.arg2;
 }
 
@@ -42,9 +82,15 @@ void error_raise(std::string_view id, std::string_view arg1, std::string_view ar
     r.has_arg2 = arg2.data() != nullptr;
     r.arg1.assign(arg1);
     r.arg2.assign(arg2);
+    if (error_trace_hook && std::getenv("K2_TRACE"))
+        error_trace_hook();
     if (catch_depth == 0) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", error_message_line().c_str());
+        std::fprintf(stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.arg1.c_str(),
+                     r.arg2.c_str());
+        if (error_where_hook)
+            error_where_hook();
+        std::fflush(stderr);
         std::exit(1);
     }
     throw ErrorSignal {};
@@ -58,6 +104,113 @@ void error_raise_arg(std::string_view function_name, std::string_view arg_name,
                      function_name.data(), int(arg_name.size()), arg_name.data());
     error_registers.type_list.assign(type_list);
     error_raise("expect-arg", function_name, arg_name);
+}
+
+void throw_value(const Value& value)
+{
+    if (throw_depth == 0)
+        error_raise("no-catch");
+    thrown_value = value;
+    throw ThrowSignal {};
+}
+
+namespace {
+
+// How `try` reports a raised id: code, category, stored id, and what becomes of the
+// raised arguments.
+enum class ArgRule { None, FirstWord, TwoWords, ExpectArg, FirstString, FirstFile, Default };
+
+struct TryRow {
+    const char* raised;
+    int32_t code;
+    const char* type;
+    const char* id;
+    ArgRule rule;
+};
+
+const TryRow try_table[] = {
+    { "divide-by-zero", 400, "math", "zero-divide", ArgRule::None },
+    { "not-defined", 300, "script", "no-value", ArgRule::FirstWord },
+    { "cannot-use", 312, "script", "cannot-use", ArgRule::TwoWords },
+    { "past-end", 315, "script", "past-end", ArgRule::None },
+    { "invalid-arg", 305, "script", "invalid-arg", ArgRule::FirstWord },
+    { "expect-arg", 303, "script", "expect-arg", ArgRule::ExpectArg },
+    { "no-arg", 302, "script", "no-arg", ArgRule::Default },
+    { "no-refine", 310, "script", "no-refine", ArgRule::TwoWords },
+    { "out-of-range", 300, "script", "out-of-range", ArgRule::Default },
+    { "no-field", 305, "script", "no-field", ArgRule::Default },
+    { "cannot-open", 500, "access", "cannot-open", ArgRule::FirstString },
+    { "no-delete", 510, "access", "no-delete", ArgRule::FirstFile },
+    { "no-rename", 511, "access", "no-rename", ArgRule::FirstFile },
+    { "no-make-dir", 510, "access", "no-make-dir", ArgRule::FirstString },
+    { "invalid-spec", 505, "access", "invalid-spec", ArgRule::FirstString },
+};
+
+const char* copy_text(const std::string& text)
+{
+    char* copy = static_cast<char*>(memory_alloc_atomic(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void set_arg(ErrorRecord* record, int i, const std::string& text, ErrorArgKind kind)
+{
+    record->args[i] = copy_text(text);
+    record->kinds[i] = kind;
+}
+
+} // namespace
+
+ErrorRecord* error_record_from_registers(Series* near)
+{
+    const ErrorRegisters& r = error_registers;
+    auto* record = memory_new_record<ErrorRecord>();
+    record->near = near;
+    const TryRow* row = nullptr;
+    for (const TryRow& candidate : try_table)
+        if (r.id == candidate.raised)
+            row = &candidate;
+    ArgRule rule = ArgRule::Default;
+    if (row) {
+        record->code = row->code;
+        record->type = row->type;
+        record->id = row->id;
+        rule = row->rule;
+    } else {
+        record->code = 800;
+        record->type = "user";
+        record->id = r.id.empty() ? "error" : copy_text(r.id);
+    }
+    switch (rule) {
+    case ArgRule::None:
+        break;
+    case ArgRule::FirstWord:
+        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
+        break;
+    case ArgRule::TwoWords:
+        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
+        set_arg(record, 1, r.arg2, ErrorArgKind::Word);
+        break;
+    case ArgRule::ExpectArg:
+        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
+        set_arg(record, 1, r.arg2, ErrorArgKind::Word);
+        if (!r.type_list.empty())
+            set_arg(record, 2, r.type_list, ErrorArgKind::WordList);
+        break;
+    case ArgRule::FirstString:
+        set_arg(record, 0, r.arg1, ErrorArgKind::String);
+        break;
+    case ArgRule::FirstFile:
+        set_arg(record, 0, r.arg1, ErrorArgKind::File);
+        break;
+    case ArgRule::Default:
+        set_arg(record, 0, r.id, ErrorArgKind::String);
+        set_arg(record, 1, r.arg1, ErrorArgKind::String);
+        set_arg(record, 2, r.arg2, ErrorArgKind::String);
+        break;
+    }
+    error_registers.type_list.clear();
+    return record;
 }
 
 } // namespace kelpo

@@ -4,6 +4,8 @@
 // throw: everything else goes through error_raise and ErrorCatchPoint.
 #pragma once
 
+#include "core/value.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +41,6 @@ std::string error_message_line();
 // Kinds of an error! value's argument texts.
 enum class ErrorArgKind : int32_t { Absent = 0, LitWord = 1, String = 2, WordList = 3, Word = 4, File = 5 };
 
-struct Series;
 
 // The record behind an error! value.
 struct ErrorRecord {
@@ -55,7 +56,15 @@ struct ErrorRecord {
 struct ErrorSignal {
 };
 
-// Marks an active error catch point for as long as it lives. Code that receives
+// What travels from `throw` to the innermost `catch`; the value is in thrown_value.
+struct ThrowSignal {
+};
+
+// The value in flight between `throw` and `catch`.
+extern Value thrown_value;
+
+// Marks an active error catch point for as long as it lives, and on the way out,
+// however control leaves, puts back the current context it found. Code that receives
 // errors creates one and catches ErrorSignal inside its scope.
 class ErrorCatchPoint {
 public:
@@ -64,11 +73,63 @@ public:
     ErrorCatchPoint(const ErrorCatchPoint&) = delete;
     ErrorCatchPoint& operator=(const ErrorCatchPoint&) = delete;
 
+    // Puts back the current context saved at creation.
+    void restore_context() const;
+
 private:
     int saved_depth_;
+    Context* saved_context_;
 };
 
-// Number of error catch points active now.
+// The same for `catch`: a throw point, one chain of its own.
+class ThrowCatchPoint {
+public:
+    ThrowCatchPoint();
+    ~ThrowCatchPoint();
+    ThrowCatchPoint(const ThrowCatchPoint&) = delete;
+    ThrowCatchPoint& operator=(const ThrowCatchPoint&) = delete;
+
+    void restore_context() const;
+
+private:
+    int saved_depth_;
+    Context* saved_context_;
+};
+
+// Number of error catch points and throw points active now.
 int error_catch_depth();
+int throw_catch_depth();
+
+// Leaves for the innermost `catch` with [value]; "no-catch" when none is active.
+[[noreturn]] void throw_value(const Value& value);
+
+// break, return and exit do not jump: they set this signal, which every block
+// evaluation tests after each expression until a loop or a call consumes it.
+enum class UnwindSignal : uint8_t { None, Break, Return };
+
+struct UnwindState {
+    UnwindSignal signal = UnwindSignal::None;
+    Value value {}; // the value of `return`; none after `exit`
+};
+
+extern UnwindState unwind_state;
+
+inline void unwind_clear()
+{
+    unwind_state.signal = UnwindSignal::None;
+    unwind_state.value = Value {};
+}
+
+// A new error! record made from the registers as `try` reports them, with [near]
+// as its near block (may be null). Clears the stored type list.
+ErrorRecord* error_record_from_registers(Series* near);
+
+// Hook run by error_raise before it leaves, when K2_TRACE is set (the evaluator
+// prints the source around the failing position).
+extern void (*error_trace_hook)();
+
+// Hook run when an error ends the process for want of a catch point, after the
+// error line (the evaluator adds where it happened).
+extern void (*error_where_hook)();
 
 } // namespace kelpo

@@ -8,14 +8,54 @@
 
 #include "core/memory.h"
 
+#define GC_THREADS
 #include <gc/gc.h>
 #include <new>
+#include <pthread.h>
 
 namespace kelpo {
 
 void memory_init()
 {
     GC_INIT();
+    GC_allow_register_threads();
+}
+
+namespace {
+
+struct ThreadCall {
+    int (*body)(void*);
+    void* argument;
+    int result;
+};
+
+void* run_registered(void* raw)
+{
+    auto* call = static_cast<ThreadCall*>(raw);
+    GC_stack_base base {};
+    GC_get_stack_base(&base);
+    GC_register_my_thread(&base);
+    call->result = call->body(call->argument);
+    GC_unregister_my_thread();
+    return nullptr;
+}
+
+} // namespace
+
+int memory_run_with_stack(size_t stack_size, int (*body)(void*), void* argument)
+{
+    ThreadCall call { body, argument, 0 };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, stack_size);
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, run_registered, &call) != 0) {
+        pthread_attr_destroy(&attributes);
+        return body(argument); // no thread: run here with the stack we have
+    }
+    pthread_attr_destroy(&attributes);
+    pthread_join(thread, nullptr);
+    return call.result;
 }
 
 void* memory_alloc(size_t size)

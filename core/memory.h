@@ -31,6 +31,11 @@ void memory_collect();
 size_t memory_heap_size();
 size_t memory_heap_in_use();
 
+// Runs [body] on a new thread whose stack holds [stack_size] bytes, known to the
+// collector, and returns its result; the caller waits. Deep recursion needs more
+// stack than a process's main thread is given.
+int memory_run_with_stack(size_t stack_size, int (*body)(void*), void* argument);
+
 // Typed helpers for records: [T] must be trivially destructible, since the
 // collector never runs destructors.
 template<typename T>

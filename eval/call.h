@@ -6,6 +6,8 @@
 
 #include "eval/function.h"
 
+#include <string_view>
+
 namespace kelpo {
 
 // Fills [record]'s argument, refinement and local lists from a spec block.
@@ -28,5 +30,23 @@ Value apply_function(FunctionRecord* record, Value* slots, int count);
 
 // The native whose handler is running now, or null.
 FunctionRecord* current_native();
+
+// How the evaluator reaches the native table (set by the registry at start-up):
+// the row of a name (-1 when absent) and the handler of a row.
+using NativeFinder = int (*)(std::string_view name);
+using NativeHandlerOf = NativeHandler (*)(int index);
+void set_native_resolver(NativeFinder find, NativeHandlerOf handler_of);
+
+// Gives a `native [...]` record the table row of [name] the first time a set-word
+// assigns it.
+void native_record_take_name(FunctionRecord* record, Symbol* name);
+
+// The evaluator tests argument types of function! calls: raises "expect-arg" with
+// the message "<function> expected <argument> argument of type: <types>".
+void check_arg_type(const FunctionRecord* record, const ArgSpec& arg, const Value& value);
+
+// Copies block-like values to any depth (blocks, parens, paths); other values are
+// shared. New-line flags are kept.
+Value copy_deep(const Value& value);
 
 } // namespace kelpo

@@ -21,14 +21,16 @@ enum class ArgKind : uint8_t {
 
 struct ArgSpec {
     Symbol* name;
-    Value types;  // type spec block or bitset, none when the spec gives none
+    Value types;        // type spec block or bitset, none when the spec gives none
     ArgKind kind;
+    int32_t frame_slot; // functions: the frame slot that receives it
 };
 
 struct RefinementSpec {
     Symbol* name;
     int32_t first_arg;  // index of its first argument in refinement_args
     int32_t arg_count;
+    int32_t frame_slot; // functions: the frame slot of its flag
 };
 
 // Handler of a native: fills [result] (none on entry) from [count] argument slots.

@@ -1,0 +1,354 @@
+// eval/call.cpp: gathering arguments and applying natives and functions.
+//
+// Argument slots are laid out as the declared arguments, then for each refinement a
+// flag cell (true or none) followed by that refinement's arguments. Slots live on the
+// caller's stack, sized to the callee. A function call copies the slots into its one
+// frame context after saving the frame's values; a guard puts them back however the
+// body ends, normal return, error or throw.
+
+#include "eval/call.h"
+
+#include "core/errors.h"
+#include "core/memory.h"
+#include "core/series.h"
+#include "core/stack_guard.h"
+#include "eval/eval.h"
+#include "eval/paths.h"
+
+#include <cstring>
+
+namespace kelpo {
+
+PathRefinements path_refinements;
+
+namespace {
+
+FunctionRecord* running_native = nullptr;
+NativeFinder native_finder = nullptr;
+NativeHandlerOf native_handler_of = nullptr;
+int do_index = -2;   // -2: not looked up yet
+int make_index = -2;
+
+constexpr int INLINE_SLOTS = 16;
+
+// Argument slots: inline for the usual small call, on the heap for large ones.
+class SlotBuffer {
+public:
+    explicit SlotBuffer(int count)
+        : count_(count)
+        , slots_(count <= INLINE_SLOTS ? inline_ : static_cast<Value*>(memory_alloc(sizeof(Value) * count)))
+    {
+        std::memset(static_cast<void*>(slots_), 0, sizeof(Value) * size_t(count));
+    }
+    Value* data() { return slots_; }
+    int count() const { return count_; }
+
+private:
+    int count_;
+    Value inline_[INLINE_SLOTS];
+    Value* slots_;
+};
+
+int special_index(int& cached, const char* name)
+{
+    if (cached == -2)
+        cached = native_finder ? native_finder(name) : -1;
+    return cached;
+}
+
+Value at_or_unset(const Value& block, int32_t index)
+{
+    if (index >= block.series->length)
+        return make_unset();
+    Value value = block.series->cells[index];
+    value.flags = 0;
+    return value;
+}
+
+// The literal rule: words as plain words, a get-word by its value.
+Value take_literal(const Value& block, int32_t& index)
+{
+    if (index >= block.series->length)
+        return make_unset();
+    Value value = at_or_unset(block, index++);
+    switch (value.type) {
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::LitWord:
+        value.type = TypeId::Word;
+        return value;
+    case TypeId::GetWord: {
+        const Value* cell = lookup_word(value);
+        return cell ? *cell : make_unset();
+    }
+    default:
+        return value;
+    }
+}
+
+Value take_argument(ArgKind kind, const Value& block, int32_t& index)
+{
+    switch (kind) {
+    case ArgKind::Normal:
+        return eval_expression(block, index);
+    case ArgKind::Literal:
+        return take_literal(block, index);
+    case ArgKind::Get:
+        if (index >= block.series->length)
+            return make_unset();
+        return at_or_unset(block, index++);
+    }
+    return make_unset();
+}
+
+// Position of refinement [r]'s flag among the slots.
+int flag_slot(const FunctionRecord* record, int r)
+{
+    return record->arg_count + r + record->refinements[r].first_arg;
+}
+
+int find_refinement(const FunctionRecord* record, const Symbol* name)
+{
+    for (int r = 0; r < record->refinement_count; ++r)
+        if (record->refinements[r].name == name)
+            return r;
+    return -1;
+}
+
+[[noreturn]] void raise_no_refine(const FunctionRecord* record, const Symbol* name)
+{
+    error_raise("no-refine", record->name ? record->name->view() : "?", name->view());
+}
+
+Value call_do(const Value& block, int32_t& index, FunctionRecord* record)
+{
+    Value value = eval_expression(block, index);
+    if (value.type == TypeId::Function || value.type == TypeId::Native)
+        return call_function(value, block, index);
+    Value slots[1] = { value };
+    return apply_function(record, slots, 1);
+}
+
+Value call_make(const Value& block, int32_t& index, FunctionRecord* record)
+{
+    Value slots[4] = {};
+    int count = 2;
+    slots[0] = eval_expression(block, index);
+    if (slots[0].type != TypeId::Datatype) {
+        slots[1] = eval_expression(block, index);
+        return apply_function(record, slots, count);
+    }
+    switch (slots[0].datatype) {
+    case TypeId::Function: {
+        slots[1] = eval_expression(block, index);
+        slots[2] = eval_expression(block, index);
+        count = 3;
+        if (index < block.series->length) {
+            const Value& next = block.series->cells[index];
+            bool is_make = next.type == TypeId::Word && text_equal_folded(next.word.symbol->view(), "make");
+            if (is_make || next.type == TypeId::Paren) {
+                slots[3] = eval_expression(block, index);
+                count = 4;
+            }
+        }
+        break;
+    }
+    case TypeId::Routine:
+        for (int i = 1; i < 4; ++i)
+            slots[i] = eval_expression(block, index);
+        count = 4;
+        break;
+    case TypeId::Struct:
+        slots[1] = eval_expression(block, index);
+        if (index < block.series->length)
+            slots[2] = eval_expression(block, index);
+        count = 3;
+        break;
+    default:
+        slots[1] = eval_expression(block, index);
+        break;
+    }
+    return apply_function(record, slots, count);
+}
+
+// Restores a function's frame when its call ends, however it ends.
+class FrameGuard {
+public:
+    FrameGuard(Context* frame)
+        : frame_(frame)
+        , count_(frame->count)
+        , saved_(count_ <= INLINE_SLOTS ? inline_ : static_cast<Value*>(memory_alloc(sizeof(Value) * count_)))
+        , context_(current_context)
+    {
+        std::memcpy(static_cast<void*>(saved_), frame->values, sizeof(Value) * size_t(count_));
+    }
+    ~FrameGuard()
+    {
+        context_truncate(frame_, count_);
+        std::memcpy(static_cast<void*>(frame_->values), saved_, sizeof(Value) * size_t(count_));
+        current_context = context_;
+    }
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+
+private:
+    Context* frame_;
+    int32_t count_;
+    Value inline_[INLINE_SLOTS];
+    Value* saved_;
+    Context* context_;
+};
+
+Value run_function(FunctionRecord* record, Value* slots, int count)
+{
+    Context* frame = record->frame;
+    if (!frame)
+        frame = record->frame = context_new(current_context);
+    Value result;
+    {
+        FrameGuard guard(frame);
+        Value* values = frame->values;
+        int given = std::min(count, record->arg_count);
+        for (int i = 0; i < given; ++i)
+            if (record->args[i].frame_slot >= 0)
+                values[record->args[i].frame_slot] = slots[i];
+        for (int i = 0; i < record->arg_count; ++i)
+            check_arg_type(record, record->args[i], i < count ? slots[i] : make_none());
+        for (int r = 0; r < record->refinement_count; ++r) {
+            int flag = flag_slot(record, r);
+            if (flag >= count || !is_truthy(slots[flag]))
+                continue;
+            const RefinementSpec& refinement = record->refinements[r];
+            for (int a = 0; a < refinement.arg_count; ++a) {
+                int slot = flag + 1 + a;
+                check_arg_type(record, record->refinement_args[refinement.first_arg + a],
+                               slot < count ? slots[slot] : make_none());
+            }
+        }
+        for (int r = 0; r < record->refinement_count; ++r) {
+            const RefinementSpec& refinement = record->refinements[r];
+            int flag = flag_slot(record, r);
+            if (refinement.frame_slot >= 0)
+                values[refinement.frame_slot] = flag < count ? slots[flag] : make_none();
+            for (int a = 0; a < refinement.arg_count; ++a) {
+                const ArgSpec& arg = record->refinement_args[refinement.first_arg + a];
+                int slot = flag + 1 + a;
+                if (arg.frame_slot >= 0)
+                    values[arg.frame_slot] = slot < count ? slots[slot] : make_none();
+            }
+        }
+        result = eval_block(record->body, frame);
+    }
+    if (unwind_state.signal == UnwindSignal::Return) {
+        result = unwind_state.value;
+        unwind_clear();
+    }
+    return result;
+}
+
+// Keeps the current-native register right across a handler, errors included.
+class NativeScope {
+public:
+    explicit NativeScope(FunctionRecord* record)
+        : saved_(running_native)
+    {
+        running_native = record;
+    }
+    ~NativeScope() { running_native = saved_; }
+
+private:
+    FunctionRecord* saved_;
+};
+
+} // namespace
+
+FunctionRecord* current_native()
+{
+    return running_native;
+}
+
+void set_native_resolver(NativeFinder find, NativeHandlerOf handler_of)
+{
+    native_finder = find;
+    native_handler_of = handler_of;
+    do_index = make_index = -2;
+}
+
+void native_record_take_name(FunctionRecord* record, Symbol* name)
+{
+    record->name = name;
+    record->native_index = native_finder ? native_finder(name->view()) : -1;
+    record->handler = record->native_index >= 0 && native_handler_of
+        ? native_handler_of(record->native_index)
+        : nullptr;
+}
+
+Value apply_function(FunctionRecord* record, Value* slots, int count)
+{
+    if (record->is_routine)
+        error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+    if (record->is_native) {
+        if (record->native_index < 0 || !record->handler)
+            error_raise("native-not-implemented", record->name ? record->name->view() : "?");
+        NativeScope scope(record);
+        Value result {};
+        record->handler(result, slots, count);
+        return result;
+    }
+    stack_check();
+    return run_function(record, slots, count);
+}
+
+Value call_function(const Value& function, const Value& block, int32_t& index)
+{
+    FunctionRecord* record = function.function;
+    PathRefinements refinements = path_refinements;
+    path_refinements.count = 0;
+
+    if (record->is_native && record->native_index >= 0) {
+        if (record->native_index == special_index(do_index, "do"))
+            return call_do(block, index, record);
+        if (record->native_index == special_index(make_index, "make"))
+            return call_make(block, index, record);
+    }
+
+    SlotBuffer buffer(record->slot_count());
+    Value* slots = buffer.data();
+    for (int i = 0; i < record->arg_count; ++i)
+        slots[i] = take_argument(record->args[i].kind, block, index);
+
+    uint64_t given = 0; // one bit per refinement (at most 64 are honoured)
+    for (int p = 0; p < refinements.count; ++p) {
+        if (record->refinement_count == 0)
+            raise_no_refine(record, refinements.names[p]);
+        int r = find_refinement(record, refinements.names[p]);
+        if (r < 0)
+            raise_no_refine(record, refinements.names[p]);
+        given |= uint64_t(1) << (r & 63);
+        int flag = flag_slot(record, r);
+        for (int a = 0; a < record->refinements[r].arg_count; ++a)
+            slots[flag + 1 + a] = eval_expression(block, index);
+    }
+    while (record->refinement_count > 0 && index < block.series->length) {
+        const Value& next = block.series->cells[index];
+        if (next.type != TypeId::Refinement)
+            break;
+        int r = find_refinement(record, next.word.symbol);
+        if (r < 0 || (given & (uint64_t(1) << (r & 63))))
+            break;
+        ++index;
+        given |= uint64_t(1) << (r & 63);
+        const RefinementSpec& refinement = record->refinements[r];
+        int flag = flag_slot(record, r);
+        for (int a = 0; a < refinement.arg_count; ++a)
+            slots[flag + 1 + a] = take_argument(record->refinement_args[refinement.first_arg + a].kind,
+                                                block, index);
+    }
+    for (int r = 0; r < record->refinement_count; ++r) {
+        bool on = given & (uint64_t(1) << (r & 63));
+        slots[flag_slot(record, r)] = on ? make_logic(true) : make_none();
+    }
+    return apply_function(record, slots, buffer.count());
+}
+
+} // namespace kelpo

@@ -1,0 +1,245 @@
+// eval/eval.cpp: the evaluation loop.
+//
+// eval_block walks a block's series from its head, one expression at a time, and
+// stops early when an unwind signal (break, return, exit) is set. eval_expression
+// folds infix operators strictly from the left: after each value it looks at the
+// next element, and when that is a word whose value (through the current context
+// chain) is an operator, it takes one more value with eval_next and applies it.
+// The series is re-read on every step, since the code being run may change it.
+
+#include "eval/eval.h"
+
+#include "core/errors.h"
+#include "core/series.h"
+#include "core/stack_guard.h"
+#include "eval/call.h"
+#include "eval/paths.h"
+#include "text/mold.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelpo {
+
+TraceRegisters trace_registers;
+
+namespace {
+
+bool env_present(const char* name)
+{
+    return std::getenv(name) != nullptr;
+}
+
+// K2_SETTRACE is looked at once; set-words are too hot for a getenv each.
+bool set_trace_enabled()
+{
+    static const bool enabled = env_present("K2_SETTRACE");
+    return enabled;
+}
+
+std::string molded(const Value& value)
+{
+    return form_to_text(value, MoldMode::Mold);
+}
+
+// " %s" for each element of [block] from [from] up to (not including) [to].
+void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
+{
+    const Series* series = block.series;
+    to = std::min(to, series->length);
+    for (int32_t i = std::max(from, 0); i < to; ++i)
+        std::fprintf(out, " %s", molded(series->cells[i]).c_str());
+}
+
+[[noreturn]] void raise_not_defined(const Value& word, const Value& block, int32_t position)
+{
+    const Symbol* name = word.word.symbol;
+    bool in_root = context_find_index(global_context, name) >= 0;
+    std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", name->text,
+                 position + 1, block.series->length, in_root ? 1 : 0);
+    print_elements(stderr, block, position - 5, position + 7);
+    std::fprintf(stderr, "\n");
+    error_raise("not-defined", name->view());
+}
+
+void print_trace()
+{
+    const TraceRegisters& t = trace_registers;
+    if (t.block.type != TypeId::Block || !t.block.series || t.block.series->length == 0)
+        return;
+    const ErrorRegisters& r = error_registers;
+    std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
+    print_elements(stderr, t.block, t.index - 6, t.index + 6);
+    std::fprintf(stderr, "\n");
+}
+
+// After an uncaught error's line: the expression it happened in.
+void print_where()
+{
+    const TraceRegisters& t = trace_registers;
+    if (!is_block_type(t.block.type) || !t.block.series)
+        return;
+    std::string near;
+    const Series* series = t.block.series;
+    for (int32_t i = std::max(t.index, 0); i < series->length && near.size() < 60; ++i) {
+        if (!near.empty())
+            near += ' ';
+        near += molded(series->cells[i]);
+    }
+    if (near.size() > 72)
+        near = near.substr(0, 69) + "...";
+    std::fprintf(stderr, "** Near: %s\n", near.c_str());
+}
+
+void trace_set_word(const Value& word)
+{
+    std::string_view name = word.word.symbol->view();
+    if (name != "facet-words" && name != "vld-words" && name != "track")
+        return;
+    std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", word.word.symbol->text,
+                 static_cast<void*>(word.word.binding), static_cast<void*>(current_context),
+                 static_cast<void*>(global_context));
+}
+
+// Natives made by `native [...]` and functions learn the name they are first set to.
+void name_callable(const Value& word, const Value& value)
+{
+    if (value.type == TypeId::Native && value.function && value.function->native_index < 0)
+        native_record_take_name(value.function, word.word.symbol);
+    else if (value.type == TypeId::Function && value.function && !value.function->name)
+        value.function->name = word.word.symbol;
+}
+
+Value eval_set_word(const Value& word, const Value& block, int32_t& index)
+{
+    Value value = eval_expression(block, index);
+    if (set_trace_enabled())
+        trace_set_word(word);
+    name_callable(word, value);
+    assign_set_word(word, value);
+    return value;
+}
+
+bool is_callable(TypeId type)
+{
+    return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
+}
+
+// The operator [word] names through the current context chain, or null.
+FunctionRecord* infix_operator(const Value& word)
+{
+    const Value* cell = context_chain_find(current_context, word.word.symbol);
+    if (!cell || cell->type != TypeId::Native || !cell->function || !cell->function->is_infix)
+        return nullptr;
+    return cell->function;
+}
+
+} // namespace
+
+Value eval_next(const Value& block, int32_t& index)
+{
+    const Series* series = block.series;
+    if (index >= series->length || index < 0)
+        return make_unset();
+    trace_registers.block = block;
+    trace_registers.index = index;
+    int32_t position = index++;
+    const Value element = series->cells[position];
+    switch (element.type) {
+    case TypeId::Word: {
+        const Value* cell = lookup_word(element);
+        if (!cell)
+            raise_not_defined(element, block, position);
+        if (is_callable(cell->type)) {
+            Value function = *cell; // the context may grow while arguments are gathered
+            return call_function(function, block, index);
+        }
+        return *cell;
+    }
+    case TypeId::SetWord:
+        return eval_set_word(element, block, index);
+    case TypeId::GetWord: {
+        const Value* cell = lookup_word(element);
+        if (!cell)
+            error_raise("not-defined", element.word.symbol->view());
+        return *cell;
+    }
+    case TypeId::LitWord: {
+        Value word = element;
+        word.type = TypeId::Word;
+        word.flags = 0;
+        return word;
+    }
+    case TypeId::Paren:
+        return eval_block(element, current_context);
+    case TypeId::Path:
+        if (!element.series || element.series->length == 0)
+            return make_none();
+        return eval_path(element, block, index);
+    case TypeId::SetPath:
+        return eval_set_path(element, block, index);
+    case TypeId::GetPath:
+        return eval_get_path(element);
+    default: {
+        Value result = element;
+        result.flags = 0;
+        return result;
+    }
+    }
+}
+
+Value eval_expression(const Value& block, int32_t& index)
+{
+    Value value = eval_next(block, index);
+    for (;;) {
+        const Series* series = block.series;
+        if (index >= series->length)
+            return value;
+        const Value& next = series->cells[index];
+        if (next.type != TypeId::Word)
+            return value;
+        FunctionRecord* op = infix_operator(next);
+        if (!op)
+            return value;
+        ++index;
+        Value slots[2] = { value, eval_next(block, index) };
+        value = apply_function(op, slots, 2);
+    }
+}
+
+Value eval_block(const Value& block, Context* context)
+{
+    stack_check();
+    Value result = make_unset();
+    if (!block.series)
+        return result;
+    Context* saved = current_context;
+    current_context = context;
+    int32_t index = 0;
+    while (index < block.series->length && unwind_state.signal == UnwindSignal::None)
+        result = eval_expression(block, index);
+    current_context = saved;
+    return result;
+}
+
+Value reduce_block(const Value& block)
+{
+    Value result = make_block();
+    if (!block.series)
+        return result;
+    int32_t index = std::max(block.index, 0);
+    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+        bool new_line = block.series->cells[index].has_new_line();
+        series_append_cell_flagged(result.series, eval_expression(block, index), new_line);
+    }
+    return result;
+}
+
+void eval_init()
+{
+    error_trace_hook = print_trace;
+    error_where_hook = print_where;
+}
+
+} // namespace kelpo

@@ -1,0 +1,36 @@
+// eval/eval.h: the evaluation loop. Blocks are walked directly; there is no compile step.
+// Owns: eval_next / eval_expression / eval_block, set-word assignment with naming of
+// natives and functions, the trace registers and the not-defined diagnostic.
+// Uses: core/, text/mold.h, eval/call.h, eval/paths.h.
+#pragma once
+
+#include "core/context.h"
+#include "core/value.h"
+
+namespace kelpo {
+
+// The block being evaluated and the position the latest eval_next started at.
+struct TraceRegisters {
+    Value block;
+    int32_t index = 0;
+};
+extern TraceRegisters trace_registers;
+
+// Evaluates the value at [index] of [block] (calls consume their arguments);
+// [index] moves past everything consumed. At the end: unset, index unchanged.
+Value eval_next(const Value& block, int32_t& index);
+
+// eval_next, then any chain of infix operators after it, grouped from the left.
+Value eval_expression(const Value& block, int32_t& index);
+
+// Evaluates the whole series of [block], from its head whatever the position, with
+// [context] current; the last expression's value, or unset when empty.
+Value eval_block(const Value& block, Context* context);
+
+// A new block of the values of the expressions of [block] from its position.
+Value reduce_block(const Value& block);
+
+// Installs the evaluator's error hooks; called once at start-up.
+void eval_init();
+
+} // namespace kelpo

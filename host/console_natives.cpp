@@ -1,0 +1,109 @@
+// host/console_natives.cpp: quit, halt, the console's help, and natives that answer
+// fixed values because the state they would report does not exist on this host.
+
+#include "host/console_natives.h"
+
+#include "core/context.h"
+#include "eval/function.h"
+#include "text/mold.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelpo {
+
+void native_quit(Value&, Value*, int)
+{
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+void native_halt(Value&, Value*, int)
+{
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+namespace {
+
+void print_native_usage(const char* word, const FunctionRecord* record)
+{
+    std::printf("USAGE:\n\t%s", word);
+    for (int i = 0; i < record->arg_count; ++i)
+        std::printf(" %s", record->args[i].name->text);
+    for (int r = 0; r < record->refinement_count; ++r) {
+        const RefinementSpec& refinement = record->refinements[r];
+        std::printf(" /%s", refinement.name->text);
+        for (int a = 0; a < refinement.arg_count; ++a)
+            std::printf(" %s", record->refinement_args[refinement.first_arg + a].name->text);
+    }
+    std::printf("\nDESCRIPTION:\n\t%s is a native value.\n", word);
+}
+
+void print_word_help(const Value& word)
+{
+    const char* name = word.word.symbol->text;
+    const Value* cell = context_chain_find(current_context, word.word.symbol);
+    if (!cell) {
+        std::printf("%s: undefined\n", name);
+    } else if (cell->type == TypeId::Native && cell->function) {
+        print_native_usage(name, cell->function);
+    } else if (cell->type == TypeId::Function) {
+        std::printf("%s is a function value.\n", name);
+    } else {
+        std::string text = form_to_text(*cell, MoldMode::Mold);
+        std::string type(type_name(cell->type));
+        std::printf("%s is a %s value: %s\n", name, type.c_str(), text.c_str());
+    }
+}
+
+} // namespace
+
+void native_help(Value& result, Value* args, int count)
+{
+    Value subject = count > 0 ? args[0] : make_none();
+    if (subject.type == TypeId::None || subject.type == TypeId::Unset) {
+        std::printf("KELPO 2 clone -- help\n"
+                    "  help word        show information about a word\n"
+                    "  help             this message\n"
+                    "  Type  help print  to try it.\n");
+    } else if (is_word(subject)) {
+        print_word_help(subject);
+    } else {
+        std::printf("%s\n", form_to_text(subject, MoldMode::Mold).c_str());
+    }
+    std::fflush(stdout);
+    result = make_none();
+}
+
+void native_trace(Value& result, Value*, int)
+{
+    result = make_none();
+}
+
+void native_secure(Value& result, Value* args, int count)
+{
+    result = count > 0 ? args[0] : make_none();
+}
+
+void native_path(Value& result, Value* args, int count)
+{
+    result = count > 0 ? args[0] : make_none();
+}
+
+void native_script_q(Value& result, Value*, int)
+{
+    result = make_logic(true);
+}
+
+void native_input_q(Value& result, Value*, int)
+{
+    result = make_logic(false);
+}
+
+void native_connected_q(Value& result, Value*, int)
+{
+    result = make_logic(false);
+}
+
+} // namespace kelpo
