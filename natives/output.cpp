@@ -1,0 +1,129 @@
+// natives/output.cpp: text from values for scripts and for standard output. Printing
+// forms into one scratch series, so a print allocates nothing once it has warmed up.
+
+#include "natives/output.h"
+
+#include "core/series.h"
+#include "eval/eval.h"
+#include "text/mold.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace kelpo {
+
+namespace {
+
+// The argument in [slot], or none when the call supplied fewer slots.
+const Value& slot(Value* args, int count, int slot)
+{
+    static const Value none {};
+    return slot < count ? args[slot] : none;
+}
+
+bool refinement_set(Value* args, int count, int flag_slot)
+{
+    return flag_slot < count && is_truthy(args[flag_slot]);
+}
+
+// Writes the text of [value] to standard output. Like any C text, it ends at its first
+// NUL byte.
+void write_stdout(const Value& value, MoldMode mode, bool line_feed)
+{
+    static Series* scratch = nullptr;
+    if (!scratch || scratch->capacity > (1 << 20))
+        scratch = series_new(SeriesKind::Chars, 256);
+    series_set_length(scratch, 0);
+    mold_value(scratch, value, mode);
+    std::fwrite(scratch->chars, 1, std::strlen(scratch->chars), stdout);
+    if (line_feed)
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void print_value(const Value& argument, bool line_feed)
+{
+    if (argument.type == TypeId::Block)
+        write_stdout(reduce_block(argument), MoldMode::Form, line_feed);
+    else
+        write_stdout(argument, MoldMode::Form, line_feed);
+}
+
+// The forms of the values of [block] from its position, with [separator] between them
+// when it is not NUL.
+Value join_forms(const Value& block, char separator)
+{
+    Series* out = series_new(SeriesKind::Chars, 32);
+    Series* series = block.series;
+    int32_t first = block.index < 0 ? 0 : block.index;
+    for (int32_t i = first; series && i < series->length; ++i) {
+        if (separator && i > first)
+            series_append_byte(out, uint8_t(separator));
+        mold_value(out, series->cells[i], MoldMode::Form);
+    }
+    return make_series_value(TypeId::String, out);
+}
+
+bool is_block_or_paren(const Value& value)
+{
+    return value.type == TypeId::Block || value.type == TypeId::Paren;
+}
+
+} // namespace
+
+void native_mold(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    result = mold_to_string(value, MoldMode::Mold);
+    Series* text = result.series;
+    if (refinement_set(args, count, 1) && is_block_or_paren(value) && text->length > 1) {
+        series_remove(text, text->length - 1, 1);
+        series_remove(text, 0, 1);
+    }
+}
+
+void native_form(Value& result, Value* args, int count)
+{
+    result = mold_to_string(slot(args, count, 0), MoldMode::Form);
+}
+
+void native_print(Value& result, Value* args, int count)
+{
+    print_value(slot(args, count, 0), true);
+    result = make_none();
+}
+
+void native_prin(Value& result, Value* args, int count)
+{
+    print_value(slot(args, count, 0), false);
+    result = make_none();
+}
+
+void native_probe(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    write_stdout(value, MoldMode::Mold, true);
+    result = value;
+}
+
+void native_reform(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    result
+        = is_block_or_paren(value) ? join_forms(value, ' ') : mold_to_string(value, MoldMode::Form);
+}
+
+void native_rejoin(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    result = is_block_or_paren(value) ? join_forms(value, '\0')
+                                      : mold_to_string(value, MoldMode::Form);
+}
+
+void native_join(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    result = value.type == TypeId::Block ? join_forms(value, '\0') : make_string("");
+}
+
+} // namespace kelpo

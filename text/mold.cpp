@@ -1,0 +1,642 @@
+// text/mold.cpp: the writer's entry points, its dispatch, and the values that hold other
+// values (blocks, parens, paths, objects, ports, functions, errors).
+//
+// One writer serves both modes. It only ever appends to its output series. Two pieces of
+// process-wide state shape the text: the indentation depth, raised for each nested
+// block and object, and the object guard, the objects being written now, which turns an
+// object that contains itself into "make object! [...]". Blocks get the same protection
+// through the stack of series open now, and every composite value counts towards a
+// nesting limit, beyond which its contents are left out: a cycle through more objects
+// than the guard holds, or data nested deeper than any text would be, still ends, and
+// the writer raises only when the host stack itself runs short.
+
+#include "text/mold.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/stack_guard.h"
+#include "core/symbol.h"
+#include "eval/function.h"
+#include "text/mold_write.h"
+
+#include <charconv>
+
+namespace kelpo {
+
+using namespace mold_detail;
+
+namespace {
+
+constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"
+constexpr int MOLD_NESTING_LIMIT = 1024; // composite values open at once
+
+struct MoldState {
+    int depth = 0; // indentation level: four spaces each
+    int nesting = 0; // composite values open now, up to MOLD_NESTING_LIMIT
+    int guard_count = 0; // entries in guard
+    int open_count = 0; // entries in open_series
+    Context* guard[MOLD_GUARD_SIZE];
+    Series* open_series[MOLD_NESTING_LIMIT]; // blocks and parens being written
+};
+
+MoldState state;
+
+// One composite value being written: counts its nesting and puts back the depth it
+// found, however the writer leaves.
+class Nest {
+public:
+    Nest()
+        : saved_depth_(state.depth)
+    {
+        stack_check();
+        ++state.nesting;
+    }
+    ~Nest()
+    {
+        --state.nesting;
+        state.depth = saved_depth_;
+    }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+private:
+    int saved_depth_;
+};
+
+bool nesting_full()
+{
+    return state.nesting >= MOLD_NESTING_LIMIT;
+}
+
+bool series_is_open(const Series* series)
+{
+    for (int i = 0; i < state.open_count; ++i)
+        if (state.open_series[i] == series)
+            return true;
+    return false;
+}
+
+// Marks a block's series as open for as long as it lives.
+class OpenSeries {
+public:
+    explicit OpenSeries(Series* series) { state.open_series[state.open_count++] = series; }
+    ~OpenSeries() { --state.open_count; }
+    OpenSeries(const OpenSeries&) = delete;
+    OpenSeries& operator=(const OpenSeries&) = delete;
+};
+
+bool object_is_guarded(const Context* context)
+{
+    for (int i = 0; i < state.guard_count; ++i)
+        if (state.guard[i] == context)
+            return true;
+    return false;
+}
+
+// Pushes an object on the guard when there is room; pops only what it pushed.
+class GuardEntry {
+public:
+    explicit GuardEntry(Context* context)
+        : pushed_(state.guard_count < MOLD_GUARD_SIZE)
+    {
+        if (pushed_)
+            state.guard[state.guard_count++] = context;
+    }
+    ~GuardEntry()
+    {
+        if (pushed_)
+            --state.guard_count;
+    }
+    GuardEntry(const GuardEntry&) = delete;
+    GuardEntry& operator=(const GuardEntry&) = delete;
+
+private:
+    bool pushed_;
+};
+
+struct CommonSymbols {
+    Symbol* self = intern_symbol("self");
+    Symbol* port_flag = intern_symbol("__port");
+};
+
+const CommonSymbols& symbols()
+{
+    static const CommonSymbols common;
+    return common;
+}
+
+// The words of a native port, in the order a port is written.
+const char* const port_field_names[] = {
+    "scheme",
+    "host",
+    "port-id",
+    "user",
+    "pass",
+    "target",
+    "path",
+    "proxy",
+    "access",
+    "allow",
+    "buffer-size",
+    "limit",
+    "handler",
+    "status",
+    "size",
+    "date",
+    "url",
+    "sub-port",
+    "locals",
+    "state",
+    "timeout",
+    "local-ip",
+    "local-service",
+    "remote-service",
+    "last-remote-service",
+    "direction",
+    "key",
+    "strength",
+    "algorithm",
+    "block-chaining",
+    "init-vector",
+    "padding",
+    "async-modes",
+    "remote-ip",
+    "local-port",
+    "remote-port",
+    "backlog",
+    "device",
+    "speed",
+    "data-bits",
+    "parity",
+    "stop-bits",
+    "rts-cts",
+    "user-data",
+    "awake",
+};
+constexpr int PORT_FIELD_COUNT = int(sizeof(port_field_names) / sizeof(port_field_names[0]));
+static_assert(PORT_FIELD_COUNT == 45);
+
+Symbol* const* port_field_symbols()
+{
+    static Symbol* fields[PORT_FIELD_COUNT];
+    static bool ready = false;
+    if (!ready) {
+        for (int i = 0; i < PORT_FIELD_COUNT; ++i)
+            fields[i] = intern_symbol(port_field_names[i]);
+        ready = true;
+    }
+    return fields;
+}
+
+void put_name(Series* out, const Value& word)
+{
+    if (word.word.symbol)
+        put(out, word.word.symbol->view());
+    else
+        put(out, '?');
+}
+
+void write_word(Series* out, const Value& word, MoldMode mode)
+{
+    if (mode == MoldMode::Form) {
+        put_name(out, word);
+        return;
+    }
+    switch (word.type) {
+    case TypeId::GetWord:
+        put(out, ':');
+        break;
+    case TypeId::LitWord:
+        put(out, '\'');
+        break;
+    case TypeId::Refinement:
+        put(out, '/');
+        break;
+    default:
+        break;
+    }
+    put_name(out, word);
+    if (word.type == TypeId::SetWord)
+        put(out, ':');
+}
+
+// A field value of an object or port: a word! is written as a lit-word, so that the
+// text evaluates back to the word.
+void write_field_value(Series* out, const Value& value, MoldMode mode)
+{
+    if (mode == MoldMode::Mold && value.type == TypeId::Word) {
+        put(out, '\'');
+        put_name(out, value);
+        return;
+    }
+    write_value(out, value, MoldMode::Mold);
+}
+
+void write_block(Series* out, const Value& block, MoldMode mode)
+{
+    bool paren = block.type == TypeId::Paren;
+    Series* series = block.series;
+    if (mode == MoldMode::Mold || paren)
+        put(out, paren ? '(' : '[');
+    if (series && (series_is_open(series) || nesting_full())) {
+        // The block contains itself (or the data is nested beyond reason).
+        put(out, "...");
+    } else if (series) {
+        Nest nest;
+        OpenSeries open(series);
+        int d = state.depth;
+        bool broke = false;
+        int32_t first = block.index < 0 ? 0 : block.index;
+        state.depth = d + 1;
+        for (int32_t i = first; i < series->length; ++i) {
+            const Value& cell = series->cells[i];
+            if (i > first)
+                put(out, ' ');
+            if (mode == MoldMode::Mold && cell.has_new_line()) {
+                put_line_break(out, d + 1);
+                broke = true;
+            }
+            write_value(out, cell, mode);
+        }
+        state.depth = d;
+        if (mode == MoldMode::Mold && (broke || series->tail_new_line))
+            put_line_break(out, d);
+    }
+    if (mode == MoldMode::Mold || paren)
+        put(out, paren ? ')' : ']');
+}
+
+void write_path_segment(Series* out, const Value& segment, MoldMode mode)
+{
+    switch (segment.type) {
+    case TypeId::Integer:
+        put_integer(out, segment.integer);
+        break;
+    case TypeId::Pair:
+        write_pair(out, segment);
+        break;
+    case TypeId::Decimal:
+        write_decimal(out, segment.decimal, mode == MoldMode::Mold);
+        break;
+    case TypeId::String:
+    case TypeId::File:
+    case TypeId::Paren:
+        write_value(out, segment, MoldMode::Mold);
+        break;
+    case TypeId::Word:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::SetWord:
+    case TypeId::Refinement:
+        write_word(out, segment, MoldMode::Mold);
+        break;
+    default:
+        put(out, '?');
+        break;
+    }
+}
+
+// Paths are written from the head of their series, whatever their position.
+void write_path(Series* out, const Value& path, MoldMode mode)
+{
+    if (path.type == TypeId::GetPath)
+        put(out, ':');
+    else if (path.type == TypeId::LitPath)
+        put(out, '\'');
+    if (Series* series = path.series) {
+        Nest nest;
+        for (int32_t i = 0; i < series->length; ++i) {
+            if (i > 0)
+                put(out, '/');
+            write_path_segment(out, series->cells[i], mode);
+        }
+    }
+    if (path.type == TypeId::SetPath)
+        put(out, ':');
+}
+
+bool is_port(Context* context)
+{
+    const Value* flag = context_find(context, symbols().port_flag);
+    return flag && flag->type == TypeId::Logic && flag->logic != 0;
+}
+
+void write_port(Series* out, Context* port, MoldMode mode)
+{
+    if (object_is_guarded(port) || nesting_full()) {
+        if (mode == MoldMode::Mold)
+            put(out, "make port! [...]");
+        return;
+    }
+    Nest nest;
+    GuardEntry entry(port);
+    Symbol* const* fields = port_field_symbols();
+    int e = state.depth;
+    if (mode == MoldMode::Mold) {
+        put(out, "make port! [");
+        state.depth = e + 1;
+    }
+    for (int i = 0; i < PORT_FIELD_COUNT; ++i) {
+        if (mode == MoldMode::Mold || i > 0)
+            put_line_break(out, state.depth);
+        put(out, fields[i]->view());
+        put(out, ": ");
+        const Value* value = context_find(port, fields[i]);
+        write_field_value(out, value ? *value : make_none(), mode);
+    }
+    state.depth = e;
+    if (mode == MoldMode::Mold) {
+        put_line_break(out, e);
+        put(out, ']');
+    } else {
+        put(out, '\n');
+    }
+}
+
+void write_object(Series* out, const Value& object, MoldMode mode)
+{
+    Context* context = object.context;
+    if (context && is_port(context)) {
+        write_port(out, context, mode);
+        return;
+    }
+    if (context && (object_is_guarded(context) || nesting_full())) {
+        if (mode == MoldMode::Mold)
+            put(out, "make object! [...]");
+        return;
+    }
+    Nest nest;
+    GuardEntry entry(context);
+    int e = state.depth;
+    if (mode == MoldMode::Mold) {
+        put(out, "make object! [");
+        state.depth = e + 1;
+    }
+    Symbol* self = symbols().self;
+    for (int32_t i = 0; context && i < context->count; ++i) {
+        Symbol* name = context->names[i];
+        if (name == self)
+            continue;
+        if (mode == MoldMode::Mold)
+            put_line_break(out, state.depth);
+        put(out, name->view());
+        put(out, ": ");
+        write_field_value(out, context->values[i], mode);
+        if (mode == MoldMode::Form)
+            put(out, '\n');
+    }
+    state.depth = e;
+    if (mode == MoldMode::Mold) {
+        put_line_break(out, e);
+        put(out, ']');
+    }
+}
+
+void write_function(Series* out, const Value& function)
+{
+    const FunctionRecord* record = function.function;
+    if (!record) {
+        put(out, "?function");
+        return;
+    }
+    put(out, "func ");
+    write_value(out, record->spec, MoldMode::Mold);
+    write_value(out, record->body, MoldMode::Mold);
+}
+
+// The error's id and argument texts, as a string the scanner reads back. An error with
+// code 0 (the value of `error`) has nothing between the quotes.
+void write_error(Series* out, const Value& error)
+{
+    put(out, "make error! \"");
+    const ErrorRecord* record = error.error;
+    if (record && record->code != 0) {
+        const char* parts[4] = { record->id, record->args[0], record->args[1], record->args[2] };
+        bool first = true;
+        for (const char* part : parts) {
+            if (!part)
+                continue;
+            if (!first)
+                put(out, ' ');
+            put_escaped(out, part);
+            first = false;
+        }
+    }
+    put(out, '"');
+}
+
+void write_datatype(Series* out, TypeId id, MoldMode mode)
+{
+    std::string_view name = type_name(id);
+    if (mode == MoldMode::Form && !name.empty() && name.back() == '!')
+        name.remove_suffix(1);
+    put(out, name);
+}
+
+} // namespace
+
+namespace mold_detail {
+
+void put_line_break(Series* out, int depth)
+{
+    put(out, '\n');
+    static const char spaces[] = "                                                                ";
+    int count = 4 * depth;
+    while (count > 0) {
+        int chunk = count < 64 ? count : 64;
+        series_append_bytes(out, spaces, size_t(chunk));
+        count -= chunk;
+    }
+}
+
+void put_integer(Series* out, int64_t n)
+{
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    series_append_bytes(out, buffer, size_t(result.ptr - buffer));
+}
+
+std::string_view text_of(const Value& value)
+{
+    const Series* series = value.series;
+    if (!series || value.index >= series->length)
+        return {};
+    int32_t first = value.index < 0 ? 0 : value.index;
+    return { series->chars + first, size_t(series->length - first) };
+}
+
+void write_value(Series* out, const Value& value, MoldMode mode)
+{
+    switch (value.type) {
+    case TypeId::None:
+        put(out, "none");
+        break;
+    case TypeId::Unset:
+        put(out, "unset");
+        break;
+    case TypeId::Logic:
+        put(out, value.logic ? "true" : "false");
+        break;
+    case TypeId::Integer:
+        put_integer(out, value.integer);
+        break;
+    case TypeId::Decimal:
+        write_decimal(out, value.decimal);
+        break;
+    case TypeId::Char:
+        if (mode == MoldMode::Form) {
+            put(out, char(value.character));
+        } else {
+            put(out, "#\"");
+            if (value.character == '"')
+                put(out, "^\"");
+            else
+                mold_char_escape(out, value.character);
+            put(out, '"');
+        }
+        break;
+    case TypeId::Tuple:
+        write_tuple(out, value);
+        break;
+    case TypeId::Pair:
+        write_pair(out, value);
+        break;
+    case TypeId::String:
+    case TypeId::File:
+    case TypeId::Url:
+    case TypeId::Email:
+    case TypeId::Issue:
+    case TypeId::Tag:
+        write_string_like(out, value, mode);
+        break;
+    case TypeId::Binary:
+        write_binary(out, value);
+        break;
+    case TypeId::Block:
+    case TypeId::Paren:
+        write_block(out, value, mode);
+        break;
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+        write_word(out, value, mode);
+        break;
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+        write_path(out, value, mode);
+        break;
+    case TypeId::Object:
+        write_object(out, value, mode);
+        break;
+    case TypeId::Function:
+        write_function(out, value);
+        break;
+    case TypeId::Native:
+        put(out, "?native");
+        break;
+    case TypeId::Datatype:
+        write_datatype(out, value.datatype, mode);
+        break;
+    case TypeId::Error:
+        write_error(out, value);
+        break;
+    case TypeId::Time:
+        write_time(out, value.time);
+        break;
+    case TypeId::Date:
+        write_date(out, value.date);
+        break;
+    case TypeId::Money:
+        write_money(out, value.money);
+        break;
+    case TypeId::Image:
+        write_image(out, value);
+        break;
+    case TypeId::Bitset:
+        write_bitset(out, value);
+        break;
+    case TypeId::Library:
+        put(out, "library");
+        break;
+    case TypeId::Routine:
+        put(out, "routine");
+        break;
+    case TypeId::Struct:
+        // FIXME: fields and values once struct records exist.
+        put(out, "make struct! [...]");
+        break;
+    case TypeId::Op:
+    case TypeId::Vector:
+    case TypeId::Port:
+        put(out, '?');
+        break;
+    }
+}
+
+} // namespace mold_detail
+
+void mold_char_escape(Series* out, uint8_t byte)
+{
+    switch (byte) {
+    case '^':
+        put(out, "^^");
+        return;
+    case '\n':
+        put(out, "^/");
+        return;
+    case '\t':
+        put(out, "^-");
+        return;
+    case 127:
+        put(out, "^~");
+        return;
+    case 30:
+        // "^" plus 64 would be "^^", which reads back as a caret.
+        put(out, "^(1E)");
+        return;
+    default:
+        break;
+    }
+    if (byte < 32) {
+        put(out, '^');
+        put(out, char(byte + 64));
+    } else {
+        put(out, char(byte));
+    }
+}
+
+void mold_value(Series* out, const Value& value, MoldMode mode)
+{
+    if (state.nesting == 0) {
+        // A top-level call: nothing is open, whatever an abandoned call left behind.
+        state.depth = 0;
+        state.guard_count = 0;
+        state.open_count = 0;
+    }
+    write_value(out, value, mode);
+}
+
+Value mold_to_string(const Value& value, MoldMode mode)
+{
+    Series* out = series_new(SeriesKind::Chars, 32);
+    mold_value(out, value, mode);
+    return make_series_value(TypeId::String, out);
+}
+
+std::string form_to_text(const Value& value, MoldMode mode)
+{
+    // One scratch series serves every call: the writer never calls back into code
+    // that could form while a form is in progress.
+    static Series* scratch = nullptr;
+    if (!scratch || scratch->capacity > (1 << 20))
+        scratch = series_new(SeriesKind::Chars, 256);
+    series_set_length(scratch, 0);
+    mold_value(scratch, value, mode);
+    return std::string(scratch->chars, size_t(scratch->length));
+}
+
+} // namespace kelpo

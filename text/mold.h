@@ -1,0 +1,34 @@
+// text/mold.h: values back to text. Mold writes the language's own notation, which the
+// scanner reads back to an equal value; form writes plain text for people (no quotes,
+// no prefixes, no brackets around blocks).
+// Owns: the writer, its indentation level and the guard against self-containing
+// objects and blocks.
+// Uses: core/, and the function record of eval/function.h; never calls the evaluator.
+#pragma once
+
+#include "core/series.h"
+#include "core/value.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kelpo {
+
+enum class MoldMode : bool { Form = false, Mold = true };
+
+// Appends the text of [value] in [mode] to the chars series [out]. A call made while no
+// other mold is running starts at indentation 0 with an empty object guard.
+void mold_value(Series* out, const Value& value, MoldMode mode);
+
+// A new string! holding the text of [value] in [mode].
+Value mold_to_string(const Value& value, MoldMode mode);
+
+// The text of [value] in [mode], for callers that need plain text (printing, file names,
+// error arguments).
+std::string form_to_text(const Value& value, MoldMode mode = MoldMode::Form);
+
+// Appends [byte] as it is written inside a quoted string: carets, line feeds, tabs and
+// control bytes become caret escapes that the scanner decodes back to [byte].
+void mold_char_escape(Series* out, uint8_t byte);
+
+} // namespace kelpo

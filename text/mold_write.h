@@ -1,0 +1,61 @@
+// text/mold_write.h: the writer's pieces shared by text/mold.cpp (dispatch, blocks,
+// paths, objects) and text/mold_scalars.cpp (numbers, dates, strings, binaries, images).
+// Private to the writer: everyone else goes through text/mold.h.
+#pragma once
+
+#include "core/series.h"
+#include "core/value.h"
+#include "text/mold.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelpo::mold_detail {
+
+inline void put(Series* out, char c)
+{
+    series_append_byte(out, uint8_t(c));
+}
+inline void put(Series* out, std::string_view text)
+{
+    series_append_text(out, text);
+}
+
+// A line feed and four spaces per level of [depth].
+void put_line_break(Series* out, int depth);
+
+// Writes [n] in decimal.
+void put_integer(Series* out, int64_t n);
+
+// The characters of a string-like value from its position to the tail.
+std::string_view text_of(const Value& value);
+
+// Writes [value] at the writer's current depth; the dispatcher of every recursion.
+void write_value(Series* out, const Value& value, MoldMode mode);
+
+// "%.15g", with ".0" added when the text looks like an integer. In a path segment the
+// text always carries a point, since the scanner reads exponent-only numbers there as
+// words.
+void write_decimal(Series* out, double d, bool path_segment = false);
+
+void write_pair(Series* out, const Value& value);
+void write_tuple(Series* out, const Value& value);
+void write_money(Series* out, int64_t amount);
+void write_time(Series* out, const TimePayload& time);
+void write_date(Series* out, const DatePayload& date);
+
+// Strings and their kin: string!, file!, url!, email!, issue!, tag!.
+void write_string_like(Series* out, const Value& value, MoldMode mode);
+
+// [text] as the inside of a quoted string: caret escapes for carets, quotes and control
+// bytes, everything else as it is.
+void put_escaped(Series* out, std::string_view text);
+
+// [text] between double quotes with caret escapes, as the scanner reads a quoted string.
+void write_quoted(Series* out, std::string_view text);
+
+void write_binary(Series* out, const Value& value);
+void write_image(Series* out, const Value& value);
+void write_bitset(Series* out, const Value& value);
+
+} // namespace kelpo::mold_detail
