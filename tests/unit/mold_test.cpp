@@ -1,0 +1,479 @@
+// Mold and form: the text of every datatype, the layout of blocks and objects, the
+// guards that keep self-containing data finite, and the output natives.
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/image.h"
+#include "core/series.h"
+#include "eval/function.h"
+#include "natives/output.h"
+#include "text/calendar.h"
+#include "text/enbase.h"
+#include "text/mold.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace kelpo;
+
+namespace {
+
+std::string mold(const Value& value)
+{
+    return form_to_text(value, MoldMode::Mold);
+}
+std::string form(const Value& value)
+{
+    return form_to_text(value, MoldMode::Form);
+}
+
+// A block-like value of [type] holding [cells]; [breaks] lists the positions whose
+// cells carry a new-line flag.
+Value block_of(std::initializer_list<Value> cells, std::initializer_list<int> breaks = {},
+    bool tail_break = false, TypeId type = TypeId::Block)
+{
+    Value block = make_block_of(type, 8);
+    for (const Value& cell : cells)
+        series_append_cell(block.series, cell);
+    for (int at : breaks)
+        series_set_new_line(block.series, at, true);
+    block.series->tail_new_line = tail_break;
+    return block;
+}
+
+Value word(const char* name)
+{
+    return make_word(TypeId::Word, name);
+}
+
+Value date(
+    int year, int month, int day, int64_t seconds = -1, int32_t nanoseconds = 0, int zone = 0)
+{
+    DatePayload payload {};
+    payload.day = days_from_civil(year, month, day);
+    payload.has_time = seconds >= 0;
+    payload.seconds = seconds < 0 ? 0 : seconds;
+    payload.nanoseconds = nanoseconds;
+    payload.zone = int16_t(zone);
+    payload.has_zone = zone != 0;
+    return make_date(payload);
+}
+
+Value tuple(std::initializer_list<uint8_t> bytes)
+{
+    return make_tuple_bytes(bytes.begin(), int(bytes.size()));
+}
+
+Value object_of(std::initializer_list<std::pair<const char*, Value>> fields)
+{
+    Context* context = context_new(nullptr);
+    for (const auto& [name, value] : fields)
+        context_append(context, name, value);
+    return make_object(context);
+}
+
+struct TextCase {
+    Value value;
+    std::string molded;
+    std::string formed;
+};
+
+void expect_texts(const std::vector<TextCase>& cases)
+{
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(mold(c.value), c.molded) << "form: " << c.formed;
+        EXPECT_EQ(form(c.value), c.formed) << "mold: " << c.molded;
+    }
+}
+
+// A fresh global context, with system/options/binary-base set when [base] is not 0.
+class WithGlobals : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        global_context = context_new(nullptr);
+        current_context = global_context;
+    }
+    void set_binary_base(int base)
+    {
+        Value options = object_of({ { "binary-base", make_integer(base) } });
+        context_set(global_context, "system", object_of({ { "options", options } }));
+    }
+};
+
+} // namespace
+
+TEST(Mold, Scalars)
+{
+    expect_texts({
+        { make_none(), "none", "none" },
+        { make_unset(), "unset", "unset" },
+        { make_logic(false), "false", "false" },
+        { make_integer(100), "100", "100" },
+        { make_integer(std::numeric_limits<int64_t>::min()), "-9223372036854775808",
+            "-9223372036854775808" },
+        { make_decimal(1.0), "1.0", "1.0" },
+        { make_decimal(0.1), "0.1", "0.1" },
+        { make_decimal(-0.0), "-0.0", "-0.0" },
+        { make_decimal(1e20), "1e+20", "1e+20" },
+        { make_decimal(123456789012345678.0), "1.23456789012346e+17", "1.23456789012346e+17" },
+        { make_decimal(INFINITY), "inf", "inf" },
+        { make_char('a'), "#\"a\"", "a" },
+        { make_char('"'), "#\"^\"\"", "\"" },
+        { make_char('\n'), "#\"^/\"", "\n" },
+        { make_char(0), "#\"^@\"", std::string(1, '\0') },
+        { make_char(27), "#\"^[\"", "\x1b" },
+        { make_char(30), "#\"^(1E)\"", "\x1e" },
+        { make_char('^'), "#\"^^\"", "^" },
+        { make_char(127), "#\"^~\"", "\x7f" },
+        { make_char(0xE9), "#\"\xE9\"", "\xE9" },
+        { make_tuple(1, 2, 3, 255), "1.2.3", "1.2.3" },
+        { make_tuple(1, 2, 3, 4), "1.2.3.4", "1.2.3.4" },
+        { tuple({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }), "1.2.3.4.5.6.7.8.9.10",
+            "1.2.3.4.5.6.7.8.9.10" },
+        { tuple({}), "0.0.0", "0.0.0" },
+        // Fewer than three components would read back as a number.
+        { tuple({ 1, 2 }), "1.2.0", "1.2.0" },
+        { make_pair(10, -20), "10x-20", "10x-20" },
+        { make_money(19990), "$1.99", "$1.99" },
+        { make_money(-15000), "-$1.50", "-$1.50" },
+        { make_money(0), "$0.00", "$0.00" },
+        { make_money(1234567), "$123.45", "$123.45" },
+        { make_datatype(TypeId::Integer), "integer!", "integer" },
+        { make_datatype(TypeId::Port), "port!", "port" },
+        { make_word(TypeId::Word, "abc"), "abc", "abc" },
+        { make_word(TypeId::SetWord, "abc"), "abc:", "abc" },
+        { make_word(TypeId::GetWord, "abc"), ":abc", "abc" },
+        { make_word(TypeId::LitWord, "abc"), "'abc", "abc" },
+        { make_word(TypeId::Refinement, "abc"), "/abc", "abc" },
+    });
+}
+
+TEST(Mold, TimesAndDates)
+{
+    expect_texts({
+        { make_time(5400), "1:30", "1:30" },
+        { make_time(0, 250000000), "0:00:00.25", "0:00:00.25" },
+        { make_time(5405, 500000000), "1:30:05.5", "1:30:05.5" },
+        { make_time(3661), "1:01:01", "1:01:01" },
+        { make_time(0), "0:00", "0:00" },
+        { make_time(360000), "100:00", "100:00" },
+        { make_time(-5400), "-1:30", "-1:30" },
+        { make_time(-90), "-0:01:30", "-0:01:30" },
+        // Minus half a second, whichever way the nanoseconds carry the sign.
+        { make_time(-1, 500000000), "-0:00:00.5", "-0:00:00.5" },
+        { make_time(0, -500000000), "-0:00:00.5", "-0:00:00.5" },
+        { date(2000, 1, 1), "1-Jan-2000", "1-Jan-2000" },
+        { date(2000, 1, 1, 36000, 0, 330), "1-Jan-2000/10:00+5:30", "1-Jan-2000/10:00+5:30" },
+        { date(1999, 12, 31, 37815, 500000000, -480), "31-Dec-1999/10:30:15.5-8:00",
+            "31-Dec-1999/10:30:15.5-8:00" },
+        { date(2024, 2, 29, 59, 0, -30), "29-Feb-2024/0:00:59-0:30", "29-Feb-2024/0:00:59-0:30" },
+        { date(5, 6, 7, 0), "7-Jun-0005/0:00", "7-Jun-0005/0:00" },
+        // A zone without a time is kept: the scanner reads it and it takes part in
+        // comparing dates.
+        { date(2000, 1, 1, -1, 0, 300), "1-Jan-2000+5:00", "1-Jan-2000+5:00" },
+    });
+}
+
+TEST(Mold, StringsChooseQuotesOrBraces)
+{
+    std::string fifty_one(51, 'x');
+    std::string long_open = std::string(60, 'x') + "{";
+    std::string long_both = std::string(60, 'x') + "{}";
+    std::string long_crossed = std::string(60, 'x') + "}{";
+    std::string long_caret = std::string(60, 'x') + "^" + std::string(1, '\0');
+    struct Case {
+        std::string text;
+        std::string molded;
+    };
+    const Case cases[] = {
+        { "abc", "\"abc\"" },
+        { "", "\"\"" },
+        { "a\"b", "{a\"b}" },
+        { fifty_one, "{" + fifty_one + "}" },
+        { "a\nb\nc", "\"a^/b^/c\"" },
+        { "a\nb\nc\nd", "{a\nb\nc\nd}" },
+        { "a{b", "\"a{b\"" },
+        { long_open, "{" + std::string(60, 'x') + "^{}" },
+        { long_both, "{" + long_both + "}" },
+        // Balanced counts that do not nest would end the string early.
+        { long_crossed, "{" + std::string(60, 'x') + "^}^{}" },
+        { long_caret, "{" + std::string(60, 'x') + "^^^@}" },
+        { "tab\there", "\"tab^-here\"" },
+        { "cr\r", "\"cr^M\"" },
+        { "rs\x1e", "\"rs^(1E)\"" },
+        { "caret^", "\"caret^^\"" },
+        { "del\x7f", "\"del^~\"" },
+        { "\xE9t\xE9", "\"\xE9t\xE9\"" },
+    };
+    for (const Case& c : cases) {
+        Value string = make_string(c.text);
+        EXPECT_EQ(mold(string), c.molded);
+        EXPECT_EQ(form(string), c.text);
+    }
+    Value tail = make_string("abcdef");
+    tail.index = 3;
+    EXPECT_EQ(mold(tail), "\"def\"");
+    tail.index = 10;
+    EXPECT_EQ(mold(tail), "\"\"");
+}
+
+TEST(Mold, StringKinReadBack)
+{
+    std::string long_name(511, 'f');
+    expect_texts({
+        { make_string_of(TypeId::File, "dir/a.txt"), "%dir/a.txt", "dir/a.txt" },
+        { make_string_of(TypeId::File, ""), "%", "" },
+        { make_string_of(TypeId::File, "a b"), "%\"a b\"", "a b" },
+        { make_string_of(TypeId::File, "a^b"), "%\"a^^b\"", "a^b" },
+        { make_string_of(TypeId::File, "q\"(x)"), "%\"q^\"(x)\"", "q\"(x)" },
+        { make_string_of(TypeId::File, long_name), "%\"" + long_name + "\"", long_name },
+        { make_string_of(TypeId::Url, "http://a.b/c?d=^e"), "http://a.b/c?d=^e",
+            "http://a.b/c?d=^e" },
+        { make_string_of(TypeId::Url, "http://a b/[c]"), "http://a%20b/%5Bc%5D", "http://a b/[c]" },
+        { make_string_of(TypeId::Email, "who@where.org"), "who@where.org", "who@where.org" },
+        { make_string_of(TypeId::Issue, "abc^"), "#abc^", "abc^" },
+        { make_string_of(TypeId::Issue, ""), "#", "" },
+        { make_string_of(TypeId::Issue, "none"), "#none", "none" },
+        { make_string_of(TypeId::Issue, "FF8000"), "#[FF8000]", "FF8000" },
+        { make_string_of(TypeId::Issue, "FF800"), "#FF800", "FF800" },
+        { make_string_of(TypeId::Issue, "a b"), "#[a b]", "a b" },
+        { make_string_of(TypeId::Tag, "a href=x"), "<a href=x>", "<a href=x>" },
+        { make_string_of(TypeId::Tag, "b^c"), "<b^c>", "<b^c>" },
+    });
+}
+
+TEST(Mold, BlockLayoutFollowsNewLineFlags)
+{
+    Value a = word("a"), b = word("b"), c = word("c");
+    expect_texts({
+        { block_of({}), "[]", "" },
+        { block_of({}, {}, true), "[\n]", "" },
+        { block_of({ a, b }), "[a b]", "a b" },
+        { block_of({ a, b }, { 1 }), "[a \n    b\n]", "a b" },
+        { block_of({ a, b }, { 0 }), "[\n    a b\n]", "a b" },
+        { block_of({ a, b }, {}, true), "[a b\n]", "a b" },
+        { block_of({ a, block_of({ b, c }, { 1 }) }), "[a [b \n        c\n    ]]", "a b c" },
+        { block_of({ a, block_of({ b }), make_string("s") }, { 1 }), "[a \n    [b] \"s\"\n]",
+            "a b s" },
+        { block_of({ a, block_of({ b, c }, {}, false, TypeId::Paren) }), "[a (b c)]", "a (b c)" },
+        { block_of({ a, b }, {}, false, TypeId::Paren), "(a b)", "(a b)" },
+    });
+    Value positioned = block_of({ a, b, c }, { 0 });
+    positioned.index = 1;
+    EXPECT_EQ(mold(positioned), "[b c]");
+}
+
+TEST(Mold, Paths)
+{
+    Value paren = block_of({ word("b") }, {}, false, TypeId::Paren);
+    expect_texts({
+        { block_of({ word("a"), word("b") }, {}, false, TypeId::Path), "a/b", "a/b" },
+        { block_of({ word("a"), word("b") }, {}, false, TypeId::GetPath), ":a/b", ":a/b" },
+        { block_of({ word("a"), word("b") }, {}, false, TypeId::LitPath), "'a/b", "'a/b" },
+        { block_of({ word("a"), word("b") }, {}, false, TypeId::SetPath), "a/b:", "a/b:" },
+        { block_of({ word("a"), make_integer(1), make_decimal(2.5), make_pair(3, 4) }, {}, false,
+              TypeId::Path),
+            "a/1/2.5/3x4", "a/1/2.5/3x4" },
+        { block_of({ word("a"), paren, make_string("s"), make_word(TypeId::GetWord, "c") }, {},
+              false, TypeId::Path),
+            "a/(b)/\"s\"/:c", "a/(b)/\"s\"/:c" },
+        // A segment with an exponent but no point would read back as a word.
+        { block_of({ word("a"), make_decimal(1e20) }, {}, false, TypeId::Path), "a/1.0e+20",
+            "a/1e+20" },
+        { block_of({ word("a"), make_money(100) }, {}, false, TypeId::Path), "a/?", "a/?" },
+        { block_of({}, {}, false, TypeId::SetPath), ":", ":" },
+    });
+    Value positioned = block_of({ word("a"), word("b") }, {}, false, TypeId::Path);
+    positioned.index = 1;
+    EXPECT_EQ(mold(positioned), "a/b");
+}
+
+TEST(Mold, ObjectsAndTheirIndentation)
+{
+    Value object = object_of({ { "self", make_none() }, { "a", make_integer(1) },
+        { "b", word("w") }, { "c", block_of({ word("x") }) } });
+    expect_texts({
+        { object, "make object! [\n    a: 1\n    b: 'w\n    c: [x]\n]", "a: 1\nb: w\nc: [x]\n" },
+        { object_of({}), "make object! [\n]", "" },
+        { block_of({ object_of({ { "a", make_integer(1) } }) }),
+            "[make object! [\n        a: 1\n    ]]", "a: 1\n" },
+    });
+}
+
+TEST(Mold, SelfContainingDataEnds)
+{
+    Value object = object_of({ { "a", make_integer(1) } });
+    context_append(object.context, "me", object);
+    EXPECT_EQ(mold(object), "make object! [\n    a: 1\n    me: make object! [...]\n]");
+    EXPECT_EQ(form(object), "a: 1\nme: make object! [...]\n");
+
+    Value block = block_of({ word("a") });
+    series_append_cell(block.series, block);
+    EXPECT_EQ(mold(block), "[a [...]]");
+    EXPECT_EQ(form(block), "a ...");
+
+    // A ring of more objects than the guard holds.
+    std::vector<Value> ring;
+    for (int i = 0; i < 200; ++i)
+        ring.push_back(object_of({}));
+    for (int i = 0; i < 200; ++i)
+        context_append(ring[i].context, "next", ring[(i + 1) % 200]);
+    EXPECT_NE(mold(ring[0]).find("make object! [...]"), std::string::npos);
+
+    // A chain that fills the guard, ending in a pair of objects holding each other:
+    // neither is on the guard, yet the text ends.
+    Value x = object_of({}), y = object_of({});
+    context_append(x.context, "y", y);
+    context_append(y.context, "x", x);
+    Value chain = x;
+    for (int i = 0; i < 80; ++i)
+        chain = object_of({ { "inner", chain } });
+    std::string text = mold(chain);
+    EXPECT_NE(text.find("..."), std::string::npos);
+    // After a full guard, a later mold starts from an empty one.
+    EXPECT_EQ(mold(object_of({ { "a", make_integer(1) } })), "make object! [\n    a: 1\n]");
+
+    // Nesting far beyond any text is cut short, not followed down the host stack.
+    Value deep = block_of({});
+    for (int i = 0; i < 100000; ++i)
+        deep = block_of({ deep });
+    text = mold(deep);
+    EXPECT_NE(text.find("[...]"), std::string::npos);
+    EXPECT_EQ(mold(block_of({ word("a") })), "[a]");
+}
+
+TEST_F(WithGlobals, BinariesFollowTheBaseSetting)
+{
+    std::vector<uint8_t> bytes(33);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 7);
+    std::string hex32, hex33;
+    for (size_t i = 0; i < 33; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+        (i < 32 ? hex32 : hex33) += pair;
+    }
+    Value abc = make_binary("abc", 3);
+    expect_texts({
+        { make_binary(nullptr, 0), "#{}", "#{}" },
+        { abc, "#{616263}", "#{616263}" },
+        { make_binary(bytes.data(), 32), "#{\n" + hex32 + "\n}", "#{\n" + hex32 + "\n}" },
+        { make_binary(bytes.data(), 33), "#{\n" + hex32 + "\n" + hex33 + "\n}",
+            "#{\n" + hex32 + "\n" + hex33 + "\n}" },
+    });
+    abc.index = 1;
+    EXPECT_EQ(mold(abc), "#{6263}");
+
+    set_binary_base(64);
+    EXPECT_EQ(mold(make_binary("abc", 3)), "64#{YWJj}");
+    std::string fifty(50, 'a');
+    std::string line;
+    for (int i = 0; i < 16; ++i)
+        line += "YWFh";
+    // 48 bytes to a line of 64 characters; the short last line ends with a line feed too.
+    EXPECT_EQ(mold(make_binary(fifty.data(), 50)), "64#{\n" + line + "\nYWE=\n}");
+    set_binary_base(2);
+    EXPECT_EQ(mold(make_binary("a", 1)), "2#{01100001}");
+    set_binary_base(8);
+    EXPECT_EQ(mold(make_binary("a", 1)), "#{61}");
+}
+
+TEST(Mold, ImagesBitsetsErrorsAndFunctions)
+{
+    Value image = make_image(11, 1);
+    image.image->pixels[0] = 0xFF;
+    image.image->pixels[4 * 10 + 2] = 0x80;
+    std::string rgb = "FF0000" + std::string(9 * 6, '0') + "\n000080";
+    EXPECT_EQ(mold(image), "make image! [11x1 #{\n" + rgb + "\n}]");
+    image.image->pixels[3] = 0x7F;
+    EXPECT_EQ(mold(image),
+        "make image! [11x1 #{\n" + rgb + "\n} #{\n7F" + std::string(18, '0') + "\n00\n}]");
+
+    Value bits = make_bitset();
+    bits.series->bytes[0] = 0xA5;
+    EXPECT_EQ(mold(bits), "make bitset! #{\nA5" + std::string(62, '0') + "\n}");
+
+    ErrorRecord error {};
+    error.code = 300;
+    error.id = "no-value";
+    error.args[0] = "say \"hi\"";
+    EXPECT_EQ(mold(make_error_value(&error)), "make error! \"no-value say ^\"hi^\"\"");
+    ErrorRecord empty {};
+    EXPECT_EQ(form(make_error_value(&empty)), "make error! \"\"");
+
+    FunctionRecord function {};
+    function.spec = block_of({ word("a") });
+    function.body = block_of({ word("print"), word("a") });
+    EXPECT_EQ(mold(make_function_value(TypeId::Function, &function)), "func [a][print a]");
+    EXPECT_EQ(mold(make_function_value(TypeId::Function, nullptr)), "?function");
+    EXPECT_EQ(mold(make_native(&function)), "?native");
+    Value op {};
+    op.type = TypeId::Op;
+    EXPECT_EQ(mold(op), "?");
+}
+
+TEST(Mold, PortsWriteTheirFortyFiveFields)
+{
+    Value port = object_of({ { "scheme", word("tcp") }, { "rts-cts", make_logic(true) },
+        { "__port", make_logic(true) }, { "__kind", word("tcp") }, { "__sys", make_integer(1) } });
+    std::string text = mold(port);
+    EXPECT_EQ(text.rfind("make port! [\n    scheme: 'tcp\n    host: none\n", 0), 0u);
+    EXPECT_NE(text.find("\n    rts-cts: true\n    user-data: none\n    awake: none\n]"),
+        std::string::npos);
+    EXPECT_EQ(text.find("__"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 46);
+    std::string formed = form(port);
+    EXPECT_EQ(formed.rfind("scheme: tcp\nhost: none\n", 0), 0u);
+    EXPECT_EQ(formed.substr(formed.size() - 13), "\nawake: none\n");
+}
+
+TEST(Enbase, EncodesTheThreeBases)
+{
+    struct Case {
+        const char* bytes;
+        int base;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "abc", 64, "YWJj" },
+        { "ab", 64, "YWI=" },
+        { "a", 64, "YQ==" },
+        { "", 64, "" },
+        { "a", 16, "61" },
+        { "\xFF\x01", 16, "FF01" },
+        { "a", 2, "01100001" },
+        { "abc", 3, "YWJj" },
+    };
+    for (const Case& c : cases) {
+        Series* out = series_new(SeriesKind::Chars, 1);
+        size_t length = std::char_traits<char>::length(c.bytes);
+        enbase_append(out, reinterpret_cast<const uint8_t*>(c.bytes), length, c.base);
+        EXPECT_EQ(std::string(out->chars, size_t(out->length)), c.text);
+        EXPECT_EQ(enbase_length(length, c.base), std::char_traits<char>::length(c.text));
+    }
+}
+
+TEST(OutputNatives, MoldOnlyReformRejoinJoin)
+{
+    auto call = [](void (*handler)(Value&, Value*, int), std::vector<Value> args) {
+        Value result {};
+        handler(result, args.data(), int(args.size()));
+        return result.type == TypeId::String ? form(result) : std::string("not a string");
+    };
+    Value block = block_of({ word("a"), make_string("b c"), make_integer(1) });
+    EXPECT_EQ(
+        call(native_mold, { block, make_logic(true), make_none(), make_none() }), "a \"b c\" 1");
+    EXPECT_EQ(call(native_mold, { block, make_none() }), "[a \"b c\" 1]");
+    EXPECT_EQ(call(native_mold, { make_integer(5), make_logic(true) }), "5");
+    EXPECT_EQ(call(native_mold, { block }), "[a \"b c\" 1]");
+    EXPECT_EQ(call(native_form, { block }), "a b c 1");
+    EXPECT_EQ(call(native_reform, { block }), "a b c 1");
+    EXPECT_EQ(call(native_rejoin, { block }), "ab c1");
+    EXPECT_EQ(call(native_join, { block }), "ab c1");
+    EXPECT_EQ(call(native_join, { make_integer(5) }), "");
+}
