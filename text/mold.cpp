@@ -28,7 +28,8 @@ using namespace mold_detail;
 namespace {
 
 constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"
-constexpr int MOLD_NESTING_LIMIT = 1024; // composite values open at once
+// Composite values open at once: deeper than any text the scanner reads.
+constexpr int MOLD_NESTING_LIMIT = 4096;
 
 struct MoldState {
     int depth = 0; // indentation level: four spaces each

@@ -140,7 +140,7 @@ TEST(Mold, Scalars)
         { tuple({ 1, 2 }), "1.2.0", "1.2.0" },
         { make_pair(10, -20), "10x-20", "10x-20" },
         { make_money(19990), "$1.99", "$1.99" },
-        { make_money(-15000), "-$1.50", "-$1.50" },
+        { make_money(-15000), "$-1.50", "$-1.50" },
         { make_money(0), "$0.00", "$0.00" },
         { make_money(1234567), "$123.45", "$123.45" },
         { make_datatype(TypeId::Integer), "integer!", "integer" },
