@@ -1,0 +1,42 @@
+// text/scanner.h: source text to values, the only reader of the language's notation.
+// Owns: nothing between calls; every call works on the caller's cursor and builds fresh
+// series. Never raises and never fails: every byte sequence scans to some values.
+// Uses: core/ only (values, series, symbols).
+#pragma once
+
+#include "core/value.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelpo {
+
+// A position in a text being scanned. The text ends at [end] or at its first NUL byte,
+// whichever comes first; both pointers must be valid.
+struct ScanCursor {
+    const char* at;
+    const char* end;
+};
+
+// Scans the whole of [text] into a new block! and returns it. A leading `kelpo` word
+// (any case) followed by a block is a script header: both values are removed from the
+// result, and when [header] is given it receives the header block (none without one).
+// The result's closing new-line flag is set; its values carry no new-line flags.
+Value scan_text(std::string_view text, Value* header = nullptr);
+
+// Skips blanks and comments, scans one value at [cursor] and moves the cursor past it.
+// Answers an unset! value at the end of the text and for a closing `]` or `)` (which is
+// consumed). The construction form #[unset] also answers unset!; inside blocks and in
+// scan_text it is kept as a value, since the end is tracked apart from values there.
+Value scan_value(ScanCursor& cursor);
+
+// Decodes one character at [cursor], resolving a caret escape (`^/`, `^(1E)`, `^(tab)`,
+// ...), and moves the cursor past it. Answers the byte 0..255; at the end of the text it
+// answers 0 and leaves the cursor alone.
+int scan_char_escape(ScanCursor& cursor);
+
+// True for the bytes that end a token: TAB, LF, CR, space, `"`, `(`, `)`, `[`, `]`, `{`,
+// `}` and `;`.
+bool is_delimiter(uint8_t c);
+
+} // namespace kelpo
