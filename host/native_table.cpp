@@ -1,0 +1,357 @@
+// host/native_table.cpp: the whole library of natives on a few screens.
+// A row's position is the native's index: records store it and calls dispatch on it, so
+// rows are only ever appended. The arg-specs give argument and refinement names in the
+// order the handlers read their slots; the boot scripts declare most natives again with
+// typed, documented specs in the same order.
+
+#include "host/native_table.h"
+
+#include "host/console_natives.h"
+#include "host/registry_natives.h"
+#include "natives/exceptions.h"
+#include "natives/output.h"
+
+namespace kelpo {
+
+const NativeEntry native_table[NATIVE_COUNT] = {
+    { "print", "value", native_print }, // 0
+    { "prin", "value", native_prin }, // 1
+    { "probe", "value", native_probe }, // 2
+    { "add", "value1 value2", nullptr }, // 3
+    { "subtract", "value1 value2", nullptr }, // 4
+    { "multiply", "value1 value2", nullptr }, // 5
+    { "divide", "value1 value2", nullptr }, // 6
+    { "remainder", "value1 value2", nullptr }, // 7
+    { "power", "value1 value2", nullptr }, // 8
+    { "negate", "number", nullptr }, // 9
+    { "absolute", "value", nullptr }, // 10
+    { "minimum", "value1 value2", nullptr }, // 11
+    { "maximum", "value1 value2", nullptr }, // 12
+    { "round", "n /even /down /half-down /floor /ceiling /half-ceiling /to scale", nullptr }, // 13
+    { "square-root", "value", nullptr }, // 14
+    { "exp", "value", nullptr }, // 15
+    { "log-e", "value", nullptr }, // 16
+    { "log-10", "value", nullptr }, // 17
+    { "log-2", "value", nullptr }, // 18
+    { "sine", "value /radians", nullptr }, // 19
+    { "cosine", "value /radians", nullptr }, // 20
+    { "tangent", "value /radians", nullptr }, // 21
+    { "random", "value /seed /secure /only", nullptr }, // 22
+    { "random/seed", "value", nullptr }, // 23
+    { "even?", "number", nullptr }, // 24
+    { "odd?", "number", nullptr }, // 25
+    { "zero?", "number", nullptr }, // 26
+    { "positive?", "number", nullptr }, // 27
+    { "negative?", "number", nullptr }, // 28
+    { "equal?", "value1 value2", nullptr }, // 29
+    { "not-equal?", "value1 value2", nullptr }, // 30
+    { "lesser?", "value1 value2", nullptr }, // 31
+    { "greater?", "value1 value2", nullptr }, // 32
+    { "lesser-or-equal?", "value1 value2", nullptr }, // 33
+    { "greater-or-equal?", "value1 value2", nullptr }, // 34
+    { "same?", "value1 value2", nullptr }, // 35
+    { "strict-equal?", "value1 value2", nullptr }, // 36
+    { "strict-not-equal?", "value1 value2", nullptr }, // 37
+    { "not", "value", nullptr }, // 38
+    { "and~", "value1 value2", nullptr }, // 39
+    { "or~", "value1 value2", nullptr }, // 40
+    { "xor~", "value1 value2", nullptr }, // 41
+    { "first", "value", nullptr }, // 42
+    { "second", "value", nullptr }, // 43
+    { "third", "value", nullptr }, // 44
+    { "fourth", "value", nullptr }, // 45
+    { "fifth", "value", nullptr }, // 46
+    { "last", "value", nullptr }, // 47
+    { "length?", "series", nullptr }, // 48
+    { "pick", "value index", nullptr }, // 49
+    { "poke", "value index data", nullptr }, // 50
+    { "head", "series", nullptr }, // 51
+    { "tail", "series", nullptr }, // 52
+    { "next", "series", nullptr }, // 53
+    { "back", "series", nullptr }, // 54
+    { "skip", "series offset", nullptr }, // 55
+    { "at", "series index", nullptr }, // 56
+    { "index?", "series", nullptr }, // 57
+    { "head?", "series", nullptr }, // 58
+    { "tail?", "series", nullptr }, // 59
+    { "append", "series value", nullptr }, // 60
+    { "insert", "series value /part range /only /dup count", nullptr }, // 61
+    { "remove", "series /part range", nullptr }, // 62
+    { "clear", "series", nullptr }, // 63
+    { "copy", "value /part range /deep", nullptr }, // 64
+    { "reverse", "value /part range", nullptr }, // 65
+    { "find",
+        "series value /part range /only /case /any /with wild /skip size /match /tail /last "
+        "/reverse",
+        nullptr }, // 66
+    { "select", "series value /part range /only /case /any /with wild /skip size", nullptr }, // 67
+    { "sort", "series /case /skip size /compare comparator /part length /all /reverse",
+        nullptr }, // 68
+    { "unique", "set /case /skip size", nullptr }, // 69
+    { "uppercase", "string /part range", nullptr }, // 70
+    { "lowercase", "string /part range", nullptr }, // 71
+    { "empty?", "series", nullptr }, // 72
+    { "trim", "series /head /tail /auto /lines /all /with str", nullptr }, // 73
+    { "split", "series delimiter", nullptr }, // 74
+    { "join", "block", native_join }, // 75
+    { "replace", "series search replace", nullptr }, // 76
+    { "enbase", "value /base base-value", nullptr }, // 77
+    { "debase", "value /base base-value", nullptr }, // 78
+    { "to-integer", "value", nullptr }, // 79
+    { "to-decimal", "value", nullptr }, // 80
+    { "to-string", "value", nullptr }, // 81
+    { "to-block", "value", nullptr }, // 82
+    { "to-binary", "value", nullptr }, // 83
+    { "to-char", "value", nullptr }, // 84
+    { "to-logic", "value", nullptr }, // 85
+    { "to-word", "value", nullptr }, // 86
+    { "to-lit-word", "value", nullptr }, // 87
+    { "to-set-word", "value", nullptr }, // 88
+    { "to-get-word", "value", nullptr }, // 89
+    { "to-refinement", "value", nullptr }, // 90
+    { "to-file", "value", nullptr }, // 91
+    { "to-tuple", "value", nullptr }, // 92
+    { "to-pair", "value", nullptr }, // 93
+    { "to-hex", "value", nullptr }, // 94
+    { "size-text", "face", nullptr }, // 95
+    { "draw", "spec commands", nullptr }, // 96
+    { "local-request-file", "parms", nullptr }, // 97
+    { "request-file", "/title title-line /file name /filter filt /keep /only /path /save",
+        nullptr }, // 98
+    { "to-hash", "value", nullptr }, // 99
+    { "to-list", "value", nullptr }, // 100
+    { "to-map", "value", nullptr }, // 101
+    { "to-typeset", "value", nullptr }, // 102
+    { "to-path", "value", nullptr }, // 103
+    { "to-set-path", "value", nullptr }, // 104
+    { "to-get-path", "value", nullptr }, // 105
+    { "to-lit-path", "value", nullptr }, // 106
+    { "to-datatype", "value", nullptr }, // 107
+    { "to-date", "value", nullptr }, // 108
+    { "to-time", "value", nullptr }, // 109
+    { "to-money", "value", nullptr }, // 110
+    { "to-email", "value", nullptr }, // 111
+    { "to-url", "value", nullptr }, // 112
+    { "to-tag", "value", nullptr }, // 113
+    { "to-issue", "value", nullptr }, // 114
+    { "to-object", "value", nullptr }, // 115
+    { "to-paren", "value", nullptr }, // 116
+    { "to-bitset", "value", nullptr }, // 117
+    { "type?", "value /word", nullptr }, // 118
+    { "integer?", "value", nullptr }, // 119
+    { "decimal?", "value", nullptr }, // 120
+    { "number?", "value", nullptr }, // 121
+    { "string?", "value", nullptr }, // 122
+    { "block?", "value", nullptr }, // 123
+    { "paren?", "value", nullptr }, // 124
+    { "word?", "value", nullptr }, // 125
+    { "object?", "value", nullptr }, // 126
+    { "function?", "value", nullptr }, // 127
+    { "none?", "value", nullptr }, // 128
+    { "logic?", "value", nullptr }, // 129
+    { "char?", "value", nullptr }, // 130
+    { "pair?", "value", nullptr }, // 131
+    { "tuple?", "value", nullptr }, // 132
+    { "binary?", "value", nullptr }, // 133
+    { "file?", "value", nullptr }, // 134
+    { "error?", "value", nullptr }, // 135
+    { "datatype?", "value", nullptr }, // 136
+    { "native?", "value", nullptr }, // 137
+    { "op?", "value", nullptr }, // 138
+    { "any-string?", "value", nullptr }, // 139
+    { "any-block?", "value", nullptr }, // 140
+    { "any-function?", "value", nullptr }, // 141
+    { "series?", "value", nullptr }, // 142
+    { "image?", "value", nullptr }, // 143
+    { "set-word?", "value", nullptr }, // 144
+    { "get-word?", "value", nullptr }, // 145
+    { "lit-word?", "value", nullptr }, // 146
+    { "refinement?", "value", nullptr }, // 147
+    { "url?", "value", nullptr }, // 148
+    { "email?", "value", nullptr }, // 149
+    { "path?", "value", nullptr }, // 150
+    { "set-path?", "value", nullptr }, // 151
+    { "get-path?", "value", nullptr }, // 152
+    { "lit-path?", "value", nullptr }, // 153
+    { "issue?", "value", nullptr }, // 154
+    { "tag?", "value", nullptr }, // 155
+    { "time?", "value", nullptr }, // 156
+    { "date?", "value", nullptr }, // 157
+    { "money?", "value", nullptr }, // 158
+    { "vector?", "value", nullptr }, // 159
+    { "bitset?", "value", nullptr }, // 160
+    { "unset?", "value", nullptr }, // 161
+    { "hash?", "value", nullptr }, // 162
+    { "list?", "value", nullptr }, // 163
+    { "symbol?", "value", nullptr }, // 164
+    { "any-word?", "value", nullptr }, // 165
+    { "any-path?", "value", nullptr }, // 166
+    { "event?", "value", nullptr }, // 167
+    { "port?", "value", nullptr }, // 168
+    { "value?", "value", nullptr }, // 169
+    { "any", "block", nullptr }, // 170
+    { "all", "block", nullptr }, // 171
+    { "do", "value /args arg /next", nullptr }, // 172
+    { "if", "condition then-block /else else-block", nullptr }, // 173
+    { "either", "condition true-block false-block", nullptr }, // 174
+    { "unless", "condition block", nullptr }, // 175
+    { "while", "cond-block body-block", nullptr }, // 176
+    { "until", "block", nullptr }, // 177
+    { "loop", "count block", nullptr }, // 178
+    { "repeat", "'word count body", nullptr }, // 179
+    { "foreach", "'word data body", nullptr }, // 180
+    { "forall", "'word body", nullptr }, // 181
+    { "forskip", "'word skip body", nullptr }, // 182
+    { "for", "'word start end bump body", nullptr }, // 183
+    { "forever", "block", nullptr }, // 184
+    { "reduce", "value /only", nullptr }, // 185
+    { "compose", "value /deep /only", nullptr }, // 186
+    { "attempt", "block", native_attempt }, // 187
+    { "try", "block", native_try }, // 188
+    { "disarm", "error", native_disarm }, // 189
+    { "comment", "value", nullptr }, // 190
+    { "quit", "/return value /now", native_quit }, // 191
+    { "halt", "", native_halt }, // 192
+    { "func", "spec body", nullptr }, // 193
+    { "native", "spec", native_spec }, // 194
+    { "action", "spec", native_spec }, // 195
+    { "op", "spec", native_spec }, // 196
+    { "routine", "spec", native_spec }, // 197
+    { "does", "body", nullptr }, // 198
+    { "make", "type spec", nullptr }, // 199
+    { "get", "word", nullptr }, // 200
+    { "set", "word value /any /pad", nullptr }, // 201
+    { "in", "object word", nullptr }, // 202
+    { "bind", "words context", nullptr }, // 203
+    { "load", "source /header /next /library /markup /all", nullptr }, // 204
+    { "mold", "value /only /all /flat", native_mold }, // 205
+    { "form", "value", native_form }, // 206
+    { "save", "where value /header header-data /bmp /png /all", nullptr }, // 207
+    { "read", "source /binary /string /direct /no-wait /lines /part size", nullptr }, // 208
+    { "write", "destination value /binary /string /direct /append /no-wait /lines /part size",
+        nullptr }, // 209
+    { "exists?", "target", nullptr }, // 210
+    { "size?", "target", nullptr }, // 211
+    { "dir?", "target", nullptr }, // 212
+    { "make-dir", "path /deep", nullptr }, // 213
+    { "clean-path", "target", nullptr }, // 214
+    { "split-path", "target", nullptr }, // 215
+    { "dirize", "path", nullptr }, // 216
+    { "suffix?", "path", nullptr }, // 217
+    { "apply", "function block /only", nullptr }, // 218
+    { "rename", "old new", nullptr }, // 219
+    { "delete", "target", nullptr }, // 220
+    { "now", "/year /month /day /time /zone /date /weekday /yearday /precise", nullptr }, // 221
+    { "reform", "block", native_reform }, // 222
+    { "rejoin", "block", native_rejoin }, // 223
+    { "throw", "value", native_throw }, // 224
+    { "error", "value", native_error }, // 225
+    { "stats", "", native_stats }, // 226
+    { "recycle", "", native_recycle }, // 227
+    { "wait", "value /all", nullptr }, // 228
+    { "view", "spec /no-wait", nullptr }, // 229
+    { "unview", "/all /only face", nullptr }, // 230
+    { "do-events", "", nullptr }, // 231
+    { "get-face", "face", nullptr }, // 232
+    { "set-face", "face value", nullptr }, // 233
+    { "alert", "message", nullptr }, // 234
+    { "help", "'word", native_help }, // 235
+    { "layout", "spec", nullptr }, // 236
+    { "stylize", "spec", nullptr }, // 237
+    { "sixth", "value", nullptr }, // 238
+    { "seventh", "value", nullptr }, // 239
+    { "eighth", "value", nullptr }, // 240
+    { "ninth", "value", nullptr }, // 241
+    { "tenth", "value", nullptr }, // 242
+    { "complement", "value", nullptr }, // 243
+    { "change", "series value /part range /only /dup count", nullptr }, // 244
+    { "as-string", "string", nullptr }, // 245
+    { "as-binary", "string", nullptr }, // 246
+    { "unbind", "words", nullptr }, // 247
+    { "bound?", "word", nullptr }, // 248
+    { "dehex", "value", nullptr }, // 249
+    { "union", "set1 set2 /case /skip size", nullptr }, // 250
+    { "intersect", "set1 set2 /case /skip size", nullptr }, // 251
+    { "difference", "set1 set2 /case /skip size", nullptr }, // 252
+    { "exclude", "set1 set2 /case /skip size", nullptr }, // 253
+    { "minimum-of", "series /skip size /case", nullptr }, // 254
+    { "maximum-of", "series /skip size /case", nullptr }, // 255
+    { "new-line", "block value", nullptr }, // 256
+    { "new-line?", "block", nullptr }, // 257
+    { "shift", "value bits /left /logical /part", nullptr }, // 258
+    { "arccosine", "value /radians", nullptr }, // 259
+    { "arcsine", "value /radians", nullptr }, // 260
+    { "arctangent", "value /radians", nullptr }, // 261
+    { "entab", "string /size number", nullptr }, // 262
+    { "detab", "string /size number", nullptr }, // 263
+    { "to-local-file", "path", nullptr }, // 264
+    { "to-kelpo-file", "path", nullptr }, // 265
+    { "script?", "value", native_script_q }, // 266
+    { "input?", "value", native_input_q }, // 267
+    { "connected?", "value", native_connected_q }, // 268
+    { "get-env", "var", nullptr }, // 269
+    { "set-env", "var value", nullptr }, // 270
+    { "list-env", "", nullptr }, // 271
+    { "checksum", "data /tcp /secure /hash size /method word /key key-value", nullptr }, // 272
+    { "break", "/return value", native_break }, // 273
+    { "return", "value", native_return }, // 274
+    { "exit", "", native_exit }, // 275
+    { "catch", "block /name word", native_catch }, // 276
+    { "case", "block /all", nullptr }, // 277
+    { "switch", "value cases /default default-case /all", nullptr }, // 278
+    { "else", "value", nullptr }, // 279
+    { "remove-each", "'word data body", nullptr }, // 280
+    { "use", "words body", nullptr }, // 281
+    { "unset", "word", nullptr }, // 282
+    { "charset", "spec", nullptr }, // 283
+    { "bitset?", "value", nullptr }, // 284
+    { "parse", "input rules /all /case", nullptr }, // 285
+    { "infix", "name 'function", nullptr }, // 286
+    { "to", "type spec", nullptr }, // 287
+    { "construct", "spec /with object", nullptr }, // 288
+    { "with", "prototype spec", nullptr }, // 289
+    { "compress", "data", nullptr }, // 290
+    { "decompress", "data", nullptr }, // 291
+    { "path", "value", native_path }, // 292
+    { "alias", "word name", nullptr }, // 293
+    { "secure", "value /none /allow /ask /throw", native_secure }, // 294
+    { "protect", "value", native_pass_through }, // 295
+    { "unprotect", "value", native_pass_through }, // 296
+    { "free", "value", nullptr }, // 297
+    { "trace", "mode /function /all /value", native_trace }, // 298
+    { "close", "port", nullptr }, // 299
+    { "read-io", "port buffer length", nullptr }, // 300
+    { "write-io", "port buffer length", nullptr }, // 301
+    { "open", "spec /binary /string /direct /seek /new /read /write /no-wait /lines",
+        nullptr }, // 302
+    { "update", "port", native_do_nothing }, // 303
+    { "query", "target /clear", nullptr }, // 304
+    { "access-os", "field /set value", native_do_nothing }, // 305
+    { "browse", "value", native_do_nothing }, // 306
+    { "launch", "value /reboot /uninstall /link url /quit /secure-cmd /as-is /install",
+        nullptr }, // 307
+    { "run", "file /as suffix", nullptr }, // 308
+    { "set-browser-path", "path", native_do_nothing }, // 309
+    { "do-browser", "code", native_do_nothing }, // 310
+    { "get-modes", "port modes", nullptr }, // 311
+    { "set-modes", "port modes", nullptr }, // 312
+    { "create-link", "source target", native_do_nothing }, // 313
+    { "encloak", "data key", native_pass_through }, // 314
+    { "decloak", "data key", native_pass_through }, // 315
+    { "collect", "body /into output /only", nullptr }, // 316
+    { "keep", "value /only", nullptr }, // 317
+    { "init-view-system", "", nullptr }, // 318
+    { "show", "face", nullptr }, // 319
+    { "hide", "face /show", nullptr }, // 320
+    { "textinfo", "face line-info line", nullptr }, // 321
+    { "caret-to-offset", "face offset", nullptr }, // 322
+    { "offset-to-caret", "face offset", nullptr }, // 323
+    { "rgb-to-hsv", "rgb", nullptr }, // 324
+    { "hsv-to-rgb", "hsv", nullptr }, // 325
+    { "words-of", "value", nullptr }, // 326
+    { "values-of", "value", nullptr }, // 327
+    { "body-of", "value", nullptr }, // 328
+    { "spec-of", "value", nullptr }, // 329
+};
+
+} // namespace kelpo

@@ -1,0 +1,52 @@
+// host/registry.h: the native registry and the first steps of start-up.
+// Owns: name lookup in the native table, native records made from table rows, the
+// registration of natives, operators and datatype words, boot steps 1 to 8 (the global
+// context with natives, operators, datatype words, constants, character sets and a first
+// `system` object), and the boot-done flag.
+// Uses: host/native_table.h, eval/call.h, text/scanner.h, core/.
+#pragma once
+
+#include "core/value.h"
+#include "eval/function.h"
+
+#include <string_view>
+
+namespace kelpo {
+
+// The row of the first native named exactly [name] (case-sensitive), or -1.
+int find_native(std::string_view name);
+
+// The handler of row [index], or null for a row without one or an index out of range.
+NativeHandler native_handler(int index);
+
+// A new native record named [name]: native flag set, native index find_native([name]),
+// its handler cached, its spec block scanned from [arg_spec] and its argument lists
+// parsed from that block.
+FunctionRecord* make_native_record(std::string_view name, const char* arg_spec);
+
+// Binds row [row]'s name in the global context to a native! over a fresh record.
+void register_native(int row);
+
+// Binds [op_name] to an infix copy of the native bound to [native_name] in the global
+// context. A non-native value there is bound under [op_name] unchanged; a missing name
+// binds nothing.
+void register_op(std::string_view op_name, std::string_view native_name);
+
+// Binds [name] in the global context to the datatype! value for [id].
+void register_datatype(std::string_view name, TypeId id);
+
+// Binds [name] again to a fresh native from its table row, replacing whatever a boot
+// script bound there; a name the table lacks is left alone.
+void restore_native(std::string_view name);
+
+// Boot steps 1 to 8: creates the global context and makes it current, then fills it
+// with the natives, the operators, the datatype words, `datatypes`, the constants, the
+// character sets and a first `system` object.
+void boot_core();
+
+// False while the boot sequence runs; once true, the series navigation natives check
+// their argument types.
+extern bool boot_done;
+void set_boot_done(bool done);
+
+} // namespace kelpo
