@@ -8,6 +8,7 @@
 
 #include "host/console_natives.h"
 #include "host/registry_natives.h"
+#include "natives/control.h"
 #include "natives/exceptions.h"
 #include "natives/output.h"
 
@@ -189,27 +190,27 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "event?", "value", nullptr }, // 167
     { "port?", "value", nullptr }, // 168
     { "value?", "value", nullptr }, // 169
-    { "any", "block", nullptr }, // 170
-    { "all", "block", nullptr }, // 171
+    { "any", "block", native_any }, // 170
+    { "all", "block", native_all }, // 171
     { "do", "value /args arg /next", nullptr }, // 172
-    { "if", "condition then-block /else else-block", nullptr }, // 173
-    { "either", "condition true-block false-block", nullptr }, // 174
-    { "unless", "condition block", nullptr }, // 175
-    { "while", "cond-block body-block", nullptr }, // 176
-    { "until", "block", nullptr }, // 177
-    { "loop", "count block", nullptr }, // 178
-    { "repeat", "'word count body", nullptr }, // 179
-    { "foreach", "'word data body", nullptr }, // 180
-    { "forall", "'word body", nullptr }, // 181
-    { "forskip", "'word skip body", nullptr }, // 182
-    { "for", "'word start end bump body", nullptr }, // 183
-    { "forever", "block", nullptr }, // 184
+    { "if", "condition then-block /else else-block", native_if }, // 173
+    { "either", "condition true-block false-block", native_either }, // 174
+    { "unless", "condition block", native_unless }, // 175
+    { "while", "cond-block body-block", native_while }, // 176
+    { "until", "block", native_until }, // 177
+    { "loop", "count block", native_loop }, // 178
+    { "repeat", "'word count body", native_repeat }, // 179
+    { "foreach", "'word data body", native_foreach }, // 180
+    { "forall", "'word body", native_forall }, // 181
+    { "forskip", "'word skip body", native_forskip }, // 182
+    { "for", "'word start end bump body", native_for }, // 183
+    { "forever", "block", native_forever }, // 184
     { "reduce", "value /only", nullptr }, // 185
     { "compose", "value /deep /only", nullptr }, // 186
     { "attempt", "block", native_attempt }, // 187
     { "try", "block", native_try }, // 188
     { "disarm", "error", native_disarm }, // 189
-    { "comment", "value", nullptr }, // 190
+    { "comment", "value", native_comment }, // 190
     { "quit", "/return value /now", native_quit }, // 191
     { "halt", "", native_halt }, // 192
     { "func", "spec body", nullptr }, // 193
@@ -297,10 +298,10 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "return", "value", native_return }, // 274
     { "exit", "", native_exit }, // 275
     { "catch", "block /name word", native_catch }, // 276
-    { "case", "block /all", nullptr }, // 277
-    { "switch", "value cases /default default-case /all", nullptr }, // 278
-    { "else", "value", nullptr }, // 279
-    { "remove-each", "'word data body", nullptr }, // 280
+    { "case", "block /all", native_case }, // 277
+    { "switch", "value cases /default default-case /all", native_switch }, // 278
+    { "else", "value", native_else }, // 279
+    { "remove-each", "'word data body", native_remove_each }, // 280
     { "use", "words body", nullptr }, // 281
     { "unset", "word", nullptr }, // 282
     { "charset", "spec", nullptr }, // 283
@@ -338,8 +339,8 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "create-link", "source target", native_do_nothing }, // 313
     { "encloak", "data key", native_pass_through }, // 314
     { "decloak", "data key", native_pass_through }, // 315
-    { "collect", "body /into output /only", nullptr }, // 316
-    { "keep", "value /only", nullptr }, // 317
+    { "collect", "body /into output /only", native_collect }, // 316
+    { "keep", "value /only", native_keep }, // 317
     { "init-view-system", "", nullptr }, // 318
     { "show", "face", nullptr }, // 319
     { "hide", "face /show", nullptr }, // 320

@@ -1,0 +1,65 @@
+// natives/collect.cpp: collect and keep.
+//
+// The collect target is process-wide: the series `keep` appends to, or none while no
+// collect runs. Each collect saves the target it finds and puts it back when its body
+// ends, however it ends (an error or throw included), so collects nest and a keep
+// always feeds the innermost one.
+
+#include "core/series.h"
+#include "eval/eval.h"
+#include "natives/control.h"
+#include "natives/loop_support.h"
+#include "text/mold.h"
+
+namespace kelpo {
+
+namespace {
+
+// What keep appends to: a block-like or string-like series, or none.
+Value collect_target;
+
+class CollectScope {
+public:
+    explicit CollectScope(const Value& target)
+        : saved_(collect_target)
+    {
+        collect_target = target;
+    }
+    ~CollectScope() { collect_target = saved_; }
+    CollectScope(const CollectScope&) = delete;
+    CollectScope& operator=(const CollectScope&) = delete;
+
+private:
+    Value saved_;
+};
+
+bool can_collect_into(const Value& output)
+{
+    return output.series && (is_any_block(output) || is_any_string(output));
+}
+
+} // namespace
+
+void native_collect(Value& result, Value* args, int count)
+{
+    Value body = arg_or_none(args, count, 0);
+    bool into = count > 2 && is_truthy(args[1]) && can_collect_into(args[2]);
+    result = into ? args[2] : make_block();
+    result.flags = 0;
+    CollectScope scope(result);
+    eval_branch(body);
+}
+
+void native_keep(Value& result, Value* args, int count)
+{
+    result = arg_or_none(args, count, 0);
+    if (collect_target.type == TypeId::None)
+        return;
+    Series* out = collect_target.series;
+    if (out->kind == SeriesKind::Cells)
+        series_append_cell(out, result);
+    else
+        mold_value(out, result, MoldMode::Form);
+}
+
+} // namespace kelpo

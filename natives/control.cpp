@@ -1,0 +1,252 @@
+// natives/control.cpp: the conditionals: if, either, unless, any, all, case, switch,
+// else and comment.
+//
+// Branches are evaluated only when they are blocks or parens; any other branch value
+// is its own result, so a value of the wrong type can never be walked as a block.
+// An unwind signal set inside a condition or branch simply travels on: the enclosing
+// block evaluation stops after this native returns.
+
+#include "natives/control.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "eval/paths.h"
+#include "natives/loop_support.h"
+
+#include <algorithm>
+
+namespace kelpo {
+
+namespace {
+
+bool is_evaluable_block(const Value& value)
+{
+    return value.type == TypeId::Block || value.type == TypeId::Paren;
+}
+
+// An action of `case` (or the default of `switch`) that is not a block: the value it
+// names or is, with no function called.
+Value eval_single(const Value& value)
+{
+    switch (value.type) {
+    case TypeId::Word:
+    case TypeId::GetWord: {
+        const Value* cell = lookup_word(value);
+        if (!cell)
+            error_raise("not-defined", value.word.symbol->view());
+        return *cell;
+    }
+    case TypeId::LitWord: {
+        Value word = value;
+        word.type = TypeId::Word;
+        word.flags = 0;
+        return word;
+    }
+    case TypeId::Path:
+    case TypeId::GetPath:
+        return eval_get_path(value);
+    case TypeId::Block:
+    case TypeId::Paren:
+        return eval_block(value, current_context);
+    default: {
+        Value result = value;
+        result.flags = 0;
+        return result;
+    }
+    }
+}
+
+// A switch label naming a datatype as a word: `integer` or `integer!` for integer!.
+bool word_names_datatype(const Value& word, const Value& datatype)
+{
+    std::string_view name = word.word.symbol->view();
+    std::string_view type = type_name(datatype.datatype);
+    if (text_equal_folded(name, type))
+        return true;
+    return !type.empty() && text_equal_folded(name, type.substr(0, type.size() - 1));
+}
+
+bool is_any_word_label(const Value& value)
+{
+    return value.type >= TypeId::Word && value.type <= TypeId::LitWord;
+}
+
+// FIXME: stands in for the shared equality of the comparison natives until it is in
+// the tree: numbers across integer and decimal, text and chars without case, words by
+// name whatever their form, other values of one type by payload.
+std::string_view text_at(const Value& value)
+{
+    const Series* series = value.series;
+    int32_t from = std::clamp(value.index, 0, series->length);
+    return { series->chars + from, size_t(series->length - from) };
+}
+
+double number_of(const Value& value)
+{
+    return value.type == TypeId::Integer ? double(value.integer) : value.decimal;
+}
+
+bool labels_equal(const Value& a, const Value& b)
+{
+    bool a_number = a.type == TypeId::Integer || a.type == TypeId::Decimal;
+    bool b_number = b.type == TypeId::Integer || b.type == TypeId::Decimal;
+    if (a_number && b_number) {
+        if (a.type == TypeId::Integer && b.type == TypeId::Integer)
+            return a.integer == b.integer;
+        return number_of(a) == number_of(b);
+    }
+    if (is_any_string(a) && is_any_string(b))
+        return text_equal_folded(text_at(a), text_at(b));
+    if (is_any_word_label(a) && is_any_word_label(b))
+        return symbol_same_name(a.word.symbol, b.word.symbol);
+    if (a.type != b.type)
+        return false;
+    switch (a.type) {
+    case TypeId::None:
+    case TypeId::Unset:
+        return true;
+    case TypeId::Logic:
+        return a.logic == b.logic;
+    case TypeId::Char:
+        return fold_ascii(char(a.character)) == fold_ascii(char(b.character));
+    case TypeId::Datatype:
+        return a.datatype == b.datatype;
+    case TypeId::Tuple:
+        return a.count == b.count && std::equal(a.tuple, a.tuple + TUPLE_MAX, b.tuple);
+    default:
+        return std::equal(
+            a.payload_bytes, a.payload_bytes + sizeof a.payload_bytes, b.payload_bytes);
+    }
+}
+
+bool switch_label_matches(const Value& value, const Value& label)
+{
+    if (labels_equal(value, label))
+        return true;
+    if (value.type == TypeId::Datatype && is_any_word_label(label))
+        return word_names_datatype(label, value);
+    if (label.type == TypeId::Datatype && is_any_word_label(value))
+        return word_names_datatype(value, label);
+    return false;
+}
+
+} // namespace
+
+void native_if(Value& result, Value* args, int count)
+{
+    if (count >= 2 && is_truthy(args[0]))
+        result = eval_branch(args[1]);
+}
+
+void native_either(Value& result, Value* args, int count)
+{
+    if (count < 3)
+        return;
+    result = eval_branch(is_truthy(args[0]) ? args[1] : args[2]);
+}
+
+void native_unless(Value& result, Value* args, int count)
+{
+    if (count >= 2 && !is_truthy(args[0]))
+        result = eval_branch(args[1]);
+}
+
+void native_any(Value& result, Value* args, int count)
+{
+    if (count < 1)
+        return;
+    const Value& block = args[0];
+    if (!is_evaluable_block(block)) {
+        result = block;
+        return;
+    }
+    int32_t index = std::max(block.index, 0);
+    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+        Value value = eval_expression(block, index);
+        if (is_truthy(value)) {
+            result = value;
+            return;
+        }
+    }
+}
+
+void native_all(Value& result, Value* args, int count)
+{
+    if (count < 1)
+        return;
+    const Value& block = args[0];
+    if (!is_evaluable_block(block)) {
+        result = block;
+        return;
+    }
+    Value last = make_none();
+    int32_t index = std::max(block.index, 0);
+    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+        last = eval_expression(block, index);
+        if (!is_truthy(last))
+            return;
+    }
+    result = last;
+}
+
+void native_case(Value& result, Value* args, int count)
+{
+    if (count < 1 || args[0].type != TypeId::Block)
+        return;
+    const Value block = args[0];
+    bool all = count > 1 && is_truthy(args[1]);
+    int32_t index = 0;
+    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+        Value condition = eval_expression(block, index);
+        if (unwind_state.signal != UnwindSignal::None)
+            return;
+        // The action is passed over whether or not it is used.
+        bool has_action = index < block.series->length;
+        Value action = has_action ? block.series->cells[index++] : make_none();
+        if (!is_truthy(condition))
+            continue;
+        result = has_action ? eval_single(action) : condition;
+        if (!all)
+            return;
+    }
+}
+
+void native_switch(Value& result, Value* args, int count)
+{
+    if (count < 2)
+        return;
+    const Value value = args[0];
+    const Value cases = args[1];
+    if (cases.type == TypeId::Block) {
+        bool matched = false;
+        // The series is re-read each step: a label's comparison runs no code, but a
+        // block may be evaluated only at the end, so this is just cheap safety.
+        for (int32_t i = 0; i < cases.series->length; ++i) {
+            const Value label = cases.series->cells[i];
+            if (is_evaluable_block(label)) {
+                if (matched) {
+                    result = eval_block(label, current_context);
+                    return;
+                }
+            } else if (!matched) {
+                matched = switch_label_matches(value, label);
+            }
+        }
+    }
+    if (count > 3 && is_truthy(args[2]))
+        result = eval_single(args[3]);
+}
+
+void native_else(Value& result, Value* args, int count)
+{
+    if (count > 0)
+        result = args[0];
+}
+
+void native_comment(Value&, Value*, int)
+{
+}
+
+} // namespace kelpo

@@ -1,0 +1,114 @@
+// natives/loop_support.h: what every looping native shares: the round cap from
+// K2_LOOP_LIMIT, the unwind-signal check after each round, and loop contexts.
+// Uses: core/, eval/eval.h.
+#pragma once
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/value.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kelpo {
+
+// The round cap from K2_LOOP_LIMIT, read on first use: 0 means none, and a negative
+// cap allows no round at all.
+int64_t loop_cap();
+
+// Counts a loop's rounds against the cap.
+class LoopRounds {
+public:
+    LoopRounds()
+        : cap_(loop_cap())
+    {
+    }
+
+    // True when one more round may run; counts it.
+    bool take()
+    {
+        if (cap_ != 0 && done_ >= cap_)
+            return false;
+        ++done_;
+        return true;
+    }
+
+private:
+    int64_t cap_;
+    int64_t done_ = 0;
+};
+
+// Argument slot [i], or none when the call supplied fewer slots.
+inline Value arg_or_none(const Value* args, int count, int i)
+{
+    return i < count ? args[i] : Value {};
+}
+
+// Looks at the unwind signal after a round. break is consumed, makes [result] none
+// and ends the loop; return and exit end it and are left set for the caller.
+inline bool loop_should_end(Value& result)
+{
+    switch (unwind_state.signal) {
+    case UnwindSignal::None:
+        return false;
+    case UnwindSignal::Break:
+        unwind_clear();
+        result = make_none();
+        return true;
+    case UnwindSignal::Return:
+        return true;
+    }
+    return true;
+}
+
+// Runs a block or paren branch; any other value is its own result.
+Value eval_branch(const Value& branch);
+
+// The context of a loop's words, alive for one run of the loop.
+//
+// The words of those names in the body are bound to it in place, with no copy of the
+// body, and their previous bindings are put back when the scope ends (normally, by
+// break, or by an error or throw passing through). A function's body is one block
+// shared by all its activations, so a loop inside a recursive function must not leave
+// that block bound to its own context: the outer activation still runs it.
+class LoopScope {
+public:
+    // A context under the current one holding [names] (all unset), made current.
+    LoopScope(Symbol* const* names, int count, const Value& body);
+    ~LoopScope();
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+
+    Context* context() const { return context_; }
+
+    // Sets loop word [i]. The slot is looked up each time: the body may grow the
+    // context (through bind), which moves its cells.
+    void set(int i, const Value& value) { context_->values[i] = value; }
+    const Value& get(int i) const { return context_->values[i]; }
+
+    // Evaluates the body once with the loop context current.
+    Value run_body() const;
+
+private:
+    struct Rebound {
+        Series* series;
+        int32_t position;
+        Context* binding;
+        int32_t slot_hint;
+    };
+
+    void bind_series(Series* series, int depth);
+    void restore_bindings();
+
+    Context* context_;
+    Context* saved_context_;
+    Value body_;
+    std::vector<Rebound> rebound_;
+    std::vector<const Series*> open_; // series being walked, to stop at cycles
+};
+
+// The names of a loop's words: one word, or the words of a block from its position
+// (other values in the block are skipped). Empty when [spec] names none.
+std::vector<Symbol*> loop_word_names(const Value& spec);
+
+} // namespace kelpo

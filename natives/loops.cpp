@@ -1,0 +1,262 @@
+// natives/loops.cpp: the counting and conditional loops: loop, while, until, forever,
+// repeat and for.
+//
+// Every loop checks the unwind signal after each round (loop_should_end) and counts
+// its rounds against the K2_LOOP_LIMIT cap (LoopRounds). Counters never overflow: a
+// count up to the largest integer runs exactly that many rounds, and `for` stops when
+// the next step would not move its value any further (overflow, wrap-around, or a
+// step too small for a decimal), so it always ends.
+
+#include "core/series.h"
+#include "eval/eval.h"
+#include "natives/control.h"
+#include "natives/loop_support.h"
+
+#include <cmath>
+
+namespace kelpo {
+
+namespace {
+
+bool is_evaluable_block(const Value& value)
+{
+    return value.type == TypeId::Block || value.type == TypeId::Paren;
+}
+
+// A round count: an integer, or a decimal truncated toward zero (clamped to the
+// integer range); anything else counts as no round.
+int64_t round_count(const Value& value)
+{
+    switch (value.type) {
+    case TypeId::Integer:
+        return value.integer;
+    case TypeId::Decimal: {
+        double d = std::trunc(value.decimal);
+        if (std::isnan(d) || d <= 0)
+            return 0;
+        if (d >= 9.2233720368547758e18)
+            return INT64_MAX;
+        return int64_t(d);
+    }
+    default:
+        return 0;
+    }
+}
+
+// The one word a loop native takes, or null.
+Symbol* loop_word(const Value& word)
+{
+    if (!is_word(word) || word.type == TypeId::Refinement)
+        return nullptr;
+    return word.word.symbol;
+}
+
+bool is_walkable_series(const Value& value)
+{
+    return (is_any_string(value) || value.type == TypeId::Binary || is_any_block(value))
+        && value.series;
+}
+
+// --- for: stepping a value -------------------------------------------------------
+
+// FIXME: `for` steps numbers (integers and decimals, mixed) here; other steppable types
+// wait for the shared arithmetic and ordering of the math natives.
+bool is_number(const Value& value)
+{
+    return value.type == TypeId::Integer || value.type == TypeId::Decimal;
+}
+
+double as_double(const Value& value)
+{
+    return value.type == TypeId::Integer ? double(value.integer) : value.decimal;
+}
+
+// Ordering of two numbers; NaN orders as unordered (returns 2).
+int order_numbers(const Value& a, const Value& b)
+{
+    if (a.type == TypeId::Integer && b.type == TypeId::Integer)
+        return (a.integer > b.integer) - (a.integer < b.integer);
+    double x = as_double(a);
+    double y = as_double(b);
+    if (std::isnan(x) || std::isnan(y))
+        return 2;
+    return (x > y) - (x < y);
+}
+
+// The sign of a step in its own type: 1, -1, or 0 for a zero step.
+int step_sign(const Value& bump)
+{
+    switch (bump.type) {
+    case TypeId::Integer:
+        return (bump.integer > 0) - (bump.integer < 0);
+    case TypeId::Decimal:
+        return (bump.decimal > 0) - (bump.decimal < 0);
+    default:
+        return 1;
+    }
+}
+
+// [value] + [bump] into [next]; false when the sum cannot be formed or would not move
+// past [value] in the direction [sign] (integer overflow, a step lost in a decimal's
+// precision), which ends the loop.
+bool step_value(const Value& value, const Value& bump, int sign, Value& next)
+{
+    if (!is_number(value) || !is_number(bump))
+        return false;
+    if (value.type == TypeId::Integer && bump.type == TypeId::Integer) {
+        int64_t sum;
+        if (__builtin_add_overflow(value.integer, bump.integer, &sum))
+            return false;
+        next = make_integer(sum);
+    } else {
+        next = make_decimal(as_double(value) + as_double(bump));
+    }
+    return order_numbers(next, value) == sign;
+}
+
+// True when [value] has not yet passed [end] going in direction [sign].
+bool within_end(const Value& value, const Value& end, int sign)
+{
+    if (!is_number(value) || !is_number(end))
+        return false;
+    int order = order_numbers(value, end);
+    if (order == 2)
+        return false;
+    return sign > 0 ? order <= 0 : order >= 0;
+}
+
+} // namespace
+
+void native_loop(Value& result, Value* args, int count)
+{
+    if (count < 2)
+        return;
+    int64_t rounds_wanted = round_count(args[0]);
+    const Value body = args[1];
+    if (rounds_wanted <= 0)
+        return;
+    if (!is_evaluable_block(body)) {
+        result = eval_branch(body);
+        return;
+    }
+    LoopRounds rounds;
+    for (int64_t done = 0; done < rounds_wanted && rounds.take(); ++done) {
+        result = eval_block(body, current_context);
+        if (loop_should_end(result))
+            return;
+    }
+}
+
+void native_while(Value& result, Value* args, int count)
+{
+    if (count < 2)
+        return;
+    const Value condition = args[0];
+    const Value body = args[1];
+    LoopRounds rounds;
+    while (rounds.take()) {
+        Value test = eval_branch(condition);
+        // A break in the condition ends this loop like one in the body.
+        if (loop_should_end(result) || !is_truthy(test))
+            return;
+        result = eval_branch(body);
+        if (loop_should_end(result))
+            return;
+    }
+}
+
+void native_until(Value& result, Value* args, int count)
+{
+    if (count < 1)
+        return;
+    const Value body = args[0];
+    LoopRounds rounds;
+    while (rounds.take()) {
+        result = eval_branch(body);
+        if (loop_should_end(result) || is_truthy(result))
+            return;
+    }
+}
+
+void native_forever(Value& result, Value* args, int count)
+{
+    // A body that is not a block could never end the loop.
+    if (count < 1 || !is_evaluable_block(args[0]))
+        return;
+    const Value body = args[0];
+    LoopRounds rounds;
+    while (rounds.take()) {
+        result = eval_block(body, current_context);
+        if (loop_should_end(result))
+            return;
+    }
+}
+
+void native_repeat(Value& result, Value* args, int count)
+{
+    if (count < 3)
+        return;
+    Symbol* name = loop_word(args[0]);
+    const Value limit = args[1];
+    const Value body = args[2];
+    if (!name)
+        return;
+    LoopRounds rounds;
+    if (is_walkable_series(limit)) {
+        // The series at each position; its length is re-read, as the body may change it.
+        LoopScope scope(&name, 1, body);
+        Value position = limit;
+        for (int32_t i = std::max(limit.index, 0); i < limit.series->length && rounds.take(); ++i) {
+            position.index = i;
+            position.flags = 0;
+            scope.set(0, position);
+            result = scope.run_body();
+            if (loop_should_end(result))
+                return;
+        }
+        return;
+    }
+    int64_t last = round_count(limit);
+    if (last < 1)
+        return;
+    LoopScope scope(&name, 1, body);
+    for (int64_t i = 1; rounds.take(); ++i) {
+        scope.set(0, make_integer(i));
+        result = scope.run_body();
+        if (loop_should_end(result) || i == last)
+            return;
+    }
+}
+
+void native_for(Value& result, Value* args, int count)
+{
+    if (count < 5)
+        return;
+    Symbol* name = loop_word(args[0]);
+    Value value = args[1];
+    const Value end = args[2];
+    Value bump = args[3];
+    const Value body = args[4];
+    if (!name)
+        return;
+    int sign = step_sign(bump);
+    if (sign == 0) {
+        bump = make_integer(1);
+        sign = 1;
+    }
+    value.flags = 0;
+    LoopScope scope(&name, 1, body);
+    LoopRounds rounds;
+    while (within_end(value, end, sign) && rounds.take()) {
+        scope.set(0, value);
+        result = scope.run_body();
+        if (loop_should_end(result))
+            return;
+        Value next;
+        if (!step_value(value, bump, sign, next))
+            return;
+        value = next;
+    }
+}
+
+} // namespace kelpo

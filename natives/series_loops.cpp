@@ -1,0 +1,282 @@
+// natives/series_loops.cpp: the loops over series: foreach, forall, forskip and
+// remove-each.
+//
+// The body may change the series it walks: every round reads the series' length
+// again and every read is checked against it, so a body that shortens its series ends
+// the loop early instead of reading past the tail.
+//
+// remove-each compacts in place as it goes: values the body keeps are moved down over
+// the removed ones, and the gap left behind is closed when the loop ends (however it
+// ends), so removing many values costs one pass instead of one move per removal.
+
+#include "core/context.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "natives/control.h"
+#include "natives/loop_support.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kelpo {
+
+namespace {
+
+enum class ElementKind {
+    None, // not a series a loop can walk
+    Cells, // blocks, parens and paths: the values themselves
+    Chars, // string-like: each character as a char!
+    Bytes, // binary: each byte as an integer!
+};
+
+ElementKind element_kind(const Value& data)
+{
+    if (!is_series(data) || !data.series)
+        return ElementKind::None;
+    if (is_any_block(data))
+        return ElementKind::Cells;
+    if (is_any_string(data))
+        return ElementKind::Chars;
+    if (data.type == TypeId::Binary)
+        return ElementKind::Bytes;
+    return ElementKind::None;
+}
+
+// Element [i] of [series] (i < length) as a loop word receives it.
+Value element_at(const Series* series, int32_t i, ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Cells: {
+        Value value = series->cells[i];
+        value.flags = 0;
+        return value;
+    }
+    case ElementKind::Chars:
+        return make_char(series->bytes[i]);
+    case ElementKind::Bytes:
+        return make_integer(series->bytes[i]);
+    case ElementKind::None:
+        break;
+    }
+    return make_none();
+}
+
+// True when the words of a foreach or remove-each could be read from [spec]: one word,
+// or a block (an empty one included).
+bool is_word_spec(const Value& spec)
+{
+    return (is_word(spec) && spec.type != TypeId::Refinement)
+        || (is_any_block(spec) && spec.series);
+}
+
+// Sets the loop words from the group at [at]; words past the tail get none.
+void assign_group(LoopScope& scope, int words, const Series* series, int32_t at, ElementKind kind)
+{
+    for (int k = 0; k < words; ++k) {
+        int64_t i = int64_t(at) + k;
+        scope.set(k, i < series->length ? element_at(series, int32_t(i), kind) : make_none());
+    }
+}
+
+// forall and forskip: the outer word follows the loop word's position while the loop
+// runs and gets its starting value back when the loop ends, however it ends.
+class OuterWord {
+public:
+    OuterWord(const Value& word, const Value& start)
+        : word_(word)
+        , start_(start)
+        , context_(current_context)
+    {
+    }
+    ~OuterWord() { set(start_); }
+    OuterWord(const OuterWord&) = delete;
+    OuterWord& operator=(const OuterWord&) = delete;
+
+    // Assigns through the context current where the loop was called, not the loop's.
+    void set(const Value& value) const
+    {
+        Context* saved = current_context;
+        current_context = context_;
+        assign_word(word_, value);
+        current_context = saved;
+    }
+
+private:
+    Value word_;
+    Value start_;
+    Context* context_;
+};
+
+bool is_position_series(const Value& value)
+{
+    return element_kind(value) != ElementKind::None;
+}
+
+void walk_series(Value& result, const Value& word, int64_t skip, const Value& body)
+{
+    if (!is_word(word) || word.type == TypeId::Refinement)
+        return;
+    const Value* cell = lookup_word(word);
+    if (!cell)
+        return;
+    const Value start = *cell;
+    Symbol* name = word.word.symbol;
+    OuterWord outer(word, start);
+    LoopScope scope(&name, 1, body);
+    scope.set(0, start);
+    LoopRounds rounds;
+    for (;;) {
+        Value position = scope.get(0);
+        if (!is_position_series(position) || position.index >= position.series->length)
+            return;
+        if (!rounds.take())
+            return;
+        position.flags = 0;
+        scope.set(0, position);
+        outer.set(position);
+        result = scope.run_body();
+        if (loop_should_end(result))
+            return;
+        // The body may have moved the word, or set it to something else.
+        Value moved = scope.get(0);
+        if (!is_position_series(moved))
+            return;
+        int64_t next = std::max<int64_t>(moved.index, 0) + skip;
+        moved.index = int32_t(std::min<int64_t>(next, moved.series->length));
+        scope.set(0, moved);
+    }
+}
+
+// Closes the gap remove-each leaves between the values it kept and those not yet
+// visited, when the loop ends.
+class CompactionGap {
+public:
+    CompactionGap(Series* series, int32_t at)
+        : series_(series)
+        , kept_end(at)
+        , next(at)
+    {
+    }
+    ~CompactionGap()
+    {
+        int32_t gap_end = std::min(next, series_->length);
+        if (gap_end > kept_end)
+            series_remove(series_, kept_end, gap_end - kept_end);
+    }
+    CompactionGap(const CompactionGap&) = delete;
+    CompactionGap& operator=(const CompactionGap&) = delete;
+
+    // Keeps elements [next, end) by moving them down to kept_end.
+    void keep(int32_t end)
+    {
+        end = std::min(end, series_->length);
+        int32_t n = end - next;
+        if (n > 0 && next > kept_end) {
+            size_t size = series_->kind == SeriesKind::Cells ? sizeof(Value) : 1;
+            std::memmove(series_->bytes + size_t(kept_end) * size,
+                series_->bytes + size_t(next) * size, size_t(n) * size);
+        }
+        if (n > 0)
+            kept_end += n;
+        next = std::max(next, end);
+    }
+
+    void drop(int32_t end) { next = std::max(next, std::min(end, series_->length)); }
+
+private:
+    Series* series_;
+
+public:
+    int32_t kept_end; // elements before it are the ones kept so far
+    int32_t next; // the first element not visited yet
+};
+
+} // namespace
+
+void native_foreach(Value& result, Value* args, int count)
+{
+    if (count < 3 || !is_word_spec(args[0]))
+        return;
+    std::vector<Symbol*> names = loop_word_names(args[0]);
+    const Value data = args[1];
+    const Value body = args[2];
+    ElementKind kind = element_kind(data);
+    if (kind == ElementKind::None)
+        return;
+    int words = int(names.size());
+    // With no words at all the loop still steps, one value per round.
+    int stride = std::max(words, 1);
+    Series* series = data.series;
+    LoopScope scope(names.data(), words, body);
+    LoopRounds rounds;
+    int64_t at = std::max(data.index, 0);
+    if (kind == ElementKind::Cells) {
+        while (at < series->length && rounds.take()) {
+            assign_group(scope, words, series, int32_t(at), kind);
+            result = scope.run_body();
+            if (loop_should_end(result))
+                return;
+            at += stride;
+        }
+        return;
+    }
+    // Characters and bytes: the body runs only for complete groups.
+    while (at + stride <= series->length && rounds.take()) {
+        assign_group(scope, words, series, int32_t(at), kind);
+        result = scope.run_body();
+        if (loop_should_end(result))
+            return;
+        at += stride;
+    }
+}
+
+void native_forall(Value& result, Value* args, int count)
+{
+    if (count < 2)
+        return;
+    walk_series(result, args[0], 1, args[1]);
+}
+
+void native_forskip(Value& result, Value* args, int count)
+{
+    if (count < 3)
+        return;
+    int64_t skip = args[1].type == TypeId::Integer ? args[1].integer : 1;
+    walk_series(result, args[0], std::max<int64_t>(skip, 1), args[2]);
+}
+
+void native_remove_each(Value& result, Value* args, int count)
+{
+    if (count < 3)
+        return;
+    const Value data = args[1];
+    const Value body = args[2];
+    result = data;
+    ElementKind kind = element_kind(data);
+    if (kind == ElementKind::None || !is_word_spec(args[0]))
+        return;
+    std::vector<Symbol*> names = loop_word_names(args[0]);
+    int words = int(names.size());
+    int stride = std::max(words, 1);
+    Series* series = data.series;
+    LoopScope scope(names.data(), words, body);
+    CompactionGap gap(series, std::clamp(data.index, 0, series->length));
+    // The round cap does not apply: the loop is bounded by the series.
+    while (gap.next < series->length) {
+        assign_group(scope, words, series, gap.next, kind);
+        Value verdict = scope.run_body();
+        int32_t group_end = int32_t(std::min<int64_t>(int64_t(gap.next) + stride, series->length));
+        if (unwind_state.signal != UnwindSignal::None) {
+            // The interrupted group stays; break is consumed here, return travels on.
+            if (unwind_state.signal == UnwindSignal::Break)
+                unwind_clear();
+            return;
+        }
+        if (is_truthy(verdict))
+            gap.drop(group_end);
+        else
+            gap.keep(group_end);
+    }
+}
+
+} // namespace kelpo
