@@ -24,6 +24,10 @@ namespace scan {
 
 namespace {
 
+// The token scanners stay out of scan_one's frame, so the recursion through nested blocks
+// runs on small frames.
+#define OUT_OF_LINE [[gnu::noinline]]
+
 constexpr std::ptrdiff_t NAME_LIMIT = 510;
 constexpr std::ptrdiff_t SEGMENT_LIMIT = 510;
 constexpr std::ptrdiff_t FILE_LIMIT = 510;
@@ -107,7 +111,7 @@ Value make_decoded(TypeId type, const char* begin, const char* stop, bool escape
 }
 
 // "text" with caret escapes, ending at the next unescaped quote or the end of the text.
-Value scan_quoted(Scanner& s, TypeId type)
+OUT_OF_LINE Value scan_quoted(Scanner& s, TypeId type)
 {
     const char* begin = s.p + 1;
     const char* q = begin;
@@ -126,7 +130,7 @@ Value scan_quoted(Scanner& s, TypeId type)
 }
 
 // {text} with nested braces kept and caret escapes decoded (so ^{ and ^} do not count).
-Value scan_braced(Scanner& s)
+OUT_OF_LINE Value scan_braced(Scanner& s)
 {
     const char* begin = s.p + 1;
     const char* q = begin;
@@ -190,7 +194,7 @@ bool scan_nested(Scanner& s, Value& out)
 }
 
 // %file, or %"file" with caret escapes for names that hold delimiters.
-Value scan_file(Scanner& s)
+OUT_OF_LINE Value scan_file(Scanner& s)
 {
     if (s.peek(1) == '"') {
         ++s.p;
@@ -257,7 +261,7 @@ int base64_value(uint8_t c)
 }
 
 // 64#{...}: six bits per base-64 character, everything else skipped, leftover bits dropped.
-Value scan_base64(Scanner& s)
+OUT_OF_LINE Value scan_base64(Scanner& s)
 {
     const char* begin = s.p + 3;
     if (s.at(begin) == '{' || s.at(begin) == '"')
@@ -327,7 +331,7 @@ Value scan_issue(Scanner& s)
     return make_text(TypeId::Issue, begin, q);
 }
 
-Value scan_hash(Scanner& s)
+OUT_OF_LINE Value scan_hash(Scanner& s)
 {
     switch (s.peek(1)) {
     case '"':
@@ -358,7 +362,7 @@ const char* find_tag_close(Scanner& s, const char* from)
 }
 
 // <tag>: everything up to the first later `>`, when the `<` is not an operator word.
-bool scan_tag(Scanner& s, Value& out)
+OUT_OF_LINE bool scan_tag(Scanner& s, Value& out)
 {
     uint8_t next = s.peek(1);
     if (next == 0 || next == ' ' || next == '\t' || next == '\n' || next == '\v' || next == '\f'
@@ -373,7 +377,7 @@ bool scan_tag(Scanner& s, Value& out)
 }
 
 // A path segment that is not a paren or a string: a number, a pair, a lit-word, or a word.
-Value classify_segment(std::string_view segment, bool get)
+OUT_OF_LINE Value classify_segment(std::string_view segment, bool get)
 {
     if (get)
         return make_word(TypeId::GetWord, intern_symbol(segment));
@@ -428,6 +432,7 @@ bool scan_path(Scanner& s, const char* start, Value& out)
     const char* saved = s.p;
     s.p = q;
     size_t base = s.cells.size();
+    ++s.depth; // parens inside the path nest one level deeper
     for (;;) {
         uint8_t c = s.peek();
         Value segment;
@@ -463,6 +468,7 @@ bool scan_path(Scanner& s, const char* start, Value& out)
         }
         break;
     }
+    --s.depth;
     if (s.cells.size() == base) {
         s.p = saved;
         return false;
@@ -477,7 +483,7 @@ bool scan_path(Scanner& s, const char* start, Value& out)
 
 // Words, set-words, get-words, lit-words, refinements and paths: the run of bytes up to
 // the next delimiter.
-Value scan_word(Scanner& s)
+OUT_OF_LINE Value scan_word(Scanner& s)
 {
     const char* start = s.p;
     const char* stop = token_end(s, start);
@@ -522,7 +528,7 @@ Value scan_word(Scanner& s)
 }
 
 // A token starting with a letter: a URL when it holds "://", an email when it holds "@".
-Value scan_letter_token(Scanner& s)
+OUT_OF_LINE Value scan_letter_token(Scanner& s)
 {
     const char* stop = token_end(s, s.p);
     std::string_view token(s.p, size_t(stop - s.p));
@@ -723,5 +729,7 @@ bool is_delimiter(uint8_t c)
 {
     return scan::has_class(c, scan::DELIMITER);
 }
+
+#undef OUT_OF_LINE
 
 } // namespace kelpo

@@ -294,7 +294,7 @@ TEST(Scanner, TimesAndDates)
 TEST(Scanner, WordsAndRefinements)
 {
     check({
-        { "a a: :a 'a /a a:b", "w:a sw:a gw:a lw:a r:a w:a:b" },
+        { "a a: :a 'a /a a:b /a/b /a:", "w:a sw:a gw:a lw:a r:a w:a:b r:a/b sw:/a" },
         { "/ /1 // /_x ' : 'a: :a: ::a ::a: ::",
             "w:/ w:/1 w:// r:_x w:' w:: sw:a sw:a w:::a sw:::a sw::" },
         { "+ - -> ... . -$5 $abc", "w:+ w:- w:-> w:... w:. w:-$5 w:$abc" },
