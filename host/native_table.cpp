@@ -10,6 +10,7 @@
 #include "host/registry_natives.h"
 #include "natives/control.h"
 #include "natives/exceptions.h"
+#include "natives/math.h"
 #include "natives/output.h"
 
 namespace kelpo {
@@ -18,45 +19,45 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "print", "value", native_print }, // 0
     { "prin", "value", native_prin }, // 1
     { "probe", "value", native_probe }, // 2
-    { "add", "value1 value2", nullptr }, // 3
-    { "subtract", "value1 value2", nullptr }, // 4
-    { "multiply", "value1 value2", nullptr }, // 5
-    { "divide", "value1 value2", nullptr }, // 6
-    { "remainder", "value1 value2", nullptr }, // 7
-    { "power", "value1 value2", nullptr }, // 8
-    { "negate", "number", nullptr }, // 9
-    { "absolute", "value", nullptr }, // 10
-    { "minimum", "value1 value2", nullptr }, // 11
-    { "maximum", "value1 value2", nullptr }, // 12
-    { "round", "n /even /down /half-down /floor /ceiling /half-ceiling /to scale", nullptr }, // 13
-    { "square-root", "value", nullptr }, // 14
-    { "exp", "value", nullptr }, // 15
-    { "log-e", "value", nullptr }, // 16
-    { "log-10", "value", nullptr }, // 17
-    { "log-2", "value", nullptr }, // 18
-    { "sine", "value /radians", nullptr }, // 19
-    { "cosine", "value /radians", nullptr }, // 20
-    { "tangent", "value /radians", nullptr }, // 21
-    { "random", "value /seed /secure /only", nullptr }, // 22
-    { "random/seed", "value", nullptr }, // 23
-    { "even?", "number", nullptr }, // 24
-    { "odd?", "number", nullptr }, // 25
-    { "zero?", "number", nullptr }, // 26
-    { "positive?", "number", nullptr }, // 27
-    { "negative?", "number", nullptr }, // 28
-    { "equal?", "value1 value2", nullptr }, // 29
-    { "not-equal?", "value1 value2", nullptr }, // 30
-    { "lesser?", "value1 value2", nullptr }, // 31
-    { "greater?", "value1 value2", nullptr }, // 32
-    { "lesser-or-equal?", "value1 value2", nullptr }, // 33
-    { "greater-or-equal?", "value1 value2", nullptr }, // 34
-    { "same?", "value1 value2", nullptr }, // 35
-    { "strict-equal?", "value1 value2", nullptr }, // 36
-    { "strict-not-equal?", "value1 value2", nullptr }, // 37
-    { "not", "value", nullptr }, // 38
-    { "and~", "value1 value2", nullptr }, // 39
-    { "or~", "value1 value2", nullptr }, // 40
-    { "xor~", "value1 value2", nullptr }, // 41
+    { "add", "value1 value2", native_add }, // 3
+    { "subtract", "value1 value2", native_subtract }, // 4
+    { "multiply", "value1 value2", native_multiply }, // 5
+    { "divide", "value1 value2", native_divide }, // 6
+    { "remainder", "value1 value2", native_remainder }, // 7
+    { "power", "value1 value2", native_power }, // 8
+    { "negate", "number", native_negate }, // 9
+    { "absolute", "value", native_absolute }, // 10
+    { "minimum", "value1 value2", native_minimum }, // 11
+    { "maximum", "value1 value2", native_maximum }, // 12
+    { "round", "n /even /down /half-down /floor /ceiling /half-ceiling /to scale", native_round }, // 13
+    { "square-root", "value", native_square_root }, // 14
+    { "exp", "value", native_exp }, // 15
+    { "log-e", "value", native_log_e }, // 16
+    { "log-10", "value", native_log_10 }, // 17
+    { "log-2", "value", native_log_2 }, // 18
+    { "sine", "value /radians", native_sine }, // 19
+    { "cosine", "value /radians", native_cosine }, // 20
+    { "tangent", "value /radians", native_tangent }, // 21
+    { "random", "value /seed /secure /only", native_random }, // 22
+    { "random/seed", "value", native_random_seed }, // 23
+    { "even?", "number", native_even_q }, // 24
+    { "odd?", "number", native_odd_q }, // 25
+    { "zero?", "number", native_zero_q }, // 26
+    { "positive?", "number", native_positive_q }, // 27
+    { "negative?", "number", native_negative_q }, // 28
+    { "equal?", "value1 value2", native_equal_q }, // 29
+    { "not-equal?", "value1 value2", native_not_equal_q }, // 30
+    { "lesser?", "value1 value2", native_lesser_q }, // 31
+    { "greater?", "value1 value2", native_greater_q }, // 32
+    { "lesser-or-equal?", "value1 value2", native_lesser_or_equal_q }, // 33
+    { "greater-or-equal?", "value1 value2", native_greater_or_equal_q }, // 34
+    { "same?", "value1 value2", native_same_q }, // 35
+    { "strict-equal?", "value1 value2", native_strict_equal_q }, // 36
+    { "strict-not-equal?", "value1 value2", native_strict_not_equal_q }, // 37
+    { "not", "value", native_not }, // 38
+    { "and~", "value1 value2", native_and_t }, // 39
+    { "or~", "value1 value2", native_or_t }, // 40
+    { "xor~", "value1 value2", native_xor_t }, // 41
     { "first", "value", nullptr }, // 42
     { "second", "value", nullptr }, // 43
     { "third", "value", nullptr }, // 44
@@ -279,10 +280,10 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "maximum-of", "series /skip size /case", nullptr }, // 255
     { "new-line", "block value", nullptr }, // 256
     { "new-line?", "block", nullptr }, // 257
-    { "shift", "value bits /left /logical /part", nullptr }, // 258
-    { "arccosine", "value /radians", nullptr }, // 259
-    { "arcsine", "value /radians", nullptr }, // 260
-    { "arctangent", "value /radians", nullptr }, // 261
+    { "shift", "value bits /left /logical /part", native_shift }, // 258
+    { "arccosine", "value /radians", native_arccosine }, // 259
+    { "arcsine", "value /radians", native_arcsine }, // 260
+    { "arctangent", "value /radians", native_arctangent }, // 261
     { "entab", "string /size number", nullptr }, // 262
     { "detab", "string /size number", nullptr }, // 263
     { "to-local-file", "path", nullptr }, // 264

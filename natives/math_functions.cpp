@@ -1,0 +1,545 @@
+// natives/math_functions.cpp: round, random and the elementary functions.
+//
+// round works exactly wherever it can: an integer, money or time amount with no scale,
+// or with a scale of its own kind (an integer scale for any of them), is rounded as a
+// ratio of 128-bit integers, so large integers and money amounts never pass through a
+// double. A decimal anywhere makes it work in doubles.
+//
+// random draws from a splitmix64 generator with a fixed default seed, so a script that
+// never seeds it repeats its sequence; /seed (by path or by the `random/seed` row)
+// seeds it, and /secure draws from the kernel's getrandom instead. Ranges are drawn
+// without modulo bias.
+
+#include "core/errors.h"
+#include "core/series.h"
+#include "natives/math.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <sys/random.h>
+
+namespace kelpo {
+
+namespace {
+
+using math_detail::slot;
+using Wide = __int128;
+
+constexpr int64_t NANOS_PER_SECOND = 1000000000;
+constexpr int64_t MONEY_UNIT = 10000;
+
+// ---- round
+
+enum class RoundMode : uint8_t { Nearest, Down, Floor, Ceiling };
+// How an exact half rounds in Nearest mode.
+enum class HalfRule : uint8_t { AwayFromZero, TowardZero, Even, Up };
+
+struct Rounding {
+    RoundMode mode;
+    HalfRule half;
+};
+
+double round_double(double q, Rounding r)
+{
+    switch (r.mode) {
+    case RoundMode::Down:
+        return std::trunc(q);
+    case RoundMode::Floor:
+        return std::floor(q);
+    case RoundMode::Ceiling:
+        return std::ceil(q);
+    case RoundMode::Nearest:
+        break;
+    }
+    double m = std::floor(q);
+    double fraction = q - m;
+    if (fraction > 0.5)
+        return m + 1;
+    if (fraction < 0.5)
+        return m;
+    switch (r.half) {
+    case HalfRule::Even:
+        return std::fmod(m, 2.0) != 0 ? m + 1 : m;
+    case HalfRule::TowardZero:
+        return q < 0 ? m + 1 : m;
+    case HalfRule::Up:
+        return m + 1;
+    case HalfRule::AwayFromZero:
+        break;
+    }
+    return q >= 0 ? m + 1 : m;
+}
+
+// [num] / [den] rounded to an integer; [den] is not zero.
+Wide round_ratio(Wide num, Wide den, Rounding r)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Wide m = num / den;
+    Wide rest = num % den;
+    if (rest < 0) {
+        --m;
+        rest += den;
+    }
+    if (rest == 0)
+        return m;
+    switch (r.mode) {
+    case RoundMode::Down:
+        return num < 0 ? m + 1 : m;
+    case RoundMode::Floor:
+        return m;
+    case RoundMode::Ceiling:
+        return m + 1;
+    case RoundMode::Nearest:
+        break;
+    }
+    if (2 * rest > den)
+        return m + 1;
+    if (2 * rest < den)
+        return m;
+    switch (r.half) {
+    case HalfRule::Even:
+        return (m & 1) != 0 ? m + 1 : m;
+    case HalfRule::TowardZero:
+        return num < 0 ? m + 1 : m;
+    case HalfRule::Up:
+        return m + 1;
+    case HalfRule::AwayFromZero:
+        break;
+    }
+    return num >= 0 ? m + 1 : m;
+}
+
+int64_t wrap_to_int64(Wide x)
+{
+    return int64_t(uint64_t(x));
+}
+
+// The /to scale. Zero, absent or of another type it is a unit that keeps an integer
+// amount an integer.
+enum class ScaleKind : uint8_t { Unit, Integer, Decimal, Money, Time };
+
+struct Scale {
+    ScaleKind kind = ScaleKind::Unit;
+    Wide exact = 1; // Integer: the integer; Money: ten-thousandths; Time: nanoseconds
+    double real = 1; // the scale as a number of units (money in whole units, time in seconds)
+};
+
+Scale read_scale(const Value& v)
+{
+    Scale s;
+    switch (v.type) {
+    case TypeId::Integer:
+        if (v.integer != 0)
+            s = { ScaleKind::Integer, v.integer, double(v.integer) };
+        break;
+    case TypeId::Decimal:
+        if (v.decimal != 0.0)
+            s = { ScaleKind::Decimal, 0, v.decimal };
+        break;
+    case TypeId::Money:
+        if (v.money != 0)
+            s = { ScaleKind::Money, v.money, double(v.money) / MONEY_UNIT };
+        break;
+    case TypeId::Time: {
+        Wide total = time_total_nanoseconds(v);
+        if (total != 0)
+            s = { ScaleKind::Time, total, double(total) / NANOS_PER_SECOND };
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+// A time of [seconds] (fraction included): whole seconds floored, the fraction rounded
+// to nanoseconds.
+Value time_from_seconds(double seconds)
+{
+    return make_time_from_nanoseconds(
+        Wide(saturate_to_int64(std::floor(seconds))) * NANOS_PER_SECOND
+        + Wide(std::llround((seconds - std::floor(seconds)) * 1e9)));
+}
+
+// [amount_exact] counts [unit] per whole unit of its type (1 for integers, 10000 for
+// money, 10^9 for times); a scale of the same kind, an integer scale or none at all
+// rounds it exactly, and the answer counts the same units.
+bool round_exactly(Wide amount_exact, Wide unit, ScaleKind own_kind, const Scale& scale,
+    Rounding rounding, Wide& out)
+{
+    Wide step;
+    if (scale.kind == ScaleKind::Unit)
+        step = unit;
+    else if (scale.kind == ScaleKind::Integer)
+        step = scale.exact * unit;
+    else if (scale.kind == own_kind)
+        step = scale.exact;
+    else
+        return false;
+    out = round_ratio(amount_exact, step, rounding) * step;
+    return true;
+}
+
+void round_value(Value& result, const Value& n, const Scale& scale, Rounding rounding)
+{
+    Wide exact;
+    switch (n.type) {
+    case TypeId::Integer:
+        if (round_exactly(n.integer, 1, ScaleKind::Integer, scale, rounding, exact)) {
+            result = make_integer(wrap_to_int64(exact));
+            return;
+        }
+        result = make_decimal(round_double(double(n.integer) / scale.real, rounding) * scale.real);
+        return;
+    case TypeId::Money:
+        if (round_exactly(n.money, MONEY_UNIT, ScaleKind::Money, scale, rounding, exact)) {
+            result = make_money(wrap_to_int64(exact));
+            return;
+        }
+        result = make_money(
+            round_to_int64(round_double(double(n.money) / MONEY_UNIT / scale.real, rounding)
+                * scale.real * MONEY_UNIT));
+        return;
+    case TypeId::Time: {
+        Wide total = time_total_nanoseconds(n);
+        if (round_exactly(total, NANOS_PER_SECOND, ScaleKind::Time, scale, rounding, exact)) {
+            result = make_time_from_nanoseconds(exact);
+            return;
+        }
+        double seconds = double(total) / NANOS_PER_SECOND;
+        result = time_from_seconds(round_double(seconds / scale.real, rounding) * scale.real);
+        return;
+    }
+    case TypeId::Decimal: {
+        double r = round_double(n.decimal / scale.real, rounding) * scale.real;
+        if (scale.kind == ScaleKind::Unit || scale.kind == ScaleKind::Integer)
+            result = make_integer(round_to_int64(r));
+        else
+            result = make_decimal(r);
+        return;
+    }
+    default:
+        result = n;
+        return;
+    }
+}
+
+// ---- random
+
+uint64_t generator_state = 0x2545F4914F6CDD1DULL;
+
+uint64_t next_pseudo_random()
+{
+    uint64_t z = (generator_state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+uint64_t next_secure_random()
+{
+    uint64_t x = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(&x);
+    size_t filled = 0;
+    while (filled < sizeof x) {
+        ssize_t got = getrandom(bytes + filled, sizeof x - filled, 0);
+        if (got > 0)
+            filled += size_t(got);
+        else if (got < 0 && errno != EINTR)
+            error_raise("cannot-open", "getrandom", std::strerror(errno));
+    }
+    return x;
+}
+
+enum class Source : uint8_t { Pseudo, Secure };
+
+uint64_t draw(Source source)
+{
+    return source == Source::Secure ? next_secure_random() : next_pseudo_random();
+}
+
+// Uniform in 0..[n] - 1; [n] > 0. Draws that would favour the low values are rejected.
+uint64_t draw_below(uint64_t n, Source source)
+{
+    uint64_t limit = UINT64_MAX - UINT64_MAX % n;
+    for (;;) {
+        uint64_t x = draw(source);
+        if (x < limit)
+            return x % n;
+    }
+}
+
+// 1..[n] for a positive [n], else 0.
+int64_t draw_integer(int64_t n, Source source)
+{
+    return n <= 0 ? 0 : int64_t(draw_below(uint64_t(n), source)) + 1;
+}
+
+uint64_t text_hash(const Value& v)
+{
+    uint64_t h = 0xCBF29CE484222325ULL;
+    if (!v.series)
+        return h;
+    int32_t from = v.index < 0 ? 0 : v.index;
+    for (int32_t i = from; i < v.series->length; ++i)
+        h = (h ^ v.series->bytes[i]) * 0x100000001B3ULL;
+    return h;
+}
+
+// A seed from any value: numbers by value, times and dates by their moment to the
+// nanosecond (so `random/seed now` differs from run to run), text by its contents.
+uint64_t seed_of(const Value& v)
+{
+    switch (v.type) {
+    case TypeId::Integer:
+        return uint64_t(v.integer);
+    case TypeId::Decimal:
+        return uint64_t(saturate_to_int64(v.decimal));
+    case TypeId::Money:
+        return uint64_t(v.money);
+    case TypeId::Char:
+        return v.character;
+    case TypeId::Logic:
+        return uint64_t(v.logic != 0);
+    case TypeId::Pair:
+        return uint64_t(v.pair.x) * 0x9E3779B97F4A7C15ULL ^ uint64_t(v.pair.y);
+    case TypeId::Time:
+        return uint64_t(time_total_nanoseconds(v));
+    case TypeId::Date:
+        return uint64_t(date_moment(v) * NANOS_PER_SECOND + v.date.nanoseconds);
+    case TypeId::Tuple: {
+        uint64_t h = v.count;
+        for (int i = 0; i < v.count && i < TUPLE_MAX; ++i)
+            h = h << 8 ^ v.tuple[i] ^ h >> 56;
+        return h;
+    }
+    default:
+        if (is_string_type(v.type) || v.type == TypeId::Binary)
+            return text_hash(v);
+        return uint64_t(reinterpret_cast<uintptr_t>(v.pointer));
+    }
+}
+
+void seed_generator(const Value& v)
+{
+    generator_state = seed_of(v);
+}
+
+Value random_value(const Value& v, Source source)
+{
+    switch (v.type) {
+    case TypeId::Integer:
+        return make_integer(draw_integer(v.integer, source));
+    case TypeId::Pair:
+        return make_pair(draw_integer(v.pair.x, source), draw_integer(v.pair.y, source));
+    case TypeId::Tuple: {
+        uint8_t bytes[TUPLE_MAX] = {};
+        int count = v.count < TUPLE_MAX ? v.count : TUPLE_MAX;
+        for (int i = 0; i < count; ++i)
+            bytes[i] = v.tuple[i] == 0 ? 0 : uint8_t(draw_below(v.tuple[i], source));
+        return make_tuple_bytes(bytes, count);
+    }
+    case TypeId::Decimal:
+        // 53 random bits: uniform in [0, d).
+        return make_decimal(v.decimal * double(draw(source) >> 11) * 0x1.0p-53);
+    default:
+        return v;
+    }
+}
+
+// ---- elementary functions
+
+constexpr double PI = 3.141592653589793;
+
+// The argument as a double; false for a value that is not a number.
+bool read_number(Value* args, int count, double& x)
+{
+    const Value& v = slot(args, count, 0);
+    if (v.type == TypeId::Integer)
+        x = double(v.integer);
+    else if (v.type == TypeId::Decimal)
+        x = v.decimal;
+    else
+        return false;
+    return true;
+}
+
+void unary(Value& result, Value* args, int count, double (*function)(double))
+{
+    double x;
+    if (read_number(args, count, x))
+        result = make_decimal(function(x));
+}
+
+bool in_radians(Value* args, int count)
+{
+    return is_truthy(slot(args, count, 1));
+}
+
+// Sine and cosine of an angle in degrees, reduced to within 45 degrees of an axis
+// first so that multiples of 90 degrees give exact zeros and ones.
+void sine_cosine_degrees(double degrees, double& sine, double& cosine)
+{
+    double turn = std::fmod(degrees, 360.0);
+    double quadrant = std::round(turn / 90.0);
+    double radians = (turn - quadrant * 90.0) * PI / 180.0;
+    double s = std::sin(radians);
+    double c = std::cos(radians);
+    switch (int(quadrant) & 3) {
+    case 0:
+        sine = s, cosine = c;
+        break;
+    case 1:
+        sine = c, cosine = -s;
+        break;
+    case 2:
+        sine = -s, cosine = -c;
+        break;
+    default:
+        sine = -c, cosine = s;
+        break;
+    }
+    // No negative zeros from the reduction.
+    sine += 0.0;
+    cosine += 0.0;
+}
+
+enum class Trig : uint8_t { Sine, Cosine, Tangent };
+
+void trigonometric(Value& result, Value* args, int count, Trig which)
+{
+    double x;
+    if (!read_number(args, count, x))
+        return;
+    double s, c;
+    if (in_radians(args, count)) {
+        s = std::sin(x);
+        c = std::cos(x);
+    } else {
+        if (!std::isfinite(x)) {
+            result = make_decimal(std::nan(""));
+            return;
+        }
+        sine_cosine_degrees(x, s, c);
+    }
+    switch (which) {
+    case Trig::Sine:
+        result = make_decimal(s);
+        break;
+    case Trig::Cosine:
+        result = make_decimal(c);
+        break;
+    case Trig::Tangent:
+        result = make_decimal(in_radians(args, count) ? std::tan(x) : s / c);
+        break;
+    }
+}
+
+void inverse_trigonometric(Value& result, Value* args, int count, double (*function)(double))
+{
+    double x;
+    if (!read_number(args, count, x))
+        return;
+    double angle = function(x);
+    result = make_decimal(in_radians(args, count) ? angle : angle * 180.0 / PI);
+}
+
+} // namespace
+
+void native_round(Value& result, Value* args, int count)
+{
+    auto flag = [&](int i) { return is_truthy(slot(args, count, i)); };
+    Rounding rounding { RoundMode::Nearest, HalfRule::AwayFromZero };
+    if (flag(2))
+        rounding.mode = RoundMode::Down;
+    else if (flag(4))
+        rounding.mode = RoundMode::Floor;
+    else if (flag(5))
+        rounding.mode = RoundMode::Ceiling;
+    if (flag(1))
+        rounding.half = HalfRule::Even;
+    else if (flag(3))
+        rounding.half = HalfRule::TowardZero;
+    else if (flag(6))
+        rounding.half = HalfRule::Up;
+    Scale scale;
+    if (flag(7))
+        scale = read_scale(slot(args, count, 8));
+    round_value(result, slot(args, count, 0), scale, rounding);
+}
+
+void native_random(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    if (is_truthy(slot(args, count, 1))) {
+        seed_generator(v);
+        return;
+    }
+    result = random_value(v, is_truthy(slot(args, count, 2)) ? Source::Secure : Source::Pseudo);
+}
+
+void native_random_seed(Value&, Value* args, int count)
+{
+    seed_generator(slot(args, count, 0));
+}
+
+void native_square_root(Value& result, Value* args, int count)
+{
+    unary(result, args, count, [](double x) { return std::sqrt(x); });
+}
+
+void native_exp(Value& result, Value* args, int count)
+{
+    unary(result, args, count, [](double x) { return std::exp(x); });
+}
+
+void native_log_e(Value& result, Value* args, int count)
+{
+    unary(result, args, count, [](double x) { return std::log(x); });
+}
+
+void native_log_10(Value& result, Value* args, int count)
+{
+    unary(result, args, count, [](double x) { return std::log10(x); });
+}
+
+void native_log_2(Value& result, Value* args, int count)
+{
+    unary(result, args, count, [](double x) { return std::log2(x); });
+}
+
+void native_sine(Value& result, Value* args, int count)
+{
+    trigonometric(result, args, count, Trig::Sine);
+}
+
+void native_cosine(Value& result, Value* args, int count)
+{
+    trigonometric(result, args, count, Trig::Cosine);
+}
+
+void native_tangent(Value& result, Value* args, int count)
+{
+    trigonometric(result, args, count, Trig::Tangent);
+}
+
+void native_arcsine(Value& result, Value* args, int count)
+{
+    inverse_trigonometric(result, args, count, [](double x) { return std::asin(x); });
+}
+
+void native_arccosine(Value& result, Value* args, int count)
+{
+    inverse_trigonometric(result, args, count, [](double x) { return std::acos(x); });
+}
+
+void native_arctangent(Value& result, Value* args, int count)
+{
+    inverse_trigonometric(result, args, count, [](double x) { return std::atan(x); });
+}
+
+} // namespace kelpo
