@@ -10,11 +10,13 @@
 #include "text/calendar.h"
 #include "text/enbase.h"
 #include "text/mold.h"
+#include "text/scanner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -476,4 +478,178 @@ TEST(OutputNatives, MoldOnlyReformRejoinJoin)
     EXPECT_EQ(call(native_rejoin, { block }), "ab c1");
     EXPECT_EQ(call(native_join, { block }), "ab c1");
     EXPECT_EQ(call(native_join, { make_integer(5) }), "");
+}
+
+// ---- Round trips through the scanner --------------------------------------------------
+
+namespace {
+
+// The first value scanned from [text].
+Value scan_one_value(const std::string& text)
+{
+    Value block = scan_text(text);
+    return block.series->length > 0 ? block.series->cells[0] : make_unset();
+}
+
+// True when [a] and [b] hold the same payload, series compared by their contents from
+// their positions.
+bool same_payload(const Value& a, const Value& b)
+{
+    if (a.type != b.type)
+        return false;
+    switch (a.type) {
+    case TypeId::Integer:
+    case TypeId::Money:
+        return a.integer == b.integer;
+    case TypeId::Decimal:
+        return a.decimal == b.decimal && std::signbit(a.decimal) == std::signbit(b.decimal);
+    case TypeId::Char:
+        return a.character == b.character;
+    case TypeId::Pair:
+        return a.pair.x == b.pair.x && a.pair.y == b.pair.y;
+    case TypeId::Tuple:
+        return a.count == b.count && std::equal(a.tuple, a.tuple + a.count, b.tuple);
+    case TypeId::Time: {
+        // The same span, whichever of seconds and nanoseconds carries a negative sign.
+        auto span
+            = [](const TimePayload& t) { return __int128(t.seconds) * 1000000000 + t.nanoseconds; };
+        return span(a.time) == span(b.time);
+    }
+    case TypeId::Date:
+        return a.date.day == b.date.day && a.date.has_time == b.date.has_time
+            && a.date.seconds == b.date.seconds && a.date.nanoseconds == b.date.nanoseconds
+            && a.date.zone == b.date.zone;
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+        return a.word.symbol == b.word.symbol;
+    case TypeId::Binary: {
+        std::string_view x(reinterpret_cast<const char*>(a.series->bytes) + a.index,
+            size_t(a.series->length - a.index));
+        std::string_view y(reinterpret_cast<const char*>(b.series->bytes) + b.index,
+            size_t(b.series->length - b.index));
+        return x == y;
+    }
+    default:
+        if (is_string_type(a.type))
+            return form(a) == form(b);
+        if (is_block_type(a.type)) {
+            int32_t n = a.series->length - a.index;
+            if (n != b.series->length - b.index)
+                return false;
+            for (int32_t i = 0; i < n; ++i)
+                if (!same_payload(a.series->cells[a.index + i], b.series->cells[b.index + i]))
+                    return false;
+            return true;
+        }
+        return true;
+    }
+}
+
+} // namespace
+
+// Source text of every literal form and layout rule: the mold of the scan scans back to
+// values that mold to the same text.
+TEST(MoldRoundTrip, CorpusMoldsStably)
+{
+    const char* corpus[] = {
+        "1 -5 +7 0 9223372036854775807 -9223372036854775808",
+        "1.5 -0.25 1.0 1e+20 1.5e-07 .5 -.5 0.1 123456789012345678.0",
+        "$1.99 $-1.50 $0.00 $1234.56 $1.999",
+        "1:30 0:00:00.25 1:30:05.5 -1:30 -0:01:30 100:00 12:00AM 1:00PM 0:00:00.000000001",
+        "1-Jan-2000 1-Jan-2000/10:00+5:30 31-Dec-1999/10:30:15.5-8:00 2000-01-01T10:00Z",
+        "1-Jan-2000+5:00 29-Feb-2024/0:00:59-0:30 7-Jun-0005/0:00 1/jan/2000",
+        "1.2.3 1.2.3.4 1.2.3.4.5.6.7.8.9.10 #FF8000 256.300.1",
+        "10x20 -1x-2 10x20.5",
+        "#\"a\" #\"^\"\" #\"^/\" #\"^@\" #\"^(1E)\" #\"^^\" #\"^~\" #\"^(tab)\" #\"\xE9\" #\"{\"",
+        "\"abc\" \"\" {a\"b} \"a^/b\" {a{b}c} {a^}b} \"tab^-x\" \"^(1E)\" \"^@\" {}{}",
+        "{line one\nline two\nline three\nfour} {^{ unbalanced} {}{ crossed}",
+        "\"012345678901234567890123456789012345678901234567890123456789\"",
+        "%a/b.txt % %\"a b\" %\"a^^b\" %\"q^\"x\" %.hidden",
+        "http://a.b/c?d=^e who@where.org ftp://u:p@h/x",
+        "#abc # #none #[FF8000] #[a b] #[none] #[true] #[false] #abc^def",
+        "<a href=x> <b^c> <x\ny>",
+        "#{} #{616263} 64#{YWJj} "
+        "#{000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20}",
+        "[] [a b] [a\nb] [\n] [a [b\nc]] (a b) [\na\n] [a\n\n] [[[[]]]] [a (b\nc) d]",
+        "[\n    a: 1\n    b: [\n        c\n    ]\n]",
+        "a/b/c :a/b 'a/b a/b: a/1/2.5/3x4 a/(b)/\"s\"/:c a/'b",
+        "a a: :a 'a /a + - < <= <> a:b / // /1",
+        "none true false",
+    };
+    for (const char* text : corpus) {
+        std::string first = mold(scan_text(text));
+        std::string second = mold(scan_one_value(first));
+        EXPECT_EQ(second, first) << "source: " << text;
+    }
+}
+
+// Random values of every type with a literal form mold to text that scans back to the
+// same payload.
+TEST(MoldRoundTrip, RandomValuesScanBack)
+{
+    std::mt19937_64 random(20261212);
+    auto below = [&](uint64_t n) { return n ? random() % n : 0; };
+    auto between
+        = [&](int64_t low, int64_t high) { return low + int64_t(below(uint64_t(high - low + 1))); };
+    auto bytes = [&](size_t length, int low, int high, std::string_view avoid = {}) {
+        std::string text;
+        while (text.size() < length) {
+            char c = char(between(low, high));
+            if (avoid.find(c) == std::string_view::npos)
+                text += c;
+        }
+        return text;
+    };
+    const std::string_view delimiters("\t\n\r \"()[]{};", 12);
+    std::vector<Value> values;
+    for (int round = 0; round < 300; ++round) {
+        values.push_back(make_integer(int64_t(random())));
+        char digits[40];
+        std::snprintf(digits, sizeof digits, "%lld.%llde%d", (long long)between(-999999, 999999),
+            (long long)between(0, 999999999), int(between(-30, 30)));
+        values.push_back(make_decimal(std::strtod(digits, nullptr)));
+        values.push_back(make_char(int(below(256))));
+        std::vector<uint8_t> components(size_t(between(3, 10)));
+        for (uint8_t& c : components)
+            c = uint8_t(below(256));
+        values.push_back(make_tuple_bytes(components.data(), int(components.size())));
+        values.push_back(
+            make_pair(between(-1000000000, 1000000000), between(-1000000000, 1000000000)));
+        values.push_back(make_money(between(-100000000000, 100000000000) * 100));
+        values.push_back(make_time(between(-400000, 400000), int32_t(below(1000)) * 1000000));
+        DatePayload date {};
+        date.day = between(days_from_civil(1, 1, 1), days_from_civil(9999, 12, 31));
+        date.has_time = below(2);
+        date.seconds = date.has_time ? between(0, 86399) : 0;
+        date.nanoseconds = date.has_time ? int32_t(below(1000)) * 1000000 : 0;
+        date.zone = int16_t(between(-56, 56) * 15);
+        values.push_back(make_date(date));
+        values.push_back(make_string(bytes(size_t(below(80)), 0, 255)));
+        values.push_back(make_string_of(TypeId::File, bytes(size_t(below(40)), 0, 255)));
+        values.push_back(
+            make_string_of(TypeId::Url, "http://" + bytes(size_t(below(30)), 33, 126, delimiters)));
+        values.push_back(make_string_of(TypeId::Email,
+            bytes(1, 'a', 'z') + bytes(size_t(below(10)), 33, 126, "@\"()[]{};") + "@"
+                + bytes(size_t(below(10)), 'a', 'z')));
+        values.push_back(
+            make_string_of(TypeId::Issue, bytes(size_t(below(61)), 33, 255, delimiters)));
+        values.push_back(make_string_of(TypeId::Issue, bytes(size_t(below(31)), 1, 255, "]")));
+        values.push_back(make_string_of(
+            TypeId::Tag, bytes(1, 33, 126, "=>") + bytes(size_t(below(30)), 1, 255, ">")));
+        std::string binary = bytes(size_t(below(100)), 0, 255);
+        values.push_back(make_binary(binary.data(), binary.size()));
+        TypeId word_types[] = { TypeId::Word, TypeId::SetWord, TypeId::GetWord, TypeId::LitWord,
+            TypeId::Refinement };
+        values.push_back(make_word(word_types[below(5)],
+            bytes(1, 'a', 'z') + bytes(size_t(below(12)), '0', 'z', ":;<>@[\\]^`/")));
+    }
+    for (const Value& value : values) {
+        std::string text = mold(value);
+        Value back = scan_one_value(text);
+        EXPECT_TRUE(same_payload(value, back))
+            << type_name(value) << " molded as " << text << ", scanned back as " << mold(back);
+    }
 }
