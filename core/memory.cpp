@@ -31,12 +31,9 @@ struct ThreadCall {
 
 void* run_registered(void* raw)
 {
+    // pthread_create is the collector's wrapper here: the thread is registered.
     auto* call = static_cast<ThreadCall*>(raw);
-    GC_stack_base base {};
-    GC_get_stack_base(&base);
-    GC_register_my_thread(&base);
     call->result = call->body(call->argument);
-    GC_unregister_my_thread();
     return nullptr;
 }
 

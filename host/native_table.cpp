@@ -11,6 +11,7 @@
 #include "natives/control.h"
 #include "natives/exceptions.h"
 #include "natives/math.h"
+#include "natives/natives.h"
 #include "natives/output.h"
 
 namespace kelpo {
@@ -190,10 +191,10 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "any-path?", "value", nullptr }, // 166
     { "event?", "value", nullptr }, // 167
     { "port?", "value", nullptr }, // 168
-    { "value?", "value", nullptr }, // 169
+    { "value?", "value", native_value_q }, // 169
     { "any", "block", native_any }, // 170
     { "all", "block", native_all }, // 171
-    { "do", "value /args arg /next", nullptr }, // 172
+    { "do", "value /args arg /next", native_do }, // 172
     { "if", "condition then-block /else else-block", native_if }, // 173
     { "either", "condition true-block false-block", native_either }, // 174
     { "unless", "condition block", native_unless }, // 175
@@ -206,25 +207,25 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "forskip", "'word skip body", native_forskip }, // 182
     { "for", "'word start end bump body", native_for }, // 183
     { "forever", "block", native_forever }, // 184
-    { "reduce", "value /only", nullptr }, // 185
-    { "compose", "value /deep /only", nullptr }, // 186
+    { "reduce", "value /only", native_reduce }, // 185
+    { "compose", "value /deep /only", native_compose }, // 186
     { "attempt", "block", native_attempt }, // 187
     { "try", "block", native_try }, // 188
     { "disarm", "error", native_disarm }, // 189
     { "comment", "value", native_comment }, // 190
     { "quit", "/return value /now", native_quit }, // 191
     { "halt", "", native_halt }, // 192
-    { "func", "spec body", nullptr }, // 193
+    { "func", "spec body", native_func }, // 193
     { "native", "spec", native_spec }, // 194
     { "action", "spec", native_spec }, // 195
     { "op", "spec", native_spec }, // 196
     { "routine", "spec", native_spec }, // 197
-    { "does", "body", nullptr }, // 198
+    { "does", "body", native_does }, // 198
     { "make", "type spec", nullptr }, // 199
-    { "get", "word", nullptr }, // 200
-    { "set", "word value /any /pad", nullptr }, // 201
-    { "in", "object word", nullptr }, // 202
-    { "bind", "words context", nullptr }, // 203
+    { "get", "word", native_get }, // 200
+    { "set", "word value /any /pad", native_set }, // 201
+    { "in", "object word", native_in }, // 202
+    { "bind", "words context", native_bind }, // 203
     { "load", "source /header /next /library /markup /all", nullptr }, // 204
     { "mold", "value /only /all /flat", native_mold }, // 205
     { "form", "value", native_form }, // 206
@@ -240,7 +241,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "split-path", "target", nullptr }, // 215
     { "dirize", "path", nullptr }, // 216
     { "suffix?", "path", nullptr }, // 217
-    { "apply", "function block /only", nullptr }, // 218
+    { "apply", "function block /only", native_apply }, // 218
     { "rename", "old new", nullptr }, // 219
     { "delete", "target", nullptr }, // 220
     { "now", "/year /month /day /time /zone /date /weekday /yearday /precise", nullptr }, // 221
@@ -269,8 +270,8 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "change", "series value /part range /only /dup count", nullptr }, // 244
     { "as-string", "string", nullptr }, // 245
     { "as-binary", "string", nullptr }, // 246
-    { "unbind", "words", nullptr }, // 247
-    { "bound?", "word", nullptr }, // 248
+    { "unbind", "words", native_unbind }, // 247
+    { "bound?", "word", native_bound_q }, // 248
     { "dehex", "value", nullptr }, // 249
     { "union", "set1 set2 /case /skip size", nullptr }, // 250
     { "intersect", "set1 set2 /case /skip size", nullptr }, // 251
@@ -303,19 +304,19 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "switch", "value cases /default default-case /all", native_switch }, // 278
     { "else", "value", native_else }, // 279
     { "remove-each", "'word data body", native_remove_each }, // 280
-    { "use", "words body", nullptr }, // 281
-    { "unset", "word", nullptr }, // 282
+    { "use", "words body", native_use }, // 281
+    { "unset", "word", native_unset }, // 282
     { "charset", "spec", nullptr }, // 283
     { "bitset?", "value", nullptr }, // 284
     { "parse", "input rules /all /case", nullptr }, // 285
-    { "infix", "name 'function", nullptr }, // 286
+    { "infix", "name 'function", native_infix }, // 286
     { "to", "type spec", nullptr }, // 287
     { "construct", "spec /with object", nullptr }, // 288
     { "with", "prototype spec", nullptr }, // 289
     { "compress", "data", nullptr }, // 290
     { "decompress", "data", nullptr }, // 291
     { "path", "value", native_path }, // 292
-    { "alias", "word name", nullptr }, // 293
+    { "alias", "word name", native_alias }, // 293
     { "secure", "value /none /allow /ask /throw", native_secure }, // 294
     { "protect", "value", native_pass_through }, // 295
     { "unprotect", "value", native_pass_through }, // 296

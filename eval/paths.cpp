@@ -1,0 +1,580 @@
+// eval/paths.cpp: walking paths to read, to read without calling, and to assign.
+//
+// The walk keeps the current value and, for assignments, the cell it came from,
+// because pairs, tuples and dates are changed in place in their variable or field.
+
+#include "eval/paths.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/image.h"
+#include "core/series.h"
+#include "eval/call.h"
+#include "eval/eval.h"
+#include "text/calendar.h"
+#include "text/mold.h"
+
+#include <cmath>
+#include <string>
+
+namespace kelpo {
+
+namespace {
+
+bool is_callable(TypeId type)
+{
+    return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
+}
+
+std::string_view word_name(const Value& word)
+{
+    return word.word.symbol->view();
+}
+
+// Selector evaluation shared by every walk.
+Value selector_value(const Value& selector)
+{
+    switch (selector.type) {
+    case TypeId::Paren:
+        return eval_block(selector, current_context);
+    case TypeId::GetWord: {
+        const Value* cell = lookup_word(selector);
+        return cell ? *cell : selector;
+    }
+    case TypeId::LitWord: {
+        Value word = selector;
+        word.type = TypeId::Word;
+        return word;
+    }
+    default:
+        return selector;
+    }
+}
+
+// The head's value: a word is looked up, anything else evaluated as a selector.
+Value head_value(const Value& head, bool strict)
+{
+    if (head.type == TypeId::Word) {
+        const Value* cell = lookup_word(head);
+        if (cell)
+            return *cell;
+        if (strict)
+            error_raise("not-defined", word_name(head));
+        return make_none();
+    }
+    Value value = selector_value(head);
+    if (strict && value.type == TypeId::GetWord)
+        error_raise("not-defined", word_name(value));
+    return value;
+}
+
+// Hands the word selectors from [from] on to the next call as refinements.
+void collect_refinements(const Series* path, int32_t from)
+{
+    path_refinements.count = 0;
+    for (int32_t i = from; i < path->length && path_refinements.count < PATH_REFINEMENT_MAX; ++i)
+        if (path->cells[i].type == TypeId::Word)
+            path_refinements.names[path_refinements.count++] = path->cells[i].word.symbol;
+}
+
+Value call_with_refinements(const Value& function, const Series* path, int32_t from,
+                            const Value& block, int32_t& index)
+{
+    collect_refinements(path, from);
+    return call_function(function, block, index);
+}
+
+// The first element from [container]'s position equal to [word] (a word of any
+// form with the same name, case ignored); its index or -1.
+int32_t find_word_in_block(const Value& container, const Value& word)
+{
+    const Series* series = container.series;
+    for (int32_t i = std::max(container.index, 0); i < series->length; ++i) {
+        const Value& cell = series->cells[i];
+        if (is_word_type(cell.type) && symbol_same_name(cell.word.symbol, word.word.symbol))
+            return i;
+    }
+    return -1;
+}
+
+// The element at 1-based [n] from the position, or false when out of range.
+bool series_pick(const Value& container, int64_t n, Value& out)
+{
+    const Series* series = container.series;
+    int64_t position = int64_t(std::max(container.index, 0)) + n - 1;
+    if (n < 1 || position >= series->length)
+        return false;
+    if (series->kind == SeriesKind::Cells) {
+        out = series->cells[position];
+        out.flags = 0;
+    } else {
+        out = make_char(series->bytes[position]);
+    }
+    return true;
+}
+
+Value file_join(const Value& current, const Value& selector)
+{
+    std::string text;
+    const Series* series = current.series;
+    int32_t from = std::max(current.index, 0);
+    if (from < series->length)
+        text.assign(series->chars + from, size_t(series->length - from));
+    std::string addition;
+    switch (selector.type) {
+    case TypeId::Integer:
+        addition = std::to_string(selector.integer);
+        break;
+    case TypeId::String:
+    case TypeId::File:
+        addition = form_to_text(selector);
+        break;
+    case TypeId::Word:
+    case TypeId::LitWord:
+        addition = std::string(word_name(selector));
+        break;
+    default:
+        error_raise("invalid-path", "path");
+    }
+    if (!text.empty() && text.back() != '/')
+        text += '/';
+    text += addition;
+    return make_string_of(current.type, text);
+}
+
+Value date_field(const Value& date, const Value& selector)
+{
+    if (selector.type != TypeId::Word)
+        error_raise("invalid-path", "path");
+    std::string_view name = word_name(selector);
+    const DatePayload& d = date.date;
+    int year, month, day;
+    civil_from_days(d.day, year, month, day);
+    if (text_equal_folded(name, "year"))
+        return make_integer(year);
+    if (text_equal_folded(name, "month"))
+        return make_integer(month);
+    if (text_equal_folded(name, "day"))
+        return make_integer(day);
+    if (text_equal_folded(name, "date")) {
+        DatePayload bare {};
+        bare.day = d.day;
+        return make_date(bare);
+    }
+    if (text_equal_folded(name, "time"))
+        return d.has_time ? make_time(d.seconds, d.nanoseconds) : make_none();
+    if (text_equal_folded(name, "weekday"))
+        return make_integer(((d.day + 3) % 7 + 7) % 7 + 1);
+    if (text_equal_folded(name, "yearday"))
+        return make_integer(d.day - days_from_civil(year, 1, 1) + 1);
+    if (text_equal_folded(name, "zone"))
+        return make_time(int64_t(d.zone) * 60);
+    error_raise("no-field", name);
+}
+
+Value time_field(const Value& time, const Value& selector)
+{
+    if (selector.type != TypeId::Word)
+        error_raise("invalid-path", "path");
+    std::string_view name = word_name(selector);
+    int64_t seconds = time.time.seconds;
+    if (text_equal_folded(name, "hour"))
+        return make_integer(seconds / 3600);
+    if (text_equal_folded(name, "minute"))
+        return make_integer((seconds % 3600) / 60);
+    if (text_equal_folded(name, "second"))
+        return make_decimal(double(seconds % 60) + time.time.nanoseconds / 1e9);
+    error_raise("no-field", name);
+}
+
+Value pair_field(const Value& pair, const Value& selector)
+{
+    if (selector.type == TypeId::Word) {
+        std::string_view name = word_name(selector);
+        if (text_equal_folded(name, "x"))
+            return make_integer(pair.pair.x);
+        if (text_equal_folded(name, "y"))
+            return make_integer(pair.pair.y);
+        error_raise("no-field", name);
+    }
+    if (selector.type == TypeId::Integer)
+        return make_integer(selector.integer == 1 ? pair.pair.x : selector.integer == 2 ? pair.pair.y : 0);
+    error_raise("invalid-path", "path");
+}
+
+Value image_field(const Value& image, const Value& selector)
+{
+    const ImageRecord* record = image.image;
+    if (selector.type == TypeId::Integer) {
+        int64_t pixels = int64_t(record->width) * record->height;
+        if (selector.integer < 1 || selector.integer > pixels)
+            error_raise("out-of-range");
+        const uint8_t* p = record->pixels + (selector.integer - 1) * 4;
+        return make_tuple_bytes(p, 4);
+    }
+    if (selector.type == TypeId::Word) {
+        std::string_view name = word_name(selector);
+        if (text_equal_folded(name, "size"))
+            return make_pair(record->width, record->height);
+        if (text_equal_folded(name, "width"))
+            return make_integer(record->width);
+        if (text_equal_folded(name, "height"))
+            return make_integer(record->height);
+        error_raise("no-field", name);
+    }
+    return make_none();
+}
+
+[[noreturn]] void raise_invalid_selector(const Value& selector)
+{
+    if (selector.type == TypeId::Word)
+        error_raise("invalid-path", word_name(selector));
+    error_raise("invalid-path", "path");
+}
+
+// One step of a reading walk over a value that is not an object.
+Value select_in(const Value& current, const Value& selector)
+{
+    switch (current.type) {
+    case TypeId::File:
+    case TypeId::Url:
+    case TypeId::Email:
+        return file_join(current, selector);
+    case TypeId::Image:
+        return image_field(current, selector);
+    case TypeId::Tuple:
+        if (selector.type != TypeId::Integer)
+            raise_invalid_selector(selector);
+        if (selector.integer < 1 || selector.integer > current.count)
+            error_raise("out-of-range");
+        return make_integer(current.tuple[selector.integer - 1]);
+    case TypeId::Date:
+        return date_field(current, selector);
+    case TypeId::Time:
+        return time_field(current, selector);
+    case TypeId::Pair:
+        return pair_field(current, selector);
+    case TypeId::String:
+    case TypeId::Binary:
+    case TypeId::Block: {
+        if (selector.type == TypeId::Integer) {
+            Value element;
+            if (!series_pick(current, selector.integer, element))
+                error_raise("out-of-range");
+            return element;
+        }
+        if (selector.type == TypeId::Word) {
+            if (current.type != TypeId::Block)
+                error_raise("invalid-path", word_name(selector));
+            int32_t found = find_word_in_block(current, selector);
+            if (found < 0 || found + 1 >= current.series->length)
+                error_raise("no-field", word_name(selector));
+            Value element = current.series->cells[found + 1];
+            element.flags = 0;
+            return element;
+        }
+        return current;
+    }
+    default:
+        raise_invalid_selector(selector);
+    }
+}
+
+} // namespace
+
+Value eval_path(const Value& path, const Value& block, int32_t& index)
+{
+    const Series* series = path.series;
+    if (!series || series->length == 0)
+        return make_none();
+    Value current = head_value(series->cells[0], true);
+    if (is_callable(current.type))
+        return call_with_refinements(current, series, 1, block, index);
+    for (int32_t i = 1; i < series->length; ++i) {
+        Value selector = selector_value(series->cells[i]);
+        if (current.type == TypeId::Object) {
+            if (selector.type != TypeId::Word)
+                error_raise("no-field", "?");
+            const Value* field = context_find(current.context, selector.word.symbol);
+            if (!field)
+                error_raise("no-field", word_name(selector));
+            current = *field;
+            if (is_callable(current.type))
+                return call_with_refinements(current, series, i + 1, block, index);
+            continue;
+        }
+        current = select_in(current, selector);
+    }
+    return current;
+}
+
+Value eval_get_path(const Value& path)
+{
+    const Series* series = path.series;
+    if (!series || series->length == 0)
+        return make_none();
+    Value current = head_value(series->cells[0], false);
+    for (int32_t i = 1; i < series->length; ++i) {
+        Value selector = selector_value(series->cells[i]);
+        if (current.type == TypeId::Object && selector.type == TypeId::Word) {
+            const Value* field = context_find(current.context, selector.word.symbol);
+            current = field ? *field : make_none();
+        } else if (current.type == TypeId::Block && selector.type == TypeId::Integer) {
+            Value element;
+            current = series_pick(current, selector.integer, element) ? element : make_none();
+        } else if (current.type == TypeId::Block && selector.type == TypeId::Word) {
+            int32_t found = find_word_in_block(current, selector);
+            if (found >= 0 && found + 1 < current.series->length) {
+                current = current.series->cells[found + 1];
+                current.flags = 0;
+            }
+        }
+    }
+    return current;
+}
+
+namespace {
+
+int64_t round_half_away(double d)
+{
+    return int64_t(d < 0 ? std::ceil(d - 0.5) : std::floor(d + 0.5));
+}
+
+void store_pair(Value& cell, const Value& key, const Value& value)
+{
+    if (key.type != TypeId::Word)
+        return;
+    int64_t n = value.type == TypeId::Integer ? value.integer
+        : value.type == TypeId::Decimal       ? round_half_away(value.decimal)
+                                              : 0;
+    std::string_view name = word_name(key);
+    if (text_equal_folded(name, "x"))
+        cell.pair.x = n;
+    else if (text_equal_folded(name, "y"))
+        cell.pair.y = n;
+    else
+        error_raise("no-field", name);
+}
+
+void store_tuple(Value& cell, const Value& key, const Value& value)
+{
+    if (key.type != TypeId::Integer)
+        return;
+    if (key.integer < 1 || key.integer > TUPLE_MAX)
+        error_raise("out-of-range");
+    cell.tuple[key.integer - 1] = value.type == TypeId::Integer ? uint8_t(value.integer) : 0;
+}
+
+void store_date(Value& cell, const Value& key, const Value& value)
+{
+    if (key.type != TypeId::Word)
+        return;
+    std::string_view name = word_name(key);
+    DatePayload& d = cell.date;
+    int year, month, day;
+    civil_from_days(d.day, year, month, day);
+    bool is_year = text_equal_folded(name, "year"), is_month = text_equal_folded(name, "month"),
+         is_day = text_equal_folded(name, "day");
+    if (is_year || is_month || is_day) {
+        int n = value.type == TypeId::Integer ? int(value.integer) : 0;
+        (is_year ? year : is_month ? month : day) = n;
+        d.day = days_from_civil(year, month, day);
+    } else if (text_equal_folded(name, "date")) {
+        if (value.type != TypeId::Date)
+            error_raise("invalid-arg", "date");
+        d.day = value.date.day;
+    } else if (text_equal_folded(name, "zone")) {
+        if (value.type == TypeId::Time)
+            d.zone = int16_t(value.time.seconds / 60);
+        else if (value.type == TypeId::Date)
+            d.zone = value.date.zone;
+        else if (value.type == TypeId::Integer)
+            d.zone = int16_t(value.integer * 60);
+        else
+            error_raise("invalid-arg", "zone");
+    } else if (text_equal_folded(name, "time")) {
+        if (value.type == TypeId::None) {
+            d.seconds = d.nanoseconds = d.zone = d.has_time = 0;
+            return;
+        }
+        if (value.type == TypeId::Time) {
+            d.seconds = value.time.seconds;
+            d.nanoseconds = value.time.nanoseconds;
+        } else if (value.type == TypeId::Date) {
+            d.seconds = value.date.seconds;
+            d.nanoseconds = value.date.nanoseconds;
+        } else if (value.type == TypeId::Integer) {
+            d.seconds = value.integer;
+            d.nanoseconds = 0;
+        } else if (value.type == TypeId::Decimal) {
+            double whole = std::floor(value.decimal);
+            d.seconds = int64_t(whole);
+            d.nanoseconds = int32_t((value.decimal - whole) * 1e9);
+        } else {
+            error_raise("invalid-arg", "time");
+        }
+        d.has_time = 1;
+    } else {
+        error_raise("no-field", name);
+    }
+}
+
+void store_in_series(const Value& container, const Value& key, const Value& value)
+{
+    Series* series = container.series;
+    int64_t position = int64_t(std::max(container.index, 0)) + key.integer - 1;
+    if (key.integer < 1 || position >= series->length)
+        error_raise("out-of-range");
+    if (series->kind == SeriesKind::Cells) {
+        bool new_line = series->cells[position].has_new_line();
+        series->cells[position] = value;
+        series->cells[position].set_new_line(new_line);
+        return;
+    }
+    uint8_t byte;
+    if (value.type == TypeId::Char)
+        byte = value.character;
+    else if (value.type == TypeId::Integer)
+        byte = uint8_t(value.integer);
+    else
+        byte = uint8_t(form_to_text(value)[0]);
+    series->bytes[position] = byte;
+}
+
+void store_in_image(const Value& image, const Value& key, const Value& value)
+{
+    ImageRecord* record = image.image;
+    if (key.type != TypeId::Integer || value.type != TypeId::Tuple)
+        return;
+    if (key.integer < 1 || key.integer > int64_t(record->width) * record->height)
+        return;
+    uint8_t* p = record->pixels + (key.integer - 1) * 4;
+    p[0] = value.tuple[0];
+    p[1] = value.tuple[1];
+    p[2] = value.tuple[2];
+    p[3] = value.count >= 4 ? value.tuple[3] : 0;
+}
+
+void store_in_block_by_word(const Value& container, const Value& key, const Value& value)
+{
+    int32_t found = find_word_in_block(container, key);
+    Series* series = container.series;
+    if (found >= 0 && found + 1 < series->length) {
+        series->cells[found + 1] = value;
+        return;
+    }
+    Value word = key;
+    word.flags = 0;
+    series_append_cell(series, word);
+    Value stored = value;
+    stored.flags = 0;
+    series_append_cell(series, stored);
+}
+
+// Stores [value] under [key] in [container]; [cell] is where the container itself
+// lives, for the scalars that change in place.
+void store(Value* cell, const Value& container, const Value& key, const Value& value)
+{
+    switch (container.type) {
+    case TypeId::Object:
+        if (key.type == TypeId::Word)
+            context_set(container.context, key.word.symbol, value);
+        break;
+    case TypeId::Block:
+        if (key.type == TypeId::Word)
+            store_in_block_by_word(container, key, value);
+        else if (key.type == TypeId::Integer)
+            store_in_series(container, key, value);
+        break;
+    case TypeId::Paren:
+    case TypeId::String:
+    case TypeId::Binary:
+        if (key.type == TypeId::Integer)
+            store_in_series(container, key, value);
+        break;
+    case TypeId::Image:
+        store_in_image(container, key, value);
+        break;
+    case TypeId::Pair:
+        if (cell)
+            store_pair(*cell, key, value);
+        break;
+    case TypeId::Tuple:
+        if (cell)
+            store_tuple(*cell, key, value);
+        break;
+    case TypeId::Date:
+        if (cell)
+            store_date(*cell, key, value);
+        break;
+    default:
+        break;
+    }
+}
+
+Value call_with_value(const Value& function, const Series* path, int32_t from, const Value& value)
+{
+    Value arguments = make_block();
+    series_append_cell(arguments.series, value);
+    int32_t index = 0;
+    collect_refinements(path, from);
+    return call_function(function, arguments, index);
+}
+
+} // namespace
+
+Value eval_set_path(const Value& path, const Value& block, int32_t& index)
+{
+    Value value = eval_expression(block, index);
+    const Series* series = path.series;
+    if (!series || series->length < 2)
+        return value;
+    int32_t last = series->length - 1;
+    Value key = selector_value(series->cells[last]);
+
+    const Value& head = series->cells[0];
+    Value* cell = nullptr;
+    Value current;
+    if (head.type == TypeId::Word) {
+        cell = lookup_word(head);
+        current = cell ? *cell : make_none();
+    } else {
+        current = head_value(head, true);
+    }
+    if (is_callable(current.type))
+        return call_with_value(current, series, 1, value);
+
+    for (int32_t i = 1; i < last; ++i) {
+        Value selector = selector_value(series->cells[i]);
+        if (current.type == TypeId::Object) {
+            if (selector.type != TypeId::Word)
+                error_raise("no-field", "?");
+            cell = context_find(current.context, selector.word.symbol);
+            if (!cell)
+                error_raise("no-field", word_name(selector));
+        } else if ((current.type == TypeId::Block || current.type == TypeId::Paren
+                    || current.type == TypeId::String || current.type == TypeId::Binary)
+                   && selector.type == TypeId::Integer) {
+            Series* held = current.series;
+            int64_t position = int64_t(std::max(current.index, 0)) + selector.integer - 1;
+            if (selector.integer < 1 || position >= held->length)
+                error_raise("out-of-range");
+            if (held->kind != SeriesKind::Cells)
+                break;
+            cell = &held->cells[position];
+            const Value& element = *cell;
+            if (element.type != TypeId::Block && element.type != TypeId::Paren
+                && element.type != TypeId::Object && !is_callable(element.type))
+                error_raise("no-field", key.type == TypeId::Word ? word_name(key) : "?");
+        } else {
+            break;
+        }
+        current = *cell;
+        if (is_callable(current.type))
+            return call_with_value(current, series, i + 1, value);
+    }
+    store(cell, current, key, value);
+    return value;
+}
+
+} // namespace kelpo

@@ -1,0 +1,248 @@
+// host/console.cpp: the console and the command-line runners.
+//
+// Console lines are read whole, whatever their length, and scanned once: cutting a
+// long line into pieces would run the inside of a long string as code.
+
+#include "host/console.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "text/mold.h"
+#include "text/scanner.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <editline/readline.h>
+#include <unistd.h>
+
+namespace kelpo {
+
+namespace {
+
+void report_error()
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", error_message_line().c_str());
+    if (error_where_hook)
+        error_where_hook();
+    std::fflush(stderr);
+}
+
+} // namespace
+
+Value eval_with_catch(const Value& block, bool* failed)
+{
+    ErrorCatchPoint catch_point;
+    if (failed)
+        *failed = false;
+    try {
+        Value result = eval_block(block, current_context);
+        unwind_clear();
+        return result;
+    } catch (const ErrorSignal&) {
+        catch_point.restore_context();
+        unwind_clear();
+        report_error();
+    } catch (const ThrowSignal&) {
+        // A throw with no catch of its own still ends here rather than the process.
+        catch_point.restore_context();
+        unwind_clear();
+        error_registers.id = "no-catch";
+        error_registers.arg1.clear();
+        error_registers.arg2.clear();
+        report_error();
+    }
+    if (failed)
+        *failed = true;
+    return make_none();
+}
+
+bool run_module(const Value& block, std::string_view name)
+{
+    ErrorCatchPoint catch_point;
+    bool completed = true;
+    try {
+        eval_block(block, current_context);
+    } catch (const ErrorSignal&) {
+        const ErrorRegisters& r = error_registers;
+        std::fflush(stdout);
+        std::fprintf(stderr, "** module %.*s stopped: %s %s %s\n", int(name.size()), name.data(),
+                     r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
+        completed = false;
+    } catch (const ThrowSignal&) {
+        std::fprintf(stderr, "** module %.*s stopped: no-catch  \n", int(name.size()), name.data());
+        completed = false;
+    }
+    unwind_clear();
+    catch_point.restore_context();
+    return completed;
+}
+
+namespace {
+
+void evaluate_line(std::string_view line)
+{
+    Value block = scan_text(line);
+    Value result = eval_with_catch(block);
+    if (result.type != TypeId::None && result.type != TypeId::Unset) {
+        std::string text = form_to_text(result, MoldMode::Mold);
+        std::printf("== %s\n", text.c_str());
+    }
+    std::fflush(stdout);
+}
+
+// Reads one whole line, newline kept; false at the end of input.
+bool read_plain_line(std::string& line)
+{
+    line.clear();
+    int c;
+    while ((c = std::getchar()) != EOF) {
+        line.push_back(char(c));
+        if (c == '\n')
+            return true;
+    }
+    return !line.empty();
+}
+
+void plain_console()
+{
+    std::string line;
+    for (;;) {
+        std::printf(">> ");
+        std::fflush(stdout);
+        if (!read_plain_line(line))
+            return;
+        if (line.empty() || line[0] == '\n')
+            continue;
+        evaluate_line(line);
+    }
+}
+
+void editing_console()
+{
+    for (;;) {
+        char* raw = readline(">> ");
+        if (!raw)
+            return;
+        std::string line(raw);
+        std::free(raw);
+        if (line.empty())
+            continue;
+        add_history(line.c_str());
+        evaluate_line(line);
+    }
+}
+
+std::string current_directory()
+{
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer))
+        return ".";
+    return buffer;
+}
+
+// Drops "./" at the very start and after each slash; "../" stays.
+std::string drop_dot_segments(const std::string& path)
+{
+    std::string out;
+    for (size_t i = 0; i < path.size(); ++i) {
+        bool at_segment_start = i == 0 || path[i - 1] == '/';
+        if (at_segment_start && path[i] == '.' && i + 1 < path.size() && path[i + 1] == '/') {
+            ++i;
+            continue;
+        }
+        out += path[i];
+    }
+    return out;
+}
+
+void set_script_path(const std::string& directory)
+{
+    Value* system = context_find(global_context, "system");
+    if (!system || system->type != TypeId::Object)
+        return;
+    Value* script = context_find(system->context, "script");
+    if (!script || script->type != TypeId::Object)
+        return;
+    context_set(script->context, "path", make_string_of(TypeId::File, directory));
+}
+
+bool read_file(std::string_view path, std::string& contents)
+{
+    std::string name(path);
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, got);
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
+
+void console_loop()
+{
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+        editing_console();
+    else
+        plain_console();
+}
+
+std::string script_directory(std::string_view path, std::string_view working_directory)
+{
+    size_t cut = path.find_last_of("/\\");
+    std::string part = cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+    if (part.size() > 4095)
+        part.resize(4095);
+    std::string result;
+    bool absolute = !part.empty() && (part[0] == '/' || part[0] == '\\' || (part.size() > 1 && part[1] == ':'));
+    if (absolute) {
+        result = part;
+    } else {
+        result = std::string(working_directory) + "/" + part;
+        if (result.size() > 4095)
+            result.resize(4095);
+        result = drop_dot_segments(result);
+    }
+    if (!result.empty() && result.back() != '/' && result.back() != '\\' && result.size() < 4095)
+        result += '/';
+    for (char& c : result)
+        if (c == '\\')
+            c = '/';
+    if (result.size() >= 2 && std::isalpha(static_cast<unsigned char>(result[0])) && result[1] == ':'
+        && (result.size() == 2 || result[2] == '/')) {
+        result = result.size() == 2 ? std::string("/") + result[0] + "/"
+                                    : std::string("/") + result[0] + result.substr(2);
+    }
+    if (result.empty())
+        result = "./";
+    return result;
+}
+
+bool run_script_file(std::string_view path)
+{
+    std::string source;
+    if (!read_file(path, source))
+        error_raise("cannot-open", path);
+    Value header;
+    Value block = scan_text(source, &header);
+    set_script_path(script_directory(path, current_directory()));
+    bool failed = false;
+    eval_with_catch(block, &failed);
+    return !failed;
+}
+
+bool run_code(std::string_view code)
+{
+    bool failed = false;
+    eval_with_catch(scan_text(code), &failed);
+    return !failed;
+}
+
+} // namespace kelpo

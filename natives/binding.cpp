@@ -1,0 +1,185 @@
+// natives/binding.cpp: binding words and reading and writing variables.
+
+#include "core/context.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "eval/function.h"
+#include "natives/natives.h"
+
+#include <vector>
+
+namespace kelpo {
+
+namespace {
+
+Value slot(Value* args, int count, int i)
+{
+    return i < count ? args[i] : make_none();
+}
+
+void bind_object_values(Context* object, Context* target, int depth)
+{
+    if (depth > 64)
+        return;
+    for (int32_t i = 0; i < object->count; ++i) {
+        Value& value = object->values[i];
+        if (value.type == TypeId::Block || value.type == TypeId::Paren)
+            bind_block(value, target, BindMode::Force);
+        else if (value.type == TypeId::Function && value.function)
+            bind_block(value.function->body, target, BindMode::Force);
+        else if (value.type == TypeId::Object && value.context != object)
+            bind_object_values(value.context, target, depth + 1);
+    }
+}
+
+// Binds the words of [value] named exactly [name] (case-sensitive) to [context].
+void bind_exact(const Value& value, const Symbol* name, Context* context, int depth)
+{
+    if (!is_block_type(value.type) || !value.series || depth > 1000)
+        return;
+    Series* series = value.series;
+    for (int32_t i = 0; i < series->length; ++i) {
+        Value& cell = series->cells[i];
+        bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord
+            || cell.type == TypeId::GetWord;
+        if (bindable && cell.word.symbol == name)
+            word_bind(cell, context);
+        else if (is_block_type(cell.type))
+            bind_exact(cell, name, context, depth + 1);
+    }
+}
+
+} // namespace
+
+void native_bind(Value& result, Value* args, int count)
+{
+    Value words = slot(args, count, 0);
+    Value known = slot(args, count, 1);
+    result = words;
+    Context* target = nullptr;
+    if (is_word(known))
+        target = known.word.binding;
+    else if (known.type == TypeId::Object)
+        target = known.context;
+    if (!target)
+        return;
+    if (words.type == TypeId::Block || words.type == TypeId::Paren)
+        bind_block(words, target, BindMode::Force);
+    else if (words.type == TypeId::Object)
+        bind_object_values(words.context, target, 0);
+}
+
+void native_unbind(Value& result, Value* args, int count)
+{
+    result = slot(args, count, 0);
+}
+
+void native_bound_q(Value& result, Value*, int)
+{
+    result = make_logic(true);
+}
+
+void native_in(Value& result, Value* args, int count)
+{
+    Value object = slot(args, count, 0);
+    Value word = slot(args, count, 1);
+    result = make_none();
+    if (object.type != TypeId::Object || word.type != TypeId::Word)
+        return;
+    result = make_word(TypeId::Word, word.word.symbol);
+    word_bind(result, object.context);
+}
+
+void native_use(Value& result, Value* args, int count)
+{
+    Value words = slot(args, count, 0);
+    Value body = slot(args, count, 1);
+    Context* context = context_new(current_context);
+    auto add = [&](const Value& word) {
+        context_append(context, word.word.symbol, make_unset());
+        bind_exact(body, word.word.symbol, context, 0);
+    };
+    if (words.type == TypeId::Word) {
+        add(words);
+    } else if (is_block_type(words.type) && words.series) {
+        for (int32_t i = 0; i < words.series->length; ++i)
+            if (words.series->cells[i].type == TypeId::Word)
+                add(words.series->cells[i]);
+    }
+    result = is_block_type(body.type) ? eval_block(body, context) : body;
+}
+
+void native_set(Value& result, Value* args, int count)
+{
+    Value target = slot(args, count, 0);
+    Value value = slot(args, count, 1);
+    result = value;
+    if (is_word(target)) {
+        assign_word(target, value);
+        return;
+    }
+    if (target.type == TypeId::Object) {
+        // An object's fields are set from the values, in slot order after self.
+        Context* object = target.context;
+        int32_t source = value.type == TypeId::Block ? std::max(value.index, 0) : 0;
+        for (int32_t i = 0; i < object->count; ++i) {
+            if (object->names[i]->view() == "self")
+                continue;
+            if (value.type != TypeId::Block)
+                object->values[i] = value;
+            else
+                object->values[i]
+                    = source < value.series->length ? value.series->cells[source++] : make_none();
+        }
+        return;
+    }
+    if (target.type != TypeId::Block && target.type != TypeId::Paren)
+        return;
+    const Series* words = target.series;
+    int32_t from = std::max(target.index, 0);
+    for (int32_t i = from; i < words->length; ++i) {
+        const Value& word = words->cells[i];
+        if (!is_word(word))
+            continue;
+        Value item = value;
+        if (value.type == TypeId::Block) {
+            int32_t at = std::max(value.index, 0) + (i - from);
+            item = at < value.series->length ? value.series->cells[at] : make_none();
+            item.flags = 0;
+        }
+        assign_word(word, item);
+    }
+}
+
+void native_get(Value& result, Value* args, int count)
+{
+    Value word = slot(args, count, 0);
+    result = make_none();
+    if (!is_word(word))
+        return;
+    if (const Value* cell = lookup_word(word))
+        result = *cell;
+}
+
+void native_unset(Value& result, Value* args, int count)
+{
+    Value word = slot(args, count, 0);
+    if (is_word(word))
+        if (Value* cell = lookup_word(word))
+            *cell = make_unset();
+    result = make_unset();
+}
+
+void native_value_q(Value& result, Value* args, int count)
+{
+    Value word = slot(args, count, 0);
+    const Value* cell = is_word(word) ? lookup_word(word) : nullptr;
+    result = make_logic(cell && cell->type != TypeId::Unset);
+}
+
+void native_alias(Value& result, Value* args, int count)
+{
+    result = slot(args, count, 0);
+}
+
+} // namespace kelpo

@@ -1,0 +1,155 @@
+// natives/evaluation.cpp: do, reduce, compose and apply.
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/series.h"
+#include "core/stack_guard.h"
+#include "eval/call.h"
+#include "eval/eval.h"
+#include "natives/natives.h"
+#include "text/mold.h"
+#include "text/scanner.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kelpo {
+
+namespace {
+
+Value slot(Value* args, int count, int i)
+{
+    return i < count ? args[i] : make_none();
+}
+
+std::string text_from_position(const Value& value)
+{
+    const Series* series = value.series;
+    int32_t from = std::min(std::max(value.index, 0), series->length);
+    return std::string(series->chars + from, size_t(series->length - from));
+}
+
+Value load_file_block(const Value& file)
+{
+    std::string path = text_from_position(file);
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    if (!stream)
+        error_raise("cannot-open", path);
+    std::string source;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+        source.append(buffer, got);
+    std::fclose(stream);
+    Value header;
+    return scan_text(source, &header);
+}
+
+bool is_callable(TypeId type)
+{
+    return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
+}
+
+Value compose_block(const Value& block, bool deep, bool only, int depth)
+{
+    if (depth > 256)
+        stack_check();
+    Value result = make_block_of(TypeId::Block, std::max(block.series->length, 1));
+    Series* out = result.series;
+    for (int32_t i = 0; i < block.series->length; ++i) {
+        Value element = block.series->cells[i];
+        if (element.type == TypeId::Paren) {
+            Value value = eval_block(element, current_context);
+            if (value.type == TypeId::Block && !only && value.series) {
+                for (int32_t j = 0; j < value.series->length; ++j)
+                    series_append_cell(out, value.series->cells[j]);
+            } else {
+                value.set_new_line(false);
+                series_append_cell(out, value);
+            }
+        } else if (element.type == TypeId::Block && deep) {
+            Value nested = compose_block(element, deep, only, depth + 1);
+            nested.set_new_line(element.has_new_line());
+            series_append_cell(out, nested);
+        } else {
+            series_append_cell(out, element);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void native_do(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    switch (value.type) {
+    case TypeId::Block:
+    case TypeId::Paren:
+        result = eval_block(value, current_context);
+        return;
+    case TypeId::String:
+        result = eval_block(scan_text(text_from_position(value)), current_context);
+        return;
+    case TypeId::File:
+        result = eval_block(load_file_block(value), current_context);
+        return;
+    default:
+        break;
+    }
+    if (is_callable(value.type)) {
+        // Called with no arguments: every declared slot is none, never garbage.
+        std::vector<Value> slots(size_t(value.function->slot_count()));
+        result = apply_function(value.function, slots.data(), int(slots.size()));
+        return;
+    }
+    result = value;
+}
+
+void native_reduce(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    if (value.type != TypeId::Block && value.type != TypeId::Paren) {
+        result = value;
+        return;
+    }
+    result = make_block();
+    int32_t index = std::max(value.index, 0);
+    while (index < value.series->length)
+        series_append_cell(result.series, eval_expression(value, index));
+}
+
+void native_compose(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    bool deep = count > 1 && is_truthy(args[1]);
+    bool only = count > 2 && is_truthy(args[2]);
+    if (value.type != TypeId::Block && value.type != TypeId::Paren) {
+        result = make_block();
+        return;
+    }
+    result = compose_block(value, deep, only, 0);
+}
+
+void native_apply(Value& result, Value* args, int count)
+{
+    Value function = slot(args, count, 0);
+    Value block = slot(args, count, 1);
+    result = make_none();
+    if ((function.type != TypeId::Function && function.type != TypeId::Native)
+        || !is_block_type(block.type))
+        return;
+    constexpr int APPLY_MAX = 64;
+    int32_t from = std::max(block.index, 0);
+    int given = std::min(std::max(block.series->length - from, 0), APPLY_MAX);
+    // Slots the block does not fill are none, never left uninitialised.
+    std::vector<Value> slots(size_t(std::max(given, function.function->slot_count())));
+    for (int i = 0; i < given; ++i) {
+        slots[size_t(i)] = block.series->cells[from + i];
+        slots[size_t(i)].flags = 0;
+    }
+    result = apply_function(function.function, slots.data(), int(slots.size()));
+}
+
+} // namespace kelpo
