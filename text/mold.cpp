@@ -8,7 +8,7 @@
 // through the stack of series open now, and every composite value counts towards a
 // nesting limit, beyond which its contents are left out: a cycle through more objects
 // than the guard holds, or data nested deeper than any text would be, still ends, and
-// the writer raises only when the host stack itself runs short.
+// the writer never raises.
 
 #include "text/mold.h"
 
@@ -49,7 +49,6 @@ public:
     Nest()
         : saved_depth_(state.depth)
     {
-        stack_check();
         ++state.nesting;
     }
     ~Nest()
@@ -64,9 +63,14 @@ private:
     int saved_depth_;
 };
 
+// True when one more composite value must not be opened: too many are open, or the host
+// stack is nearly used up. Mold runs inside error reports too, so it leaves contents
+// out rather than raise.
 bool nesting_full()
 {
-    return state.nesting >= MOLD_NESTING_LIMIT;
+    char here;
+    return state.nesting >= MOLD_NESTING_LIMIT
+        || reinterpret_cast<uintptr_t>(&here) < detail::stack_limit;
 }
 
 bool series_is_open(const Series* series)

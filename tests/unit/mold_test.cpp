@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/image.h"
 #include "core/series.h"
+#include "core/stack_guard.h"
 #include "eval/function.h"
 #include "natives/output.h"
 #include "text/calendar.h"
@@ -347,6 +348,21 @@ TEST(Mold, SelfContainingDataEnds)
     text = mold(deep);
     EXPECT_NE(text.find("[...]"), std::string::npos);
     EXPECT_EQ(mold(block_of({ word("a") })), "[a]");
+}
+
+// Mold also runs inside error reports, near the end of the stack: it leaves contents
+// out instead of raising.
+TEST(Mold, ShortStackCutsContentsWithoutRaising)
+{
+    Value deep = block_of({});
+    for (int i = 0; i < 3000; ++i)
+        deep = block_of({ deep });
+    uintptr_t saved = detail::stack_limit;
+    stack_guard_init(64 * 1024);
+    std::string text = mold(deep);
+    detail::stack_limit = saved;
+    EXPECT_EQ(text.substr(text.size() / 2 - 2, 5), "[...]");
+    EXPECT_LT(text.size(), 3000u);
 }
 
 TEST_F(WithGlobals, BinariesFollowTheBaseSetting)
