@@ -25,6 +25,15 @@ using namespace kelpo;
 
 namespace {
 
+// Joins [parts]; `"literal" + std::string` trips a false -Wrestrict in g++ 12.
+std::string cat(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 std::string mold(const Value& value)
 {
     return form_to_text(value, MoldMode::Mold);
@@ -94,7 +103,7 @@ void expect_texts(const std::vector<TextCase>& cases)
 }
 
 // A fresh global context, with system/options/binary-base set when [base] is not 0.
-class WithGlobals : public ::testing::Test {
+class MoldGlobals : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -188,7 +197,7 @@ TEST(Mold, StringsChooseQuotesOrBraces)
     std::string long_open = std::string(60, 'x') + "{";
     std::string long_both = std::string(60, 'x') + "{}";
     std::string long_crossed = std::string(60, 'x') + "}{";
-    std::string long_caret = std::string(60, 'x') + "^" + std::string(1, '\0');
+    std::string long_caret = cat({ std::string(60, 'x'), "^", std::string_view("", 1) });
     struct Case {
         std::string text;
         std::string molded;
@@ -197,15 +206,15 @@ TEST(Mold, StringsChooseQuotesOrBraces)
         { "abc", "\"abc\"" },
         { "", "\"\"" },
         { "a\"b", "{a\"b}" },
-        { fifty_one, "{" + fifty_one + "}" },
+        { fifty_one, cat({ "{", fifty_one, "}" }) },
         { "a\nb\nc", "\"a^/b^/c\"" },
         { "a\nb\nc\nd", "{a\nb\nc\nd}" },
         { "a{b", "\"a{b\"" },
-        { long_open, "{" + std::string(60, 'x') + "^{}" },
-        { long_both, "{" + long_both + "}" },
+        { long_open, cat({ "{", std::string(60, 'x'), "^{}" }) },
+        { long_both, cat({ "{", long_both, "}" }) },
         // Balanced counts that do not nest would end the string early.
-        { long_crossed, "{" + std::string(60, 'x') + "^}^{}" },
-        { long_caret, "{" + std::string(60, 'x') + "^^^@}" },
+        { long_crossed, cat({ "{", std::string(60, 'x'), "^}^{}" }) },
+        { long_caret, cat({ "{", std::string(60, 'x'), "^^^@}" }) },
         { "tab\there", "\"tab^-here\"" },
         { "cr\r", "\"cr^M\"" },
         { "rs\x1e", "\"rs^(1E)\"" },
@@ -234,7 +243,7 @@ TEST(Mold, StringKinReadBack)
         { make_string_of(TypeId::File, "a b"), "%\"a b\"", "a b" },
         { make_string_of(TypeId::File, "a^b"), "%\"a^^b\"", "a^b" },
         { make_string_of(TypeId::File, "q\"(x)"), "%\"q^\"(x)\"", "q\"(x)" },
-        { make_string_of(TypeId::File, long_name), "%\"" + long_name + "\"", long_name },
+        { make_string_of(TypeId::File, long_name), cat({ "%\"", long_name, "\"" }), long_name },
         { make_string_of(TypeId::Url, "http://a.b/c?d=^e"), "http://a.b/c?d=^e",
             "http://a.b/c?d=^e" },
         { make_string_of(TypeId::Url, "http://a b/[c]"), "http://a%20b/%5Bc%5D", "http://a b/[c]" },
@@ -365,7 +374,7 @@ TEST(Mold, ShortStackCutsContentsWithoutRaising)
     EXPECT_LT(text.size(), 3000u);
 }
 
-TEST_F(WithGlobals, BinariesFollowTheBaseSetting)
+TEST_F(MoldGlobals, BinariesFollowTheBaseSetting)
 {
     std::vector<uint8_t> bytes(33);
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -380,9 +389,10 @@ TEST_F(WithGlobals, BinariesFollowTheBaseSetting)
     expect_texts({
         { make_binary(nullptr, 0), "#{}", "#{}" },
         { abc, "#{616263}", "#{616263}" },
-        { make_binary(bytes.data(), 32), "#{\n" + hex32 + "\n}", "#{\n" + hex32 + "\n}" },
-        { make_binary(bytes.data(), 33), "#{\n" + hex32 + "\n" + hex33 + "\n}",
-            "#{\n" + hex32 + "\n" + hex33 + "\n}" },
+        { make_binary(bytes.data(), 32), cat({ "#{\n", hex32, "\n}" }),
+            cat({ "#{\n", hex32, "\n}" }) },
+        { make_binary(bytes.data(), 33), cat({ "#{\n", hex32, "\n", hex33, "\n}" }),
+            cat({ "#{\n", hex32, "\n", hex33, "\n}" }) },
     });
     abc.index = 1;
     EXPECT_EQ(mold(abc), "#{6263}");
@@ -394,7 +404,7 @@ TEST_F(WithGlobals, BinariesFollowTheBaseSetting)
     for (int i = 0; i < 16; ++i)
         line += "YWFh";
     // 48 bytes to a line of 64 characters; the short last line ends with a line feed too.
-    EXPECT_EQ(mold(make_binary(fifty.data(), 50)), "64#{\n" + line + "\nYWE=\n}");
+    EXPECT_EQ(mold(make_binary(fifty.data(), 50)), cat({ "64#{\n", line, "\nYWE=\n}" }));
     set_binary_base(2);
     EXPECT_EQ(mold(make_binary("a", 1)), "2#{01100001}");
     set_binary_base(8);
@@ -406,15 +416,15 @@ TEST(Mold, ImagesBitsetsErrorsAndFunctions)
     Value image = make_image(11, 1);
     image.image->pixels[0] = 0xFF;
     image.image->pixels[4 * 10 + 2] = 0x80;
-    std::string rgb = "FF0000" + std::string(9 * 6, '0') + "\n000080";
-    EXPECT_EQ(mold(image), "make image! [11x1 #{\n" + rgb + "\n}]");
+    std::string rgb = cat({ "FF0000", std::string(9 * 6, '0'), "\n000080" });
+    EXPECT_EQ(mold(image), cat({ "make image! [11x1 #{\n", rgb, "\n}]" }));
     image.image->pixels[3] = 0x7F;
     EXPECT_EQ(mold(image),
-        "make image! [11x1 #{\n" + rgb + "\n} #{\n7F" + std::string(18, '0') + "\n00\n}]");
+        cat({ "make image! [11x1 #{\n", rgb, "\n} #{\n7F", std::string(18, '0'), "\n00\n}]" }));
 
     Value bits = make_bitset();
     bits.series->bytes[0] = 0xA5;
-    EXPECT_EQ(mold(bits), "make bitset! #{\nA5" + std::string(62, '0') + "\n}");
+    EXPECT_EQ(mold(bits), cat({ "make bitset! #{\nA5", std::string(62, '0'), "\n}" }));
 
     ErrorRecord error {};
     error.code = 300;
@@ -450,7 +460,7 @@ TEST(Mold, PortsWriteTheirFortyFiveFields)
     EXPECT_EQ(formed.substr(formed.size() - 13), "\nawake: none\n");
 }
 
-TEST(Enbase, EncodesTheThreeBases)
+TEST(MoldEnbase, EncodesTheThreeBases)
 {
     struct Case {
         const char* bytes;
@@ -476,7 +486,7 @@ TEST(Enbase, EncodesTheThreeBases)
     }
 }
 
-TEST(OutputNatives, MoldOnlyReformRejoinJoin)
+TEST(MoldNatives, MoldOnlyReformRejoinJoin)
 {
     auto call = [](void (*handler)(Value&, Value*, int), std::vector<Value> args) {
         Value result {};
@@ -645,8 +655,8 @@ TEST(MoldRoundTrip, RandomValuesScanBack)
         values.push_back(make_date(date));
         values.push_back(make_string(bytes(size_t(below(80)), 0, 255)));
         values.push_back(make_string_of(TypeId::File, bytes(size_t(below(40)), 0, 255)));
-        values.push_back(
-            make_string_of(TypeId::Url, "http://" + bytes(size_t(below(30)), 33, 126, delimiters)));
+        values.push_back(make_string_of(
+            TypeId::Url, cat({ "http://", bytes(size_t(below(30)), 33, 126, delimiters) })));
         values.push_back(make_string_of(TypeId::Email,
             bytes(1, 'a', 'z') + bytes(size_t(below(10)), 33, 126, "@\"()[]{};") + "@"
                 + bytes(size_t(below(10)), 'a', 'z')));
