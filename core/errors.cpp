@@ -17,6 +17,7 @@ ErrorRegisters error_registers;
 Value thrown_value;
 UnwindState unwind_state;
 void (*error_trace_hook)() = nullptr;
+void (*error_capture_hook)() = nullptr;
 void (*error_where_hook)() = nullptr;
 
 static int catch_depth = 0;
@@ -82,6 +83,8 @@ void error_raise(std::string_view id, std::string_view arg1, std::string_view ar
     r.has_arg2 = arg2.data() != nullptr;
     r.arg1.assign(arg1);
     r.arg2.assign(arg2);
+    if (error_capture_hook)
+        error_capture_hook();
     if (error_trace_hook && std::getenv("K2_TRACE"))
         error_trace_hook();
     if (catch_depth == 0) {

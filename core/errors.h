@@ -124,12 +124,16 @@ inline void unwind_clear()
 // as its near block (may be null). Clears the stored type list.
 ErrorRecord* error_record_from_registers(Series* near);
 
+// Hook run by error_raise as it stores an error, so the evaluator can note where it
+// happened (cheaply: the report is made only if the error is reported).
+extern void (*error_capture_hook)();
+
 // Hook run by error_raise before it leaves, when K2_TRACE is set (the evaluator
 // prints the source around the failing position).
 extern void (*error_trace_hook)();
 
-// Hook run when an error ends the process for want of a catch point, after the
-// error line (the evaluator adds where it happened).
+// Hook run after an error line is printed, by the console and when an error ends the
+// process (the evaluator adds where it happened).
 extern void (*error_where_hook)();
 
 } // namespace kelpo

@@ -20,6 +20,7 @@
 namespace kelpo {
 
 PathRefinements path_refinements;
+CallSite* innermost_call = nullptr;
 
 namespace {
 
@@ -29,7 +30,7 @@ NativeHandlerOf native_handler_of = nullptr;
 int do_index = -2;   // -2: not looked up yet
 int make_index = -2;
 
-constexpr int INLINE_SLOTS = 16;
+constexpr int INLINE_SLOTS = 8;
 
 // Argument slots: inline for the usual small call, on the heap for large ones.
 class SlotBuffer {
@@ -299,9 +300,28 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
     return run_function(record, slots, count);
 }
 
+namespace {
+
+// Records a call on the call-site chain for as long as it runs.
+class CallScope {
+public:
+    CallScope(const Value& block, int32_t index, const FunctionRecord* record)
+        : site_ { &block, index, record, innermost_call }
+    {
+        innermost_call = &site_;
+    }
+    ~CallScope() { innermost_call = site_.caller; }
+
+private:
+    CallSite site_;
+};
+
+} // namespace
+
 Value call_function(const Value& function, const Value& block, int32_t& index)
 {
     FunctionRecord* record = function.function;
+    CallScope scope(block, index - 1, record);
     PathRefinements refinements = path_refinements;
     path_refinements.count = 0;
 

@@ -28,6 +28,15 @@ Value call_function(const Value& function, const Value& block, int32_t& index);
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);
 
+// The calls being made, innermost first: where each was written and what it calls.
+struct CallSite {
+    const Value* block;
+    int32_t index; // position of the function word or path in block
+    const FunctionRecord* record;
+    CallSite* caller;
+};
+extern CallSite* innermost_call;
+
 // The native whose handler is running now, or null.
 FunctionRecord* current_native();
 

@@ -74,15 +74,35 @@ void print_trace()
     std::fprintf(stderr, "\n");
 }
 
-// After an uncaught error's line: the expression it happened in.
+// Where the latest error was raised: the innermost call, or the expression being
+// evaluated when no call was running.
+struct ErrorPlace {
+    Value block;
+    int32_t index = -1;
+    const FunctionRecord* record = nullptr;
+};
+ErrorPlace error_place;
+
+void capture_place()
+{
+    if (const CallSite* site = innermost_call) {
+        error_place = { *site->block, site->index, site->record };
+        return;
+    }
+    error_place = { trace_registers.block, trace_registers.index, nullptr };
+}
+
+// After an error line: the function it happened in and the expression near it.
 void print_where()
 {
-    const TraceRegisters& t = trace_registers;
-    if (!is_block_type(t.block.type) || !t.block.series)
+    const ErrorPlace& place = error_place;
+    if (place.record && place.record->name)
+        std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    if (!is_block_type(place.block.type) || !place.block.series || place.index < 0)
         return;
     std::string near;
-    const Series* series = t.block.series;
-    for (int32_t i = std::max(t.index, 0); i < series->length && near.size() < 60; ++i) {
+    const Series* series = place.block.series;
+    for (int32_t i = place.index; i < series->length && near.size() < 60; ++i) {
         if (!near.empty())
             near += ' ';
         near += molded(series->cells[i]);
@@ -240,6 +260,7 @@ void eval_init()
 {
     error_trace_hook = print_trace;
     error_where_hook = print_where;
+    error_capture_hook = capture_place;
 }
 
 } // namespace kelpo

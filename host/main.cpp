@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t INTERPRETER_STACK = size_t(1) << 30;
+constexpr size_t INTERPRETER_STACK = size_t(256) << 20;
 
 struct CommandLine {
     int count;

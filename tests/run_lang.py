@@ -44,7 +44,7 @@ def read_expectations(path):
 
 
 def main():
-    binary, script = sys.argv[1], sys.argv[2]
+    binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     expected, errors, stdin, env, args = read_expectations(script)
     run_env = dict(os.environ, **env)
     run = subprocess.run([binary, *args, script], input="\n".join(stdin) + ("\n" if stdin else ""),
