@@ -119,13 +119,13 @@ Value integer_arithmetic(ArithOp op, int64_t a, int64_t b)
             return make_integer(wrap_negate(a));
         if (a % b == 0)
             return make_integer(a / b);
-        return make_decimal(double((long double)a / (long double)b));
+        return make_decimal_result(double((long double)a / (long double)b));
     case ArithOp::Remainder:
         if (b == 0)
             divide_by_zero();
         return make_integer(b == -1 ? 0 : a % b);
     case ArithOp::Power:
-        return make_decimal(std::pow(double(a), double(b)));
+        return make_decimal_result(std::pow(double(a), double(b)));
     }
     return make_none();
 }
@@ -134,19 +134,19 @@ Value decimal_arithmetic(ArithOp op, double a, double b)
 {
     switch (op) {
     case ArithOp::Add:
-        return make_decimal(a + b);
+        return make_decimal_result(a + b);
     case ArithOp::Subtract:
-        return make_decimal(a - b);
+        return make_decimal_result(a - b);
     case ArithOp::Multiply:
-        return make_decimal(a * b);
+        return make_decimal_result(a * b);
     case ArithOp::Divide:
         if (b == 0.0)
             divide_by_zero();
-        return make_decimal(a / b);
+        return make_decimal_result(a / b);
     case ArithOp::Remainder:
-        return make_decimal(std::fmod(a, b)); // a zero divisor gives NaN, not an error
+        return make_decimal_result(std::fmod(a, b)); // a zero divisor gives NaN, not an error
     case ArithOp::Power:
-        return make_decimal(std::pow(a, b));
+        return make_decimal_result(std::pow(a, b));
     }
     return make_none();
 }
@@ -326,7 +326,7 @@ Value money_money(ArithOp op, const Value& a, const Value& b)
     case ArithOp::Divide:
         if (b.money == 0)
             divide_by_zero();
-        return make_decimal(double((long double)a.money / (long double)b.money));
+        return make_decimal_result(double((long double)a.money / (long double)b.money));
     default:
         cannot_use(op, a, b);
     }
@@ -630,7 +630,7 @@ void native_negate(Value& result, Value* args, int count)
         result = make_integer(wrap_negate(v.integer));
         return;
     case TypeId::Decimal:
-        result = make_decimal(-v.decimal);
+        result = make_decimal_result(-v.decimal);
         return;
     case TypeId::Pair:
         result = make_pair(wrap_negate(v.pair.x), wrap_negate(v.pair.y));
@@ -656,7 +656,7 @@ void native_absolute(Value& result, Value* args, int count)
         result = make_integer(magnitude(v.integer));
         return;
     case TypeId::Decimal:
-        result = make_decimal(std::fabs(v.decimal));
+        result = make_decimal_result(std::fabs(v.decimal));
         return;
     case TypeId::Pair:
         result = make_pair(magnitude(v.pair.x), magnitude(v.pair.y));

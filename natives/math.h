@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace kelpo {
@@ -45,6 +46,13 @@ inline int64_t wrap_multiply(int64_t a, int64_t b)
 inline int64_t wrap_negate(int64_t a)
 {
     return int64_t(0 - uint64_t(a));
+}
+
+// A decimal! of [d]. Every NaN becomes the one positive quiet NaN: the sign of a NaN
+// means nothing, and the host's operations leave it set at random.
+inline Value make_decimal_result(double d)
+{
+    return make_decimal(std::isnan(d) ? std::numeric_limits<double>::quiet_NaN() : d);
 }
 
 // [d] truncated toward zero to a 64-bit integer; beyond the range it saturates, and

@@ -193,7 +193,8 @@ void round_value(Value& result, const Value& n, const Scale& scale, Rounding rou
             result = make_integer(wrap_to_int64(exact));
             return;
         }
-        result = make_decimal(round_double(double(n.integer) / scale.real, rounding) * scale.real);
+        result = make_decimal_result(
+            round_double(double(n.integer) / scale.real, rounding) * scale.real);
         return;
     case TypeId::Money:
         if (round_exactly(n.money, MONEY_UNIT, ScaleKind::Money, scale, rounding, exact)) {
@@ -219,7 +220,7 @@ void round_value(Value& result, const Value& n, const Scale& scale, Rounding rou
         if (scale.kind == ScaleKind::Unit || scale.kind == ScaleKind::Integer)
             result = make_integer(round_to_int64(r));
         else
-            result = make_decimal(r);
+            result = make_decimal_result(r);
         return;
     }
     default:
@@ -345,7 +346,7 @@ Value random_value(const Value& v, Source source)
     }
     case TypeId::Decimal:
         // 53 random bits: uniform in [0, d).
-        return make_decimal(v.decimal * double(draw(source) >> 11) * 0x1.0p-53);
+        return make_decimal_result(v.decimal * double(draw(source) >> 11) * 0x1.0p-53);
     default:
         return v;
     }
@@ -372,7 +373,7 @@ void unary(Value& result, Value* args, int count, double (*function)(double))
 {
     double x;
     if (read_number(args, count, x))
-        result = make_decimal(function(x));
+        result = make_decimal_result(function(x));
 }
 
 bool in_radians(Value* args, int count)
@@ -421,20 +422,20 @@ void trigonometric(Value& result, Value* args, int count, Trig which)
         c = std::cos(x);
     } else {
         if (!std::isfinite(x)) {
-            result = make_decimal(std::nan(""));
+            result = make_decimal_result(NAN);
             return;
         }
         sine_cosine_degrees(x, s, c);
     }
     switch (which) {
     case Trig::Sine:
-        result = make_decimal(s);
+        result = make_decimal_result(s);
         break;
     case Trig::Cosine:
-        result = make_decimal(c);
+        result = make_decimal_result(c);
         break;
     case Trig::Tangent:
-        result = make_decimal(in_radians(args, count) ? std::tan(x) : s / c);
+        result = make_decimal_result(in_radians(args, count) ? std::tan(x) : s / c);
         break;
     }
 }
@@ -445,7 +446,7 @@ void inverse_trigonometric(Value& result, Value* args, int count, double (*funct
     if (!read_number(args, count, x))
         return;
     double angle = function(x);
-    result = make_decimal(in_radians(args, count) ? angle : angle * 180.0 / PI);
+    result = make_decimal_result(in_radians(args, count) ? angle : angle * 180.0 / PI);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+; Roots, logarithms and trigonometry (degrees unless /radians).
+probe square-root 16            ; expect: 4.0
+probe square-root 2             ; expect: 1.4142135623731
+probe square-root -1            ; expect: nan
+probe exp 0                     ; expect: 1.0
+probe exp 1                     ; expect: 2.71828182845905
+probe log-e 1                   ; expect: 0.0
+probe log-10 1000               ; expect: 3.0
+probe log-2 1024                ; expect: 10.0
+probe log-e 0                   ; expect: -inf
+probe sine 90                   ; expect: 1.0
+probe sine 30                   ; expect: 0.5
+probe sine 180                  ; expect: 0.0
+probe sine -90                  ; expect: -1.0
+probe cosine 90                 ; expect: 0.0
+probe cosine 60                 ; expect: 0.5
+probe cosine 360                ; expect: 1.0
+probe tangent 45                ; expect: 1.0
+probe tangent 0                 ; expect: 0.0
+probe arctangent 1              ; expect: 45.0
+probe arcsine 1                 ; expect: 90.0
+probe arccosine 0               ; expect: 90.0
+probe arccosine 2               ; expect: nan
+probe sine/radians 0            ; expect: 0.0
+probe arctangent/radians 1      ; expect: 0.785398163397448
+probe square-root "x"           ; expect: none
