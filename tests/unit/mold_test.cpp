@@ -347,6 +347,20 @@ TEST(Mold, SelfContainingDataEnds)
         chain = object_of({ { "inner", chain } });
     std::string text = mold(chain);
     EXPECT_NE(text.find("..."), std::string::npos);
+    // The 64th object fills the guard; the object inside it is written without being
+    // pushed and must not pop the 64th object's entry on the way out.
+    Value last = object_of({ { "b", object_of({}) } });
+    context_append(last.context, "me", last);
+    chain = last;
+    for (int i = 0; i < 63; ++i)
+        chain = object_of({ { "inner", chain } });
+    text = mold(chain);
+    EXPECT_NE(text.find("me: make object! [...]"), std::string::npos);
+    size_t objects = 0;
+    for (size_t at = text.find("make object!"); at != std::string::npos;
+         at = text.find("make object!", at + 1))
+        ++objects;
+    EXPECT_EQ(objects, 63u + 3u);
     // After a full guard, a later mold starts from an empty one.
     EXPECT_EQ(mold(object_of({ { "a", make_integer(1) } })), "make object! [\n    a: 1\n]");
 
