@@ -13,6 +13,7 @@
 #include "core/series.h"
 #include "eval/eval.h"
 #include "eval/paths.h"
+#include "natives/compare.h"
 #include "natives/loop_support.h"
 
 #include <algorithm>
@@ -73,62 +74,36 @@ bool is_any_word_label(const Value& value)
     return value.type >= TypeId::Word && value.type <= TypeId::LitWord;
 }
 
-// FIXME: stands in for the shared equality of the comparison natives until it is in
-// the tree: numbers across integer and decimal, text and chars without case, words by
-// name whatever their form, other values of one type by payload.
-std::string_view text_at(const Value& value)
+// The datatype a word such as `integer!` is named after, if any: such a label matches
+// a word without the `!` as the datatype itself would.
+bool word_datatype(const Value& word, TypeId& id)
 {
-    const Series* series = value.series;
-    int32_t from = std::clamp(value.index, 0, series->length);
-    return { series->chars + from, size_t(series->length - from) };
-}
-
-double number_of(const Value& value)
-{
-    return value.type == TypeId::Integer ? double(value.integer) : value.decimal;
-}
-
-bool labels_equal(const Value& a, const Value& b)
-{
-    bool a_number = a.type == TypeId::Integer || a.type == TypeId::Decimal;
-    bool b_number = b.type == TypeId::Integer || b.type == TypeId::Decimal;
-    if (a_number && b_number) {
-        if (a.type == TypeId::Integer && b.type == TypeId::Integer)
-            return a.integer == b.integer;
-        return number_of(a) == number_of(b);
-    }
-    if (is_any_string(a) && is_any_string(b))
-        return text_equal_folded(text_at(a), text_at(b));
-    if (is_any_word_label(a) && is_any_word_label(b))
-        return symbol_same_name(a.word.symbol, b.word.symbol);
-    if (a.type != b.type)
+    std::string_view name = word.word.symbol->view();
+    if (name.empty() || name.back() != '!')
         return false;
-    switch (a.type) {
-    case TypeId::None:
-    case TypeId::Unset:
-        return true;
-    case TypeId::Logic:
-        return a.logic == b.logic;
-    case TypeId::Char:
-        return fold_ascii(char(a.character)) == fold_ascii(char(b.character));
-    case TypeId::Datatype:
-        return a.datatype == b.datatype;
-    case TypeId::Tuple:
-        return a.count == b.count && std::equal(a.tuple, a.tuple + TUPLE_MAX, b.tuple);
-    default:
-        return std::equal(
-            a.payload_bytes, a.payload_bytes + sizeof a.payload_bytes, b.payload_bytes);
-    }
+    for (int i = 0; i < TYPE_COUNT; ++i)
+        if (text_equal_folded(name, type_name(TypeId(i)))) {
+            id = TypeId(i);
+            return true;
+        }
+    return false;
 }
 
 bool switch_label_matches(const Value& value, const Value& label)
 {
-    if (labels_equal(value, label))
+    if (values_equal(value, label))
         return true;
     if (value.type == TypeId::Datatype && is_any_word_label(label))
         return word_names_datatype(label, value);
     if (label.type == TypeId::Datatype && is_any_word_label(value))
         return word_names_datatype(value, label);
+    if (is_any_word_label(value) && is_any_word_label(label)) {
+        TypeId id;
+        if (word_datatype(label, id))
+            return word_names_datatype(value, make_datatype(id));
+        if (word_datatype(value, id))
+            return word_names_datatype(label, make_datatype(id));
+    }
     return false;
 }
 

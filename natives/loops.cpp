@@ -9,8 +9,10 @@
 
 #include "core/series.h"
 #include "eval/eval.h"
+#include "natives/compare.h"
 #include "natives/control.h"
 #include "natives/loop_support.h"
+#include "natives/math.h"
 
 #include <cmath>
 
@@ -59,70 +61,60 @@ bool is_walkable_series(const Value& value)
 
 // --- for: stepping a value -------------------------------------------------------
 
-// FIXME: `for` steps numbers (integers and decimals, mixed) here; other steppable types
-// wait for the shared arithmetic and ordering of the math natives.
-bool is_number(const Value& value)
+int sign_of(int64_t n)
 {
-    return value.type == TypeId::Integer || value.type == TypeId::Decimal;
+    return (n > 0) - (n < 0);
 }
 
-double as_double(const Value& value)
-{
-    return value.type == TypeId::Integer ? double(value.integer) : value.decimal;
-}
-
-// Ordering of two numbers; NaN orders as unordered (returns 2).
-int order_numbers(const Value& a, const Value& b)
-{
-    if (a.type == TypeId::Integer && b.type == TypeId::Integer)
-        return (a.integer > b.integer) - (a.integer < b.integer);
-    double x = as_double(a);
-    double y = as_double(b);
-    if (std::isnan(x) || std::isnan(y))
-        return 2;
-    return (x > y) - (x < y);
-}
-
-// The sign of a step in its own type: 1, -1, or 0 for a zero step.
+// The direction of a step, judged in its own type: 1, -1, or 0 for a zero step.
+// (Compared with 0.0 by the ordering rule, every money or time step would count as
+// positive, since values of different types order by datatype.)
 int step_sign(const Value& bump)
 {
     switch (bump.type) {
     case TypeId::Integer:
-        return (bump.integer > 0) - (bump.integer < 0);
+        return sign_of(bump.integer);
     case TypeId::Decimal:
-        return (bump.decimal > 0) - (bump.decimal < 0);
-    default:
-        return 1;
+        return bump.decimal < 0 ? -1 : (bump.decimal == 0 ? 0 : 1);
+    case TypeId::Money:
+        return sign_of(bump.money);
+    case TypeId::Time:
+        return bump.time.seconds != 0 ? sign_of(bump.time.seconds) : sign_of(bump.time.nanoseconds);
+    case TypeId::Pair:
+        return bump.pair.x != 0 ? sign_of(bump.pair.x) : sign_of(bump.pair.y);
+    default: {
+        int order = values_compare(bump, make_decimal(0.0));
+        return order < 0 ? -1 : (order == 0 ? 0 : 1);
     }
-}
-
-// [value] + [bump] into [next]; false when the sum cannot be formed or would not move
-// past [value] in the direction [sign] (integer overflow, a step lost in a decimal's
-// precision), which ends the loop.
-bool step_value(const Value& value, const Value& bump, int sign, Value& next)
-{
-    if (!is_number(value) || !is_number(bump))
-        return false;
-    if (value.type == TypeId::Integer && bump.type == TypeId::Integer) {
-        int64_t sum;
-        if (__builtin_add_overflow(value.integer, bump.integer, &sum))
-            return false;
-        next = make_integer(sum);
-    } else {
-        next = make_decimal(as_double(value) + as_double(bump));
     }
-    return order_numbers(next, value) == sign;
 }
 
 // True when [value] has not yet passed [end] going in direction [sign].
 bool within_end(const Value& value, const Value& end, int sign)
 {
-    if (!is_number(value) || !is_number(end))
+    if (numbers_unordered(value, end))
         return false;
-    int order = order_numbers(value, end);
-    if (order == 2)
-        return false;
+    int order = values_compare(value, end);
     return sign > 0 ? order <= 0 : order >= 0;
+}
+
+// [value] + [bump] into [next]; false when the sum would not move past [value] in the
+// direction [sign]: an integer overflow, a char or tuple that wraps or saturates, a
+// step lost in a decimal's precision. Ending there keeps every `for` finite.
+bool step_value(const Value& value, const Value& bump, int sign, Value& next)
+{
+    if (value.type == TypeId::Integer && bump.type == TypeId::Integer) {
+        int64_t sum;
+        if (__builtin_add_overflow(value.integer, bump.integer, &sum))
+            return false;
+        next = make_integer(sum);
+        return true;
+    }
+    next = arithmetic(ArithOp::Add, value, bump);
+    if (numbers_unordered(next, value))
+        return false;
+    int order = values_compare(next, value);
+    return sign > 0 ? order > 0 : order < 0;
 }
 
 } // namespace
