@@ -169,8 +169,9 @@ Value scan_block(Scanner& s, TypeId type, uint8_t closer)
             break;
         }
         // The integers 0 and 1 never take the flag: they stay on the line before.
-        bool bit = value.type == TypeId::Integer && (value.integer == 0 || value.integer == 1);
-        value.set_new_line(line && !bit);
+        bool zero_or_one
+            = value.type == TypeId::Integer && (value.integer == 0 || value.integer == 1);
+        value.set_new_line(line && !zero_or_one);
         s.cells.push_back(value);
     }
     if (s.peek() == closer)

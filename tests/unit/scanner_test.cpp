@@ -464,7 +464,7 @@ TEST(Scanner, CharEscapesAndDelimiters)
     EXPECT_EQ(delimiters, "\t\n\r \"();[]{}");
 }
 
-TEST(Calendar, DayNumbers)
+TEST(ScannerCalendar, DayNumbers)
 {
     EXPECT_EQ(days_from_civil(1970, 1, 1), 0);
     EXPECT_EQ(days_from_civil(2000, 3, 1), 11017);
