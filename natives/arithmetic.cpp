@@ -58,7 +58,7 @@ int64_t divide_truncating(int64_t a, int64_t b)
     return b == -1 ? wrap_negate(a) : a / b;
 }
 
-// Floored division and remainder of wide integers; [b] is not zero.
+// Division of wide integers rounded toward minus infinity; [b] is not zero.
 Wide floor_divide(Wide a, Wide b)
 {
     Wide q = a / b;
