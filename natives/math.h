@@ -152,9 +152,16 @@ void native_positive_q(Value& result, Value* args, int count);
 void native_negative_q(Value& result, Value* args, int count);
 
 // natives/math_functions.cpp
-// round n /even /down /half-down /floor /ceiling /half-ceiling /to scale
+// round n /even /down /half-down /floor /ceiling /half-ceiling /to scale: halves go
+// away from zero, toward zero with /half-down, up with /half-ceiling, to the even
+// neighbour with /even; /down, /floor and /ceiling round in one direction. The result
+// keeps the amount's type (money, time), else an integer unless the scale is a
+// decimal, money or time. Other values come back unchanged.
 void native_round(Value& result, Value* args, int count);
-// random value /seed /secure /only
+// random value /seed /secure /only: an integer n gives 1..n (0 when n <= 0), a pair
+// draws each component so, a tuple gives each component c a value in 0..c-1, a decimal
+// d a value in [0, d); other values come back unchanged. /seed seeds the generator
+// from the value instead and answers none; /secure draws from the kernel's source.
 void native_random(Value& result, Value* args, int count);
 // random/seed value: the row registered under that name; seeds the generator.
 void native_random_seed(Value& result, Value* args, int count);
