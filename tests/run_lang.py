@@ -6,6 +6,9 @@
   ; stdin: a line given to the script on standard input
   ; env: NAME=value      (set for the run)
   ; args: --do "..."     (extra command-line arguments before the script)
+  ; no-script            (run without the script argument: the console, --do ...)
+  ; expect stderr: text  (a line standard error must hold; the status is not affected)
+  ; status: N            (the exit status expected, when it is not the usual one)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
@@ -23,14 +26,25 @@ EXPECT_ERROR = re.compile(r";\s*expect error:\s?(.*)$")
 STDIN = re.compile(r"^\s*;\s*stdin:\s?(.*)$")
 ENV = re.compile(r"^\s*;\s*env:\s*(\w+)=(.*)$")
 ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
+NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
+EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
+STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
 
 
 def read_expectations(path):
     expected, errors, stdin, env, args = [], [], [], {}, []
+    with_script = True
+    stderr_lines, status = [], None
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
-            if m := STDIN.match(line):
+            if NO_SCRIPT.match(line):
+                with_script = False
+            elif m := STATUS.match(line):
+                status = int(m.group(1))
+            elif m := EXPECT_STDERR.search(line):
+                stderr_lines.append(m.group(1).rstrip())
+            elif m := STDIN.match(line):
                 stdin.append(m.group(1))
             elif m := ENV.match(line):
                 env[m.group(1)] = m.group(2)
@@ -40,14 +54,16 @@ def read_expectations(path):
                 errors.append(m.group(1).rstrip())
             elif m := EXPECT.search(line):
                 expected.append(m.group(1).rstrip())
-    return expected, errors, stdin, env, args
+    return expected, errors + stderr_lines, stdin, env, args, with_script, \
+        (status if status is not None else (1 if errors else 0))
 
 
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    expected, errors, stdin, env, args = read_expectations(script)
+    expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
     run_env = dict(os.environ, **env)
-    run = subprocess.run([binary, *args, script], input="\n".join(stdin) + ("\n" if stdin else ""),
+    command = [binary, *args] + ([script] if with_script else [])
+    run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
                          capture_output=True, text=True, errors="replace", env=run_env,
                          cwd=os.path.dirname(script), timeout=120)
     out = run.stdout.splitlines()
@@ -65,7 +81,6 @@ def main():
     for error in errors:
         if error not in err_lines:
             failures.append(f"standard error lacks {error!r}")
-    want_status = 1 if errors else 0
     if run.returncode != want_status:
         failures.append(f"exit status {run.returncode}, expected {want_status}")
     if failures:

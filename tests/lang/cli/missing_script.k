@@ -1,0 +1,3 @@
+; no-script
+; args: -s no-such-script.k
+; expect error: ** Script error: cannot-open no-such-script.k
