@@ -9,9 +9,11 @@
 
 #include "natives/loop_support.h"
 
+#include "core/memory.h"
 #include "core/series.h"
 #include "eval/eval.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kelpo {
@@ -19,6 +21,9 @@ namespace kelpo {
 namespace {
 
 constexpr int BIND_DEPTH_LIMIT = 10000;
+// Up to this many words a loop context needs no hash index (core/context.cpp starts
+// one beyond 24 slots), so it can be laid out here in one piece.
+constexpr int LOOP_CONTEXT_SMALL = 24;
 
 int64_t read_loop_cap()
 {
@@ -33,6 +38,40 @@ int64_t read_loop_cap()
 bool is_bindable_word(TypeId type)
 {
     return type == TypeId::Word || type == TypeId::SetWord || type == TypeId::GetWord;
+}
+
+// A context under the current one holding [names], all unset. Loops are entered
+// often (an inner loop once per round of the outer one), so a context with few words
+// is one allocation sized to them rather than the usual record with room for 16 slots;
+// it grows like any other context if a bind adds to it.
+Context* loop_context_new(Symbol* const* names, int count)
+{
+    if (count > LOOP_CONTEXT_SMALL) {
+        Context* context = context_new(current_context);
+        for (int i = 0; i < count; ++i)
+            context_append(context, names[i], make_unset());
+        return context;
+    }
+    int32_t capacity = std::max(count, 1);
+    size_t bytes
+        = sizeof(Context) + sizeof(Value) * size_t(capacity) + sizeof(Symbol*) * size_t(capacity);
+    auto* block = static_cast<uint8_t*>(memory_alloc(bytes));
+    auto* context = reinterpret_cast<Context*>(block);
+    context->values = reinterpret_cast<Value*>(block + sizeof(Context));
+    context->names
+        = reinterpret_cast<Symbol**>(block + sizeof(Context) + sizeof(Value) * size_t(capacity));
+    context->capacity = capacity;
+    context->parent = current_context;
+    Value unset = make_unset();
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < i; ++j)
+            if (symbol_same_name(names[i], names[j]))
+                context->has_shadowed = 1;
+        context->names[i] = names[i];
+        context->values[i] = unset;
+    }
+    context->count = count;
+    return context;
 }
 
 } // namespace
@@ -53,12 +92,10 @@ Value eval_branch(const Value& branch)
 }
 
 LoopScope::LoopScope(Symbol* const* names, int count, const Value& body)
-    : context_(context_new(current_context))
+    : context_(loop_context_new(names, count))
     , saved_context_(current_context)
     , body_(body)
 {
-    for (int i = 0; i < count; ++i)
-        context_append(context_, names[i], make_unset());
     if (is_block_type(body.type) && body.series) {
         try {
             bind_series(body.series, 0);
@@ -78,16 +115,16 @@ LoopScope::~LoopScope()
 
 void LoopScope::restore_bindings()
 {
-    for (auto it = rebound_.rbegin(); it != rebound_.rend(); ++it) {
-        if (it->position >= it->series->length)
+    for (size_t i = rebound_.size(); i-- > 0;) {
+        const Rebound& entry = rebound_.data()[i];
+        if (entry.position >= entry.series->length)
             continue;
-        Value& cell = it->series->cells[it->position];
+        Value& cell = entry.series->cells[entry.position];
         if (is_bindable_word(cell.type) && cell.word.binding == context_) {
-            cell.word.binding = it->binding;
-            cell.index = it->slot_hint;
+            cell.word.binding = entry.binding;
+            cell.index = entry.slot_hint;
         }
     }
-    rebound_.clear();
 }
 
 void LoopScope::bind_series(Series* series, int depth)
@@ -127,19 +164,20 @@ Value LoopScope::run_body() const
     return result;
 }
 
-std::vector<Symbol*> loop_word_names(const Value& spec)
+bool loop_word_names(const Value& spec, LoopWords& names)
 {
-    std::vector<Symbol*> names;
     if (is_word(spec) && spec.type != TypeId::Refinement) {
         names.push_back(spec.word.symbol);
-    } else if (is_block_type(spec.type) && spec.series) {
-        for (int32_t i = std::max(spec.index, 0); i < spec.series->length; ++i) {
-            const Value& cell = spec.series->cells[i];
-            if (is_word(cell) && cell.type != TypeId::Refinement)
-                names.push_back(cell.word.symbol);
-        }
+        return true;
     }
-    return names;
+    if (!is_block_type(spec.type) || !spec.series)
+        return false;
+    for (int32_t i = std::max(spec.index, 0); i < spec.series->length; ++i) {
+        const Value& cell = spec.series->cells[i];
+        if (is_word(cell) && cell.type != TypeId::Refinement)
+            names.push_back(cell.word.symbol);
+    }
+    return true;
 }
 
 } // namespace kelpo

@@ -64,6 +64,51 @@ inline bool loop_should_end(Value& result)
 // Runs a block or paren branch; any other value is its own result.
 Value eval_branch(const Value& branch);
 
+// A short list kept inline (on the stack, where the collector sees it) that moves to
+// the heap only when it outgrows [N]: loops are entered often, and most have one word
+// and a small body, so entering one allocates no list at all.
+template <typename T, size_t N> class SmallList {
+public:
+    void push_back(const T& item)
+    {
+        if (spill_.empty() && size_ < N) {
+            inline_[size_++] = item;
+            return;
+        }
+        if (spill_.empty())
+            spill_.assign(inline_, inline_ + size_);
+        spill_.push_back(item);
+        ++size_;
+    }
+    void pop_back()
+    {
+        if (!spill_.empty())
+            spill_.pop_back();
+        --size_;
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return spill_.empty() ? inline_ : spill_.data(); }
+    const T* data() const { return spill_.empty() ? inline_ : spill_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+
+private:
+    T inline_[N] {};
+    size_t size_ = 0;
+    std::vector<T> spill_;
+};
+
+// The names of a loop's words.
+using LoopWords = SmallList<Symbol*, 8>;
+
+// Reads the names of a loop's words into [names]: one word, or the words of a block
+// from its position (other values in the block are skipped). False when [spec] is
+// neither a word nor a block.
+bool loop_word_names(const Value& spec, LoopWords& names);
+
 // The context of a loop's words, alive for one run of the loop.
 //
 // The words of those names in the body are bound to it in place, with no copy of the
@@ -75,6 +120,10 @@ class LoopScope {
 public:
     // A context under the current one holding [names] (all unset), made current.
     LoopScope(Symbol* const* names, int count, const Value& body);
+    LoopScope(const LoopWords& names, const Value& body)
+        : LoopScope(names.data(), int(names.size()), body)
+    {
+    }
     ~LoopScope();
     LoopScope(const LoopScope&) = delete;
     LoopScope& operator=(const LoopScope&) = delete;
@@ -103,12 +152,8 @@ private:
     Context* context_;
     Context* saved_context_;
     Value body_;
-    std::vector<Rebound> rebound_;
-    std::vector<const Series*> open_; // series being walked, to stop at cycles
+    SmallList<Rebound, 16> rebound_;
+    SmallList<const Series*, 16> open_; // series being walked, to stop at cycles
 };
-
-// The names of a loop's words: one word, or the words of a block from its position
-// (other values in the block are skipped). Empty when [spec] names none.
-std::vector<Symbol*> loop_word_names(const Value& spec);
 
 } // namespace kelpo

@@ -61,14 +61,6 @@ Value element_at(const Series* series, int32_t i, ElementKind kind)
     return make_none();
 }
 
-// True when the words of a foreach or remove-each could be read from [spec]: one word,
-// or a block (an empty one included).
-bool is_word_spec(const Value& spec)
-{
-    return (is_word(spec) && spec.type != TypeId::Refinement)
-        || (is_any_block(spec) && spec.series);
-}
-
 // Sets the loop words from the group at [at]; words past the tail get none.
 void assign_group(LoopScope& scope, int words, const Series* series, int32_t at, ElementKind kind)
 {
@@ -195,9 +187,9 @@ public:
 
 void native_foreach(Value& result, Value* args, int count)
 {
-    if (count < 3 || !is_word_spec(args[0]))
+    LoopWords names;
+    if (count < 3 || !loop_word_names(args[0], names))
         return;
-    std::vector<Symbol*> names = loop_word_names(args[0]);
     const Value data = args[1];
     const Value body = args[2];
     ElementKind kind = element_kind(data);
@@ -207,7 +199,7 @@ void native_foreach(Value& result, Value* args, int count)
     // With no words at all the loop still steps, one value per round.
     int stride = std::max(words, 1);
     Series* series = data.series;
-    LoopScope scope(names.data(), words, body);
+    LoopScope scope(names, body);
     LoopRounds rounds;
     int64_t at = std::max(data.index, 0);
     if (kind == ElementKind::Cells) {
@@ -253,13 +245,13 @@ void native_remove_each(Value& result, Value* args, int count)
     const Value body = args[2];
     result = data;
     ElementKind kind = element_kind(data);
-    if (kind == ElementKind::None || !is_word_spec(args[0]))
+    LoopWords names;
+    if (kind == ElementKind::None || !loop_word_names(args[0], names))
         return;
-    std::vector<Symbol*> names = loop_word_names(args[0]);
     int words = int(names.size());
     int stride = std::max(words, 1);
     Series* series = data.series;
-    LoopScope scope(names.data(), words, body);
+    LoopScope scope(names, body);
     CompactionGap gap(series, std::clamp(data.index, 0, series->length));
     // The round cap does not apply: the loop is bounded by the series.
     while (gap.next < series->length) {
