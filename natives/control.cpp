@@ -111,8 +111,12 @@ bool switch_label_matches(const Value& value, const Value& label)
 
 void native_if(Value& result, Value* args, int count)
 {
-    if (count >= 2 && is_truthy(args[0]))
+    if (count < 2)
+        return;
+    if (is_truthy(args[0]))
         result = eval_branch(args[1]);
+    else if (count > 3 && is_truthy(args[2]))
+        result = eval_branch(args[3]);
 }
 
 void native_either(Value& result, Value* args, int count)
@@ -194,23 +198,26 @@ void native_switch(Value& result, Value* args, int count)
         return;
     const Value value = args[0];
     const Value cases = args[1];
+    bool all = count > 4 && is_truthy(args[4]);
+    bool any_ran = false;
     if (cases.type == TypeId::Block) {
         bool matched = false;
-        // The series is re-read each step: a label's comparison runs no code, but a
-        // block may be evaluated only at the end, so this is just cheap safety.
         for (int32_t i = 0; i < cases.series->length; ++i) {
             const Value label = cases.series->cells[i];
             if (is_evaluable_block(label)) {
-                if (matched) {
-                    result = eval_block(label, current_context);
+                if (!matched)
+                    continue;
+                result = eval_block(label, current_context);
+                if (!all || unwind_state.signal != UnwindSignal::None)
                     return;
-                }
+                any_ran = true;
+                matched = false;
             } else if (!matched) {
                 matched = switch_label_matches(value, label);
             }
         }
     }
-    if (count > 3 && is_truthy(args[2]))
+    if (!any_ran && count > 3 && is_truthy(args[2]))
         result = eval_single(args[3]);
 }
 

@@ -14,7 +14,7 @@ namespace kelpo {
 // natives/control.cpp
 
 // if condition then-block /else else-block: the block's value when the condition is
-// true, else none. /else is accepted and ignored.
+// true; else the else-block's value with /else, or none.
 void native_if(Value& result, Value* args, int count);
 
 // either condition true-block false-block: the value of the chosen block.
@@ -35,7 +35,8 @@ void native_all(Value& result, Value* args, int count);
 void native_case(Value& result, Value* args, int count);
 
 // switch value cases /default default-case /all: the block after the first label
-// equal to the value (labels in a row share a block); /all is accepted and ignored.
+// equal to the value (labels in a row share a block); with /all every block after a
+// matching label runs, and the last one's value is the result.
 void native_switch(Value& result, Value* args, int count);
 
 // else value, comment value: else answers its argument; comment answers none.

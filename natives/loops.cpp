@@ -14,8 +14,6 @@
 #include "natives/loop_support.h"
 #include "natives/math.h"
 
-#include <cmath>
-
 namespace kelpo {
 
 namespace {
@@ -25,24 +23,15 @@ bool is_evaluable_block(const Value& value)
     return value.type == TypeId::Block || value.type == TypeId::Paren;
 }
 
-// A round count: an integer, or a decimal truncated toward zero (clamped to the
+// A round count: an integer, or a decimal truncated toward zero (saturating at the
 // integer range); anything else counts as no round.
 int64_t round_count(const Value& value)
 {
-    switch (value.type) {
-    case TypeId::Integer:
+    if (value.type == TypeId::Integer)
         return value.integer;
-    case TypeId::Decimal: {
-        double d = std::trunc(value.decimal);
-        if (std::isnan(d) || d <= 0)
-            return 0;
-        if (d >= 9.2233720368547758e18)
-            return INT64_MAX;
-        return int64_t(d);
-    }
-    default:
-        return 0;
-    }
+    if (value.type == TypeId::Decimal)
+        return saturate_to_int64(value.decimal);
+    return 0;
 }
 
 // The one word a loop native takes, or null.

@@ -14,6 +14,7 @@
 #include "eval/eval.h"
 #include "natives/control.h"
 #include "natives/loop_support.h"
+#include "natives/math.h"
 
 #include <algorithm>
 #include <cstring>
@@ -233,7 +234,11 @@ void native_forskip(Value& result, Value* args, int count)
 {
     if (count < 3)
         return;
-    int64_t skip = args[1].type == TypeId::Integer ? args[1].integer : 1;
+    int64_t skip = 1;
+    if (args[1].type == TypeId::Integer)
+        skip = args[1].integer;
+    else if (args[1].type == TypeId::Decimal)
+        skip = saturate_to_int64(args[1].decimal);
     walk_series(result, args[0], std::max<int64_t>(skip, 1), args[2]);
 }
 

@@ -35,6 +35,10 @@ probe switch 1 7                            ; expect: none
 probe switch 1 next [1 ['a] 2 ['b]]           ; expect: a
 ; a label after the match does not undo it
 probe switch 1 [1 2 ['both]]                 ; expect: both
+; /all runs the block of every matching label
+switch/all 1 [1 [prin "a"] 2 [prin "b"] 1 [print "c"]]   ; expect: ac
+probe switch/all/default 1 [1 ['a] 1 ['b]] 0 ; expect: b
+probe switch/all/default 3 [1 ['a] 1 ['b]] 0 ; expect: 0
 
 e: disarm try [case [true undefined-here]]
 probe e/id                                  ; expect: no-value

@@ -5,7 +5,8 @@ probe if 0 [1]                  ; expect: 1
 probe if "" [1]                 ; expect: 1
 probe if true []                ; expect: unset
 probe if true 5                 ; expect: 5
-probe if/else false [1] [2]     ; expect: none
+probe if/else false [1] [2]     ; expect: 2
+probe if/else true [1] [2]      ; expect: 1
 probe either [] [1] [2]         ; expect: 1
 probe either none [1] [2]       ; expect: 2
 probe either false 'a 'b        ; expect: b

@@ -17,6 +17,7 @@ probe s                                      ; expect: [1 2 3 4 5]
 forskip s 0 [prin length? s] print ""        ; expect: 54321
 forskip s -3 [prin length? s] print ""       ; expect: 54321
 forskip s 10 [prin length? s] print ""       ; expect: 5
+forskip s 2.9 [prin length? s] print ""      ; expect: 531
 
 ; the outer word follows the position while the loop runs
 s: [a b c]
