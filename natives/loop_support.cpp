@@ -11,6 +11,7 @@
 
 #include "core/memory.h"
 #include "core/series.h"
+#include "core/stack_guard.h"
 #include "eval/eval.h"
 
 #include <algorithm>
@@ -136,6 +137,8 @@ void LoopScope::bind_series(Series* series, int depth)
                 return;
     if (depth >= BIND_DEPTH_LIMIT)
         error_raise("stack-overflow", "bind");
+    if (depth > 16)
+        stack_check();
     open_.push_back(series);
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];

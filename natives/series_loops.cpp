@@ -134,54 +134,58 @@ void walk_series(Value& result, const Value& word, int64_t skip, const Value& bo
         Value moved = scope.get(0);
         if (!is_position_series(moved))
             return;
-        int64_t next = std::max<int64_t>(moved.index, 0) + skip;
-        moved.index = int32_t(std::min<int64_t>(next, moved.series->length));
+        int64_t at = std::max<int64_t>(moved.index, 0);
+        int64_t room = std::max<int64_t>(moved.series->length - at, 0);
+        moved.index = int32_t(skip >= room ? at + room : at + skip);
         scope.set(0, moved);
     }
 }
 
-// Closes the gap remove-each leaves between the values it kept and those not yet
-// visited, when the loop ends.
+// remove-each's place in its series: the values before kept_end_ are the ones kept so
+// far, those from next_ on are not visited yet, and the gap between them is closed
+// when the loop ends, however it ends.
 class CompactionGap {
 public:
     CompactionGap(Series* series, int32_t at)
         : series_(series)
-        , kept_end(at)
-        , next(at)
+        , kept_end_(at)
+        , next_(at)
     {
     }
     ~CompactionGap()
     {
-        int32_t gap_end = std::min(next, series_->length);
-        if (gap_end > kept_end)
-            series_remove(series_, kept_end, gap_end - kept_end);
+        int32_t gap_end = std::min(next_, series_->length);
+        if (gap_end > kept_end_)
+            series_remove(series_, kept_end_, gap_end - kept_end_);
     }
     CompactionGap(const CompactionGap&) = delete;
     CompactionGap& operator=(const CompactionGap&) = delete;
 
-    // Keeps elements [next, end) by moving them down to kept_end.
+    int32_t next() const { return next_; }
+
+    // Keeps the values up to [end] by moving them down to the kept ones.
     void keep(int32_t end)
     {
         end = std::min(end, series_->length);
-        int32_t n = end - next;
-        if (n > 0 && next > kept_end) {
+        int32_t n = end - next_;
+        if (n <= 0)
+            return;
+        if (next_ > kept_end_) {
             size_t size = series_->kind == SeriesKind::Cells ? sizeof(Value) : 1;
-            std::memmove(series_->bytes + size_t(kept_end) * size,
-                series_->bytes + size_t(next) * size, size_t(n) * size);
+            std::memmove(series_->bytes + size_t(kept_end_) * size,
+                series_->bytes + size_t(next_) * size, size_t(n) * size);
         }
-        if (n > 0)
-            kept_end += n;
-        next = std::max(next, end);
+        kept_end_ += n;
+        next_ = end;
     }
 
-    void drop(int32_t end) { next = std::max(next, std::min(end, series_->length)); }
+    // Passes over the values up to [end]: they fall into the gap.
+    void drop(int32_t end) { next_ = std::max(next_, std::min(end, series_->length)); }
 
 private:
     Series* series_;
-
-public:
-    int32_t kept_end; // elements before it are the ones kept so far
-    int32_t next; // the first element not visited yet
+    int32_t kept_end_;
+    int32_t next_;
 };
 
 } // namespace
@@ -259,10 +263,11 @@ void native_remove_each(Value& result, Value* args, int count)
     LoopScope scope(names, body);
     CompactionGap gap(series, std::clamp(data.index, 0, series->length));
     // The round cap does not apply: the loop is bounded by the series.
-    while (gap.next < series->length) {
-        assign_group(scope, words, series, gap.next, kind);
+    while (gap.next() < series->length) {
+        assign_group(scope, words, series, gap.next(), kind);
         Value verdict = scope.run_body();
-        int32_t group_end = int32_t(std::min<int64_t>(int64_t(gap.next) + stride, series->length));
+        int32_t group_end
+            = int32_t(std::min<int64_t>(int64_t(gap.next()) + stride, series->length));
         if (unwind_state.signal != UnwindSignal::None) {
             // The interrupted group stays; break is consumed here, return travels on.
             if (unwind_state.signal == UnwindSignal::Break)

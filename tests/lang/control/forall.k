@@ -18,6 +18,7 @@ forskip s 0 [prin length? s] print ""        ; expect: 54321
 forskip s -3 [prin length? s] print ""       ; expect: 54321
 forskip s 10 [prin length? s] print ""       ; expect: 5
 forskip s 2.9 [prin length? s] print ""      ; expect: 531
+forskip s 9223372036854775807 [prin length? s] print ""   ; expect: 5
 
 ; the outer word follows the position while the loop runs
 s: [a b c]
