@@ -11,6 +11,7 @@
 #include "eval/eval.h"
 #include "text/mold.h"
 #include "text/scanner.h"
+#include "text/script_files.h"
 
 #include <cctype>
 #include <cstdio>
@@ -170,20 +171,6 @@ void set_script_path(const std::string& directory)
     context_set(script->context, "path", make_string_of(TypeId::File, directory));
 }
 
-bool read_file(std::string_view path, std::string& contents)
-{
-    std::string name(path);
-    FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, got);
-    std::fclose(file);
-    return true;
-}
-
 } // namespace
 
 void console_loop()
@@ -225,13 +212,46 @@ std::string script_directory(std::string_view path, std::string_view working_dir
     return result;
 }
 
+namespace {
+
+// The header's title when it is a string, file or URL; else "Untitled".
+Value header_title(const Value& header)
+{
+    const Series* series = header.series;
+    for (int32_t i = 0; i + 1 < series->length; ++i) {
+        const Value& cell = series->cells[i];
+        if (cell.type != TypeId::SetWord || !text_equal_folded(cell.word.symbol->view(), "title"))
+            continue;
+        Value title = series->cells[i + 1];
+        title.flags = 0;
+        if (title.type == TypeId::String || title.type == TypeId::File || title.type == TypeId::Url)
+            return title;
+        break;
+    }
+    return make_string("Untitled");
+}
+
+void record_header(const Value& header)
+{
+    if (header.type != TypeId::Block)
+        return;
+    Value* system = context_find(global_context, "system");
+    if (!system || system->type != TypeId::Object)
+        return;
+    Value* script = context_find(system->context, "script");
+    if (!script || script->type != TypeId::Object)
+        return;
+    context_set(script->context, "header", header);
+    context_set(script->context, "title", header_title(header));
+}
+
+} // namespace
+
 bool run_script_file(std::string_view path)
 {
-    std::string source;
-    if (!read_file(path, source))
-        error_raise("cannot-open", path);
     Value header;
-    Value block = scan_text(source, &header);
+    Value block = load_script_file(path, &header);
+    record_header(header);
     set_script_path(script_directory(path, current_directory()));
     bool failed = false;
     eval_with_catch(block, &failed);

@@ -6,6 +6,7 @@
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "host/boot.h"
 #include "host/console.h"
 #include "host/registry.h"
 #include "host/version.h"

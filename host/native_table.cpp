@@ -226,10 +226,10 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "set", "word value /any /pad", native_set }, // 201
     { "in", "object word", native_in }, // 202
     { "bind", "words context", native_bind }, // 203
-    { "load", "source /header /next /library /markup /all", nullptr }, // 204
+    { "load", "source /header /next /library /markup /all", native_load }, // 204
     { "mold", "value /only /all /flat", native_mold }, // 205
     { "form", "value", native_form }, // 206
-    { "save", "where value /header header-data /bmp /png /all", nullptr }, // 207
+    { "save", "where value /header header-data /bmp /png /all", native_save }, // 207
     { "read", "source /binary /string /direct /no-wait /lines /part size", nullptr }, // 208
     { "write", "destination value /binary /string /direct /append /no-wait /lines /part size",
         nullptr }, // 209
@@ -244,7 +244,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "apply", "function block /only", native_apply }, // 218
     { "rename", "old new", nullptr }, // 219
     { "delete", "target", nullptr }, // 220
-    { "now", "/year /month /day /time /zone /date /weekday /yearday /precise", nullptr }, // 221
+    { "now", "/year /month /day /time /zone /date /weekday /yearday /precise", native_now }, // 221
     { "reform", "block", native_reform }, // 222
     { "rejoin", "block", native_rejoin }, // 223
     { "throw", "value", native_throw }, // 224

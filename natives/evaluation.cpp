@@ -1,4 +1,4 @@
-// natives/evaluation.cpp: do, reduce, compose and apply.
+// natives/evaluation.cpp: reduce, compose and apply.
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -7,10 +7,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/natives.h"
-#include "text/mold.h"
-#include "text/scanner.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,34 +18,6 @@ namespace {
 Value slot(Value* args, int count, int i)
 {
     return i < count ? args[i] : make_none();
-}
-
-std::string text_from_position(const Value& value)
-{
-    const Series* series = value.series;
-    int32_t from = std::min(std::max(value.index, 0), series->length);
-    return std::string(series->chars + from, size_t(series->length - from));
-}
-
-Value load_file_block(const Value& file)
-{
-    std::string path = text_from_position(file);
-    FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream)
-        error_raise("cannot-open", path);
-    std::string source;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        source.append(buffer, got);
-    std::fclose(stream);
-    Value header;
-    return scan_text(source, &header);
-}
-
-bool is_callable(TypeId type)
-{
-    return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
 }
 
 Value compose_block(const Value& block, bool deep, bool only, int depth)
@@ -80,32 +49,6 @@ Value compose_block(const Value& block, bool deep, bool only, int depth)
 }
 
 } // namespace
-
-void native_do(Value& result, Value* args, int count)
-{
-    Value value = slot(args, count, 0);
-    switch (value.type) {
-    case TypeId::Block:
-    case TypeId::Paren:
-        result = eval_block(value, current_context);
-        return;
-    case TypeId::String:
-        result = eval_block(scan_text(text_from_position(value)), current_context);
-        return;
-    case TypeId::File:
-        result = eval_block(load_file_block(value), current_context);
-        return;
-    default:
-        break;
-    }
-    if (is_callable(value.type)) {
-        // Called with no arguments: every declared slot is none, never garbage.
-        std::vector<Value> slots(size_t(value.function->slot_count()));
-        result = apply_function(value.function, slots.data(), int(slots.size()));
-        return;
-    }
-    result = value;
-}
 
 void native_reduce(Value& result, Value* args, int count)
 {

@@ -23,8 +23,15 @@ void native_unset(Value& result, Value* args, int count);
 void native_value_q(Value& result, Value* args, int count);
 void native_alias(Value& result, Value* args, int count);
 
-// natives/evaluation.cpp
+// natives/loading.cpp
 void native_do(Value& result, Value* args, int count);
+void native_load(Value& result, Value* args, int count);
+void native_save(Value& result, Value* args, int count);
+
+// natives/dates.cpp
+void native_now(Value& result, Value* args, int count);
+
+// natives/evaluation.cpp
 void native_reduce(Value& result, Value* args, int count);
 void native_compose(Value& result, Value* args, int count);
 void native_apply(Value& result, Value* args, int count);

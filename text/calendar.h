@@ -18,4 +18,18 @@ int64_t days_from_civil(int64_t year, int64_t month, int64_t day);
 // of int saturate.
 void civil_from_days(int64_t days, int& year, int& month, int& day);
 
+// 1 (Monday) to 7 (Sunday); day 0 was a Thursday.
+inline int weekday_of(int64_t days)
+{
+    return int(((days + 3) % 7 + 7) % 7) + 1;
+}
+
+// 1 to 366: the day's place in its year.
+inline int yearday_of(int64_t days)
+{
+    int year, month, day;
+    civil_from_days(days, year, month, day);
+    return int(days - days_from_civil(year, 1, 1)) + 1;
+}
+
 } // namespace kelpo

@@ -1,0 +1,3 @@
+KELPO [
+    title: "Internet Protocols"
+]

@@ -1,0 +1,5 @@
+KELPO [
+    title: "Vado and VLD"
+]
+
+view?: face?: true

@@ -1,0 +1,18 @@
+// natives/loading.h: how load reaches the subsystems that decode other kinds of data.
+// Each hook, when set, answers true when it took the data and filled [result].
+#pragma once
+
+#include "core/value.h"
+
+#include <string>
+
+namespace kelpo {
+
+extern bool (*load_image_hook)(const std::string& bytes, Value& result);
+extern bool (*load_sound_hook)(const std::string& bytes, Value& result);
+extern bool (*load_directory_hook)(const std::string& path, Value& result);
+extern bool (*load_library_hook)(const Value& source, Value& result);
+// Fetches a URL's resource whole; false when nothing came.
+extern bool (*read_url_hook)(const Value& url, std::string& bytes);
+
+} // namespace kelpo

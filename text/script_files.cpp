@@ -1,0 +1,87 @@
+// text/script_files.cpp: loading script files and resolving file names.
+
+#include "text/script_files.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/series.h"
+#include "text/scanner.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace kelpo {
+
+constexpr size_t HOST_PATH_MAX = 4095;
+
+std::string text_of(const Value& value)
+{
+    if (!is_series(value) || !value.series)
+        return {};
+    const Series* series = value.series;
+    int32_t from = std::min(std::max(value.index, 0), series->length);
+    return std::string(series->chars + from, size_t(series->length - from));
+}
+
+bool read_whole_file(const std::string& path, std::string& contents)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, got);
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    return !failed;
+}
+
+Value load_script_file(std::string_view path, Value* header)
+{
+    if (header)
+        *header = make_none();
+    std::string source;
+    if (!read_whole_file(std::string(path), source))
+        error_raise("cannot-open", path);
+    size_t nul = source.find('\0');
+    if (nul != std::string::npos)
+        source.resize(nul);
+    return scan_text(source, header);
+}
+
+// The running script's directory, or "./".
+static std::string script_base()
+{
+    const Value* system = context_find(global_context, "system");
+    if (!system || system->type != TypeId::Object)
+        return "./";
+    const Value* script = context_find(system->context, "script");
+    if (!script || script->type != TypeId::Object)
+        return "./";
+    const Value* path = context_find(script->context, "path");
+    if (!path || path->type != TypeId::File)
+        return "./";
+    return text_of(*path);
+}
+
+std::string resolve_file_name(const Value& value)
+{
+    std::string name = text_of(value);
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    std::string base = script_base();
+    std::string result;
+    if (name.empty() || name == "." || name == "./")
+        result = base.empty() ? "./" : base;
+    else if (name[0] == '/')
+        result = name;
+    else
+        result = base + name;
+    if (result.size() > HOST_PATH_MAX)
+        result.resize(HOST_PATH_MAX);
+    return result;
+}
+
+} // namespace kelpo
