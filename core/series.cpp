@@ -189,6 +189,26 @@ void series_insert_bytes(Series* series, int64_t position, const void* bytes, in
     std::memcpy(series->bytes + at, source, size_t(count));
 }
 
+int32_t series_splice(Series* series, int64_t position, int64_t removed, int64_t inserted)
+{
+    position = std::clamp<int64_t>(position, 0, series->length);
+    removed = std::clamp<int64_t>(removed, 0, series->length - position);
+    inserted = std::max<int64_t>(inserted, 0);
+    if (inserted > removed)
+        ensure_room(series, inserted - removed);
+    size_t size = element_size(series->kind);
+    uint8_t* at = series->bytes + size_t(position) * size;
+    size_t tail = size_t(series->length - position - removed) * size;
+    std::memmove(at + size_t(inserted) * size, at + size_t(removed) * size, tail);
+    int32_t old_length = series->length;
+    series->length = int32_t(old_length - removed + inserted);
+    if (series->kind == SeriesKind::Cells && series->length < old_length)
+        std::memset(series->cells + series->length, 0,
+                    size_t(old_length - series->length) * sizeof(Value));
+    write_terminator(series);
+    return int32_t(position);
+}
+
 int32_t series_remove(Series* series, int64_t position, int64_t count)
 {
     position = std::max<int64_t>(position, 0);

@@ -84,6 +84,11 @@ void series_insert_byte(Series* series, int64_t position, uint8_t byte);
 void series_insert_cells(Series* series, int64_t position, const Value* cells, int64_t count);
 void series_insert_bytes(Series* series, int64_t position, const void* bytes, int64_t count);
 
+// Replaces [removed] elements at [position] (both clipped to the series) by [inserted]
+// elements, moving the tail once, and returns the clipped position. The caller fills the
+// [inserted] elements at once: until then they hold stale bytes or cells.
+int32_t series_splice(Series* series, int64_t position, int64_t removed, int64_t inserted);
+
 // Removes up to [count] elements from [position]; out-of-range requests change nothing.
 // Returns the new length.
 int32_t series_remove(Series* series, int64_t position, int64_t count);

@@ -1,0 +1,444 @@
+// natives/series_access.cpp: positions and single elements.
+//
+// Every read is checked against the series' length at the time of the read, not
+// against the position a value was given: another value over the same series may have
+// shortened it since, leaving this value's position past the tail. Offsets are added in
+// 64 bits and clipped, so no offset, however large, can wrap a position.
+
+#include "natives/series_access.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/image.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/function.h"
+#include "host/registry.h"
+#include "natives/series_support.h"
+#include "text/calendar.h"
+#include "text/mold.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kelpo {
+
+namespace {
+
+using namespace series_detail;
+
+Symbol* self_symbol()
+{
+    static Symbol* self = intern_symbol("self");
+    return self;
+}
+
+bool is_port(const Value& v)
+{
+    if (v.type != TypeId::Object || !v.context)
+        return false;
+    static Symbol* port_flag = intern_symbol("__port");
+    const Value* flag = context_find(v.context, port_flag);
+    return flag && flag->type == TypeId::Logic && flag->logic != 0;
+}
+
+bool is_navigable(const Value& v)
+{
+    if (v.type == TypeId::Image)
+        return v.image != nullptr;
+    return (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
+        && v.series;
+}
+
+// The tail position of a navigable value: its length, or an image's pixel count.
+int64_t tail_of(const Value& v)
+{
+    if (v.type == TypeId::Image)
+        return int64_t(v.image->width) * v.image->height;
+    return v.series->length;
+}
+
+// True when [v] can be moved. Once start-up is done, a value that is neither navigable
+// nor a port is rejected; before that (and for ports) the caller answers it unchanged.
+bool movable(const Value& v, const char* native)
+{
+    if (is_navigable(v))
+        return true;
+    if (boot_done && !is_port(v))
+        error_raise_arg(native, "series", "series! port!");
+    return false;
+}
+
+void move_to(Value& result, const Value& v, int64_t index, const char* native)
+{
+    if (!movable(v, native)) {
+        result = v;
+        return;
+    }
+    result = positioned(v, std::clamp<int64_t>(index, 0, tail_of(v)));
+}
+
+// The offset of skip and at, bounded so that adding it to a position cannot wrap.
+int64_t offset_of(const Value& v)
+{
+    constexpr int64_t bound = int64_t(1) << 40;
+    int64_t n = v.type == TypeId::Pair ? v.pair.x : count_of(v);
+    return std::clamp(n, -bound, bound);
+}
+
+// The 1-based index of pick and poke: an integer, or a logic (true 1, false 2).
+bool pick_index(const Value& v, int64_t& n)
+{
+    if (v.type == TypeId::Integer)
+        n = v.integer;
+    else if (v.type == TypeId::Logic)
+        n = v.logic ? 1 : 2;
+    else
+        return false;
+    return true;
+}
+
+// The series element at [offset] (>= 0) from a navigable value's position, as a value:
+// a cell, a char!, a byte as an integer!, a pixel as a four-component tuple!.
+bool series_element(const Value& v, int64_t offset, Value& out)
+{
+    int64_t from = position_of(v);
+    int64_t tail = tail_of(v);
+    if (from >= tail || offset >= tail - from)
+        return false;
+    int64_t at = from + offset;
+    if (v.type == TypeId::Image)
+        out = make_tuple_bytes(v.image->pixels + at * 4, 4);
+    else if (is_block_type(v.type))
+        out = element(v.series->cells[at]);
+    else if (v.type == TypeId::Binary)
+        out = make_integer(v.series->bytes[at]);
+    else
+        out = make_char(v.series->bytes[at]);
+    return true;
+}
+
+Value object_block(Context* object, int offset)
+{
+    Value block = make_block_of(TypeId::Block, object->count * (offset == 2 ? 2 : 1) + 1);
+    Series* out = block.series;
+    if (offset == 0) {
+        Value self = make_word(TypeId::Word, self_symbol());
+        word_bind(self, object);
+        series_append_cell(out, self);
+    } else if (offset == 1) {
+        series_append_cell(out, make_object(object));
+    }
+    for (int32_t i = 0; i < object->count; ++i) {
+        Symbol* name = object->names[i];
+        if (symbol_same_name(name, self_symbol()))
+            continue;
+        if (offset != 1) {
+            Value word = make_word(offset == 0 ? TypeId::Word : TypeId::SetWord, name);
+            word_bind(word, object);
+            series_append_cell(out, word);
+        }
+        if (offset != 0)
+            series_append_cell(out, element(object->values[i]));
+    }
+    return block;
+}
+
+// The component at [offset] (>= 0) of [v], by the ordinal rules; false when there is none.
+bool component(const Value& v, int64_t offset, Value& out)
+{
+    if (is_navigable(v))
+        return series_element(v, offset, out);
+    switch (v.type) {
+    case TypeId::Tuple:
+        if (offset >= v.count)
+            return false;
+        out = make_integer(v.tuple[offset]);
+        return true;
+    case TypeId::Pair:
+        if (offset > 1)
+            return false;
+        out = make_integer(offset == 0 ? v.pair.x : v.pair.y);
+        return true;
+    case TypeId::Time: {
+        int64_t seconds = v.time.seconds;
+        if (offset == 0)
+            out = make_integer(seconds / 3600);
+        else if (offset == 1)
+            out = make_integer(seconds % 3600 / 60);
+        else if (offset == 2)
+            out = make_decimal(double(seconds % 60) + v.time.nanoseconds / 1e9);
+        else
+            return false;
+        return true;
+    }
+    case TypeId::Date: {
+        if (offset > 2)
+            return false;
+        int year = 0, month = 0, day = 0;
+        civil_from_days(v.date.day, year, month, day);
+        out = make_integer(offset == 0 ? year : offset == 1 ? month : day);
+        return true;
+    }
+    case TypeId::Object:
+        if (offset > 2 || !v.context)
+            return false;
+        out = object_block(v.context, int(offset));
+        return true;
+    case TypeId::Function:
+    case TypeId::Native:
+    case TypeId::Op:
+    case TypeId::Routine:
+        if (offset > 2 || !v.function)
+            return false;
+        out = offset == 1 ? v.function->body : v.function->spec;
+        out.flags = 0;
+        return true;
+    default:
+        // FIXME: struct! components (field words, values, binary form) come with the
+        // foreign-call records.
+        return false;
+    }
+}
+
+void ordinal(Value& result, Value* args, int count, int offset)
+{
+    const Value& v = slot(args, count, 0);
+    bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
+        || v.type == TypeId::Block || v.type == TypeId::Paren;
+    if (offset == 0 && raises_at_tail && v.series && position_of(v) >= v.series->length)
+        error_raise("past-end");
+    Value out;
+    result = component(v, offset, out) ? out : make_none();
+}
+
+// The byte poke writes into text or a binary: a char as it is, an integer's low
+// byte, else the first character of the value's form. False when the form is empty.
+bool poke_byte(const Value& data, uint8_t& byte)
+{
+    if (data.type == TypeId::Char) {
+        byte = data.character;
+        return true;
+    }
+    if (data.type == TypeId::Integer) {
+        byte = uint8_t(data.integer);
+        return true;
+    }
+    std::string text = form_to_text(data);
+    if (text.empty())
+        return false;
+    byte = uint8_t(text[0]);
+    return true;
+}
+
+void poke_pixel(uint8_t* pixel, const Value& data)
+{
+    if (data.type == TypeId::Tuple) {
+        pixel[0] = data.tuple[0];
+        pixel[1] = data.tuple[1];
+        pixel[2] = data.tuple[2];
+        pixel[3] = data.count > 3 ? data.tuple[3] : 0;
+    } else if (data.type == TypeId::Integer) {
+        // The integer's bytes in memory order, as a 32-bit store would lay them.
+        uint64_t n = uint64_t(data.integer);
+        pixel[0] = uint8_t(n);
+        pixel[1] = uint8_t(n >> 8);
+        pixel[2] = uint8_t(n >> 16);
+        pixel[3] = 0;
+    }
+}
+
+} // namespace
+
+void native_head(Value& result, Value* args, int count)
+{
+    move_to(result, slot(args, count, 0), 0, "head");
+}
+
+void native_tail(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    move_to(result, v, is_navigable(v) ? tail_of(v) : 0, "tail");
+}
+
+void native_next(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    move_to(result, v, int64_t(position_of(v)) + 1, "next");
+}
+
+void native_back(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    move_to(result, v, int64_t(position_of(v)) - 1, "back");
+}
+
+void native_skip(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    move_to(result, v, position_of(v) + offset_of(slot(args, count, 1)), "skip");
+}
+
+void native_at(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    int64_t n = offset_of(slot(args, count, 1));
+    move_to(result, v, position_of(v) + (n > 0 ? n - 1 : n), "at");
+}
+
+void native_index_q(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    result = make_integer(movable(v, "index?") ? int64_t(position_of(v)) + 1 : 1);
+}
+
+void native_head_q(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    result = make_logic(is_navigable(v) && position_of(v) == 0);
+}
+
+void native_tail_q(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    result = make_logic(!is_navigable(v) || position_of(v) >= tail_of(v));
+}
+
+void native_empty_q(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    bool empty;
+    if (v.type == TypeId::Image)
+        empty = !v.image || !v.image->pixels;
+    else if (is_series_type(v.type) && !is_path_type(v.type) && v.type != TypeId::Bitset)
+        empty = !v.series || v.series->length == 0;
+    else
+        empty = v.type == TypeId::None;
+    result = make_logic(empty);
+}
+
+void native_length_q(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    int64_t length = 1;
+    if (v.type == TypeId::Tuple)
+        length = v.count;
+    else if (v.type == TypeId::Image)
+        length = v.image ? tail_of(v) : 0;
+    else if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
+        length = remaining(v);
+    else if (v.type == TypeId::Object)
+        length = v.context ? v.context->count : 0;
+    else if (is_function_type(v.type))
+        length = 2;
+    result = make_integer(length);
+}
+
+void native_first(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 0);
+}
+void native_second(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 1);
+}
+void native_third(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 2);
+}
+void native_fourth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 3);
+}
+void native_fifth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 4);
+}
+void native_sixth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 5);
+}
+void native_seventh(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 6);
+}
+void native_eighth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 7);
+}
+void native_ninth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 8);
+}
+void native_tenth(Value& result, Value* args, int count)
+{
+    ordinal(result, args, count, 9);
+}
+
+void native_last(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type)) {
+        // Only a position before the tail has a last element; a value left past the
+        // tail by a shortened series has none.
+        if (v.series && position_of(v) < v.series->length) {
+            Value at_last = positioned(v, v.series->length - 1);
+            series_element(at_last, 0, result);
+        }
+    } else if (v.type == TypeId::Tuple && v.count >= 1) {
+        result = make_integer(v.tuple[v.count - 1]);
+    }
+}
+
+void native_pick(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    const Value& index = slot(args, count, 1);
+    if (v.type == TypeId::Object) {
+        if (v.context && is_word_type(index.type)) {
+            const Value* field = context_find(v.context, index.word.symbol);
+            if (field)
+                result = element(*field);
+        }
+        return;
+    }
+    int64_t n = 0;
+    Value out;
+    if (pick_index(index, n) && n >= 1 && component(v, n - 1, out))
+        result = out;
+}
+
+void native_poke(Value& result, Value* args, int count)
+{
+    const Value& v = slot(args, count, 0);
+    const Value& data = slot(args, count, 2);
+    int64_t n = 0;
+    if (!pick_index(slot(args, count, 1), n) || n < 1)
+        return;
+    int64_t offset = n - 1;
+    if (is_navigable(v)) {
+        int64_t from = position_of(v);
+        int64_t tail = tail_of(v);
+        if (from >= tail || offset >= tail - from)
+            return;
+        int64_t at = from + offset;
+        if (v.type == TypeId::Image) {
+            poke_pixel(v.image->pixels + at * 4, data);
+        } else if (is_block_type(v.type)) {
+            v.series->cells[at] = data;
+        } else {
+            uint8_t byte = 0;
+            if (poke_byte(data, byte))
+                v.series->bytes[at] = byte;
+        }
+        result = element(data);
+        return;
+    }
+    Value out;
+    bool scalar = v.type == TypeId::Pair || v.type == TypeId::Tuple || v.type == TypeId::Time
+        || v.type == TypeId::Date;
+    if (scalar && component(v, offset, out))
+        result = out;
+}
+
+} // namespace kelpo
