@@ -1,0 +1,294 @@
+// natives/sort.cpp: sort, maximum-of and minimum-of.
+//
+// sort is an exchange sort: for each unit (an element, or a record of /skip cells) the
+// later units are compared with it in turn and swapped in whenever they belong before
+// it. That order is part of the language: a /compare function sees exactly those calls,
+// and elements that compare equal without being identical end up where the exchanges
+// leave them. Without a comparator function the comparison has no side effects and is
+// a total preorder, and the exchange sort leaves the units in sorted order; when every
+// group of equal units is made of identical cells there is only one sorted order, so
+// any O(n log n) sort reaches it. sort_cells tries that first and falls back to the
+// exchanges when an equal group turns out to hold different cells.
+//
+// A comparator function may change the block under the sort (even sort it itself):
+// the cells are read afresh after every call and the end is cut back when the block
+// shrank.
+
+#include "core/errors.h"
+#include "core/series.h"
+#include "eval/call.h"
+#include "natives/compare.h"
+#include "natives/search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+namespace kelpo {
+
+using search_detail::refinement_given;
+using search_detail::slot;
+
+namespace {
+
+uint8_t fold(uint8_t c)
+{
+    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
+}
+
+int32_t remaining(const Value& v)
+{
+    if (!v.series)
+        return 0;
+    int32_t from = std::max(v.index, 0);
+    return from < v.series->length ? v.series->length - from : 0;
+}
+
+// Two values of one string type, or two binaries: bytes from their positions, letters
+// folded unless [exact], the shorter first when one is a prefix of the other.
+int compare_text(const Value& a, const Value& b, bool exact)
+{
+    int32_t a_length = remaining(a);
+    int32_t b_length = remaining(b);
+    const uint8_t* x = a_length ? a.series->bytes + a.index : nullptr;
+    const uint8_t* y = b_length ? b.series->bytes + b.index : nullptr;
+    int32_t common = std::min(a_length, b_length);
+    for (int32_t i = 0; i < common; ++i) {
+        uint8_t p = exact ? x[i] : fold(x[i]);
+        uint8_t q = exact ? y[i] : fold(y[i]);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return a_length < b_length ? -1 : (a_length > b_length ? 1 : 0);
+}
+
+// The comparison of two elements when no comparator function is given.
+int element_order(const Value& a, const Value& b, const SortSettings& settings)
+{
+    if (settings.all && a.type != b.type)
+        return type_number(a.type) < type_number(b.type) ? -1 : 1;
+    if (a.type == b.type && (is_string_type(a.type) || a.type == TypeId::Binary))
+        return compare_text(a, b, settings.case_sensitive);
+    return values_compare(a, b);
+}
+
+bool is_comparator_function(const Value& comparator)
+{
+    return comparator.type == TypeId::Function || comparator.type == TypeId::Native;
+}
+
+// Applies a comparator function to [a] and [b]: a number gives its sign, true -1 (a
+// first), false 1, anything else 0.
+int call_comparator(const Value& comparator, const Value& a, const Value& b)
+{
+    FunctionRecord* record = comparator.function;
+    constexpr int INLINE_SLOTS = 16;
+    int count = std::max(2, record->slot_count());
+    Value inline_slots[INLINE_SLOTS] {};
+    std::vector<Value> spill;
+    Value* slots = inline_slots;
+    if (count > INLINE_SLOTS) {
+        spill.resize(size_t(count));
+        slots = spill.data();
+    }
+    slots[0] = a;
+    slots[1] = b;
+    Value answer = apply_function(record, slots, count);
+    switch (answer.type) {
+    case TypeId::Integer:
+        return answer.integer < 0 ? -1 : (answer.integer > 0 ? 1 : 0);
+    case TypeId::Decimal:
+        return answer.decimal < 0 ? -1 : (answer.decimal > 0 ? 1 : 0);
+    case TypeId::Logic:
+        return answer.logic ? -1 : 1;
+    default:
+        return 0;
+    }
+}
+
+void swap_units(Series* series, int32_t x, int32_t y, int32_t size)
+{
+    for (int32_t i = 0; i < size; ++i)
+        std::swap(series->cells[x + i], series->cells[y + i]);
+}
+
+// Which cell of a unit is compared: the first, or with an integer comparator and
+// records the cell at that 1-based offset, kept inside the record.
+int32_t key_offset(const SortSettings& settings)
+{
+    if (settings.size <= 1 || settings.comparator.type != TypeId::Integer)
+        return 0;
+    return int32_t(std::clamp<int64_t>(settings.comparator.integer, 1, settings.size) - 1);
+}
+
+void exchange_sort(Series* series, int32_t begin, int32_t end, const SortSettings& settings)
+{
+    const int32_t size = settings.size;
+    const int32_t key = key_offset(settings);
+    const bool calls = is_comparator_function(settings.comparator);
+    for (int64_t r = begin; r + 2 * int64_t(size) <= end; r += size) {
+        for (int64_t g = r + size; g + size <= end; g += size) {
+            int order;
+            if (calls) {
+                // Copies: the comparator may change the block while it runs.
+                Value a = series->cells[r + key];
+                Value b = series->cells[g + key];
+                order = call_comparator(settings.comparator, a, b);
+                if (unwind_state.signal != UnwindSignal::None)
+                    return; // a break or exit in the comparator ends the sort too
+                end = std::min(end, series->length);
+                if (g + size > end)
+                    break;
+            } else {
+                order = element_order(series->cells[r + key], series->cells[g + key], settings);
+            }
+            if (settings.reverse ? order < 0 : order > 0)
+                swap_units(series, int32_t(r), int32_t(g), size);
+        }
+    }
+}
+
+// How deep nested blocks may go for the fast path: far below what exhausts the stack.
+constexpr int FAST_NESTING = 8;
+
+// Sorts the whole units of [begin, end) in O(n log n); false, with nothing changed,
+// when the result could differ from the exchange sort's.
+bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings& settings)
+{
+    const int32_t size = settings.size;
+    const int32_t key = key_offset(settings);
+    const int32_t units = (end - begin) / size;
+    if (units < 2)
+        return true;
+    const Value* cells = series->cells + begin;
+    bool integers = true;
+    int64_t budget = 64 * int64_t(units) + 65536;
+    for (int32_t u = 0; u < units; ++u) {
+        const Value& cell = cells[int64_t(u) * size + key];
+        integers = integers && cell.type == TypeId::Integer;
+        if (!search_detail::nesting_bounded(cell, FAST_NESTING, budget))
+            return false;
+    }
+    auto key_of = [&](int32_t u) -> const Value& { return cells[int64_t(u) * size + key]; };
+    auto order_of = [&](int32_t x, int32_t y) {
+        if (integers) {
+            int64_t p = key_of(x).integer;
+            int64_t q = key_of(y).integer;
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        return element_order(key_of(x), key_of(y), settings);
+    };
+    std::vector<int32_t> order(size_t(units), 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) {
+        int c = order_of(x, y);
+        return settings.reverse ? c > 0 : c < 0;
+    });
+    const size_t unit_bytes = sizeof(Value) * size_t(size);
+    for (int32_t i = 1; i < units; ++i) {
+        int32_t x = order[size_t(i - 1)];
+        int32_t y = order[size_t(i)];
+        if (order_of(x, y) == 0
+            && std::memcmp(cells + int64_t(x) * size, cells + int64_t(y) * size, unit_bytes) != 0)
+            return false;
+    }
+    std::vector<Value> sorted(size_t(units) * size_t(size));
+    for (int32_t i = 0; i < units; ++i)
+        std::memcpy(&sorted[size_t(i) * size_t(size)], cells + int64_t(order[size_t(i)]) * size,
+            unit_bytes);
+    std::memcpy(series->cells + begin, sorted.data(), sorted.size() * sizeof(Value));
+    return true;
+}
+
+} // namespace
+
+bool sort_cells(
+    Series* series, int32_t begin, int32_t end, const SortSettings& settings, SearchPath path)
+{
+    end = std::min(end, series->length);
+    if (begin < 0 || begin >= end || settings.size < 1)
+        return false;
+    if (path == SearchPath::Best && !is_comparator_function(settings.comparator)
+        && sorted_fast(series, begin, end, settings))
+        return true;
+    exchange_sort(series, begin, end, settings);
+    return false;
+}
+
+void native_sort(Value& result, Value* args, int count)
+{
+    const Value& series = slot(args, count, 0);
+    result = series;
+    if ((series.type != TypeId::Block && series.type != TypeId::Paren) || !series.series)
+        return;
+    SortSettings settings;
+    settings.case_sensitive = refinement_given(args, count, 1);
+    const Value& size = slot(args, count, 3);
+    if (refinement_given(args, count, 2) && size.type == TypeId::Integer)
+        settings.size = int32_t(std::clamp<int64_t>(size.integer, 1, INT32_MAX));
+    if (refinement_given(args, count, 4))
+        settings.comparator = slot(args, count, 5);
+    settings.all = refinement_given(args, count, 8);
+    settings.reverse = refinement_given(args, count, 9);
+
+    int64_t begin = std::max(series.index, 0);
+    int64_t end = series.series->length;
+    const Value& length = slot(args, count, 7);
+    if (refinement_given(args, count, 6) && length.type == TypeId::Integer && length.integer) {
+        if (length.integer < 0)
+            return;
+        end = std::min(end, begin + std::min<int64_t>(length.integer, INT32_MAX));
+    }
+    if (begin >= end)
+        return;
+    sort_cells(series.series, int32_t(begin), int32_t(end), settings);
+}
+
+namespace {
+
+// The extreme element of a series from its head, by the ordering rule; the first of
+// equal extremes wins.
+void extreme_of(Value& result, const Value& series, bool maximum)
+{
+    if (!is_series_type(series.type) || series.type == TypeId::Bitset || !series.series)
+        return;
+    const Series* s = series.series;
+    result = make_block();
+    if (s->length == 0)
+        return;
+    auto element = [&](int32_t i) {
+        if (is_block_type(series.type))
+            return s->cells[i];
+        if (series.type == TypeId::Binary)
+            return make_integer(s->bytes[i]);
+        return make_char(s->bytes[i]);
+    };
+    Value best = element(0);
+    int32_t at = 0;
+    for (int32_t i = 1; i < s->length; ++i) {
+        Value candidate = element(i);
+        int order = values_compare(candidate, best);
+        if (maximum ? order > 0 : order < 0) {
+            best = candidate;
+            at = i;
+        }
+    }
+    series_append_cell_flagged(result.series, best, false);
+    series_append_cell(result.series, make_integer(int64_t(at) + 1));
+}
+
+} // namespace
+
+void native_maximum_of(Value& result, Value* args, int count)
+{
+    extreme_of(result, slot(args, count, 0), true);
+}
+
+void native_minimum_of(Value& result, Value* args, int count)
+{
+    extreme_of(result, slot(args, count, 0), false);
+}
+
+} // namespace kelpo
