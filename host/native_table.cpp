@@ -14,6 +14,8 @@
 #include "natives/natives.h"
 #include "natives/output.h"
 #include "natives/search.h"
+#include "natives/series_access.h"
+#include "natives/series_modify.h"
 
 namespace kelpo {
 
@@ -60,30 +62,30 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "and~", "value1 value2", native_and_t }, // 39
     { "or~", "value1 value2", native_or_t }, // 40
     { "xor~", "value1 value2", native_xor_t }, // 41
-    { "first", "value", nullptr }, // 42
-    { "second", "value", nullptr }, // 43
-    { "third", "value", nullptr }, // 44
-    { "fourth", "value", nullptr }, // 45
-    { "fifth", "value", nullptr }, // 46
-    { "last", "value", nullptr }, // 47
-    { "length?", "series", nullptr }, // 48
-    { "pick", "value index", nullptr }, // 49
-    { "poke", "value index data", nullptr }, // 50
-    { "head", "series", nullptr }, // 51
-    { "tail", "series", nullptr }, // 52
-    { "next", "series", nullptr }, // 53
-    { "back", "series", nullptr }, // 54
-    { "skip", "series offset", nullptr }, // 55
-    { "at", "series index", nullptr }, // 56
-    { "index?", "series", nullptr }, // 57
-    { "head?", "series", nullptr }, // 58
-    { "tail?", "series", nullptr }, // 59
-    { "append", "series value", nullptr }, // 60
-    { "insert", "series value /part range /only /dup count", nullptr }, // 61
-    { "remove", "series /part range", nullptr }, // 62
-    { "clear", "series", nullptr }, // 63
-    { "copy", "value /part range /deep", nullptr }, // 64
-    { "reverse", "value /part range", nullptr }, // 65
+    { "first", "value", native_first }, // 42
+    { "second", "value", native_second }, // 43
+    { "third", "value", native_third }, // 44
+    { "fourth", "value", native_fourth }, // 45
+    { "fifth", "value", native_fifth }, // 46
+    { "last", "value", native_last }, // 47
+    { "length?", "series", native_length_q }, // 48
+    { "pick", "value index", native_pick }, // 49
+    { "poke", "value index data", native_poke }, // 50
+    { "head", "series", native_head }, // 51
+    { "tail", "series", native_tail }, // 52
+    { "next", "series", native_next }, // 53
+    { "back", "series", native_back }, // 54
+    { "skip", "series offset", native_skip }, // 55
+    { "at", "series index", native_at }, // 56
+    { "index?", "series", native_index_q }, // 57
+    { "head?", "series", native_head_q }, // 58
+    { "tail?", "series", native_tail_q }, // 59
+    { "append", "series value", native_append }, // 60
+    { "insert", "series value /part range /only /dup count", native_insert }, // 61
+    { "remove", "series /part range", native_remove }, // 62
+    { "clear", "series", native_clear }, // 63
+    { "copy", "value /part range /deep", native_copy }, // 64
+    { "reverse", "value /part range", native_reverse }, // 65
     { "find",
         "series value /part range /only /case /any /with wild /skip size /match /tail /last "
         "/reverse",
@@ -92,13 +94,13 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "sort", "series /case /skip size /compare comparator /part length /all /reverse",
         native_sort }, // 68
     { "unique", "set /case /skip size", native_unique }, // 69
-    { "uppercase", "string /part range", nullptr }, // 70
-    { "lowercase", "string /part range", nullptr }, // 71
-    { "empty?", "series", nullptr }, // 72
-    { "trim", "series /head /tail /auto /lines /all /with str", nullptr }, // 73
-    { "split", "series delimiter", nullptr }, // 74
+    { "uppercase", "string /part range", native_uppercase }, // 70
+    { "lowercase", "string /part range", native_lowercase }, // 71
+    { "empty?", "series", native_empty_q }, // 72
+    { "trim", "series /head /tail /auto /lines /all /with str", native_trim }, // 73
+    { "split", "series delimiter", native_split }, // 74
     { "join", "block", native_join }, // 75
-    { "replace", "series search replace", nullptr }, // 76
+    { "replace", "series search replace", native_replace }, // 76
     { "enbase", "value /base base-value", nullptr }, // 77
     { "debase", "value /base base-value", nullptr }, // 78
     { "to-integer", "value", nullptr }, // 79
@@ -262,13 +264,13 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "help", "'word", native_help }, // 235
     { "layout", "spec", nullptr }, // 236
     { "stylize", "spec", nullptr }, // 237
-    { "sixth", "value", nullptr }, // 238
-    { "seventh", "value", nullptr }, // 239
-    { "eighth", "value", nullptr }, // 240
-    { "ninth", "value", nullptr }, // 241
-    { "tenth", "value", nullptr }, // 242
+    { "sixth", "value", native_sixth }, // 238
+    { "seventh", "value", native_seventh }, // 239
+    { "eighth", "value", native_eighth }, // 240
+    { "ninth", "value", native_ninth }, // 241
+    { "tenth", "value", native_tenth }, // 242
     { "complement", "value", native_complement }, // 243
-    { "change", "series value /part range /only /dup count", nullptr }, // 244
+    { "change", "series value /part range /only /dup count", native_change }, // 244
     { "as-string", "string", nullptr }, // 245
     { "as-binary", "string", nullptr }, // 246
     { "unbind", "words", native_unbind }, // 247
@@ -280,14 +282,14 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "exclude", "set1 set2 /case /skip size", native_exclude }, // 253
     { "minimum-of", "series /skip size /case", native_minimum_of }, // 254
     { "maximum-of", "series /skip size /case", native_maximum_of }, // 255
-    { "new-line", "block value", nullptr }, // 256
-    { "new-line?", "block", nullptr }, // 257
+    { "new-line", "block value", native_new_line }, // 256
+    { "new-line?", "block", native_new_line_q }, // 257
     { "shift", "value bits /left /logical /part", native_shift }, // 258
     { "arccosine", "value /radians", native_arccosine }, // 259
     { "arcsine", "value /radians", native_arcsine }, // 260
     { "arctangent", "value /radians", native_arctangent }, // 261
-    { "entab", "string /size number", nullptr }, // 262
-    { "detab", "string /size number", nullptr }, // 263
+    { "entab", "string /size number", native_entab }, // 262
+    { "detab", "string /size number", native_detab }, // 263
     { "to-local-file", "path", nullptr }, // 264
     { "to-kelpo-file", "path", nullptr }, // 265
     { "script?", "value", native_script_q }, // 266
