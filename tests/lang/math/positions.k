@@ -9,5 +9,9 @@ probe (next "ab") > "az"                ; expect: true
 probe (next [0 1 2]) < [1 3]            ; expect: true
 ; A block that holds itself compares equal to itself without recursing.
 b: [1]
-append/only b b
+insert/only b b
 probe b = b                             ; expect: true
+; Two such blocks recurse until the stack guard stops them with an error.
+c: [1]
+insert/only c c
+probe get in disarm try [b = c] 'id     ; expect: stack-overflow
