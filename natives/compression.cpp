@@ -1,0 +1,144 @@
+// natives/compression.cpp: compress and decompress over zlib. The stream format is
+// zlib's own with the input length appended; decompress reads the deflate blocks after
+// the two header bytes and ignores the trailer, so streams from other writers load too.
+// Output is bounded: a few megabytes of crafted input could otherwise ask for gigabytes.
+
+#include "core/errors.h"
+#include "natives/encoding.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+#include <zlib.h>
+
+namespace kelpo {
+
+namespace {
+
+const Value& slot(Value* args, int count, int index)
+{
+    static const Value none {};
+    return index < count ? args[index] : none;
+}
+
+constexpr int COMPRESS_LEVEL = 6;
+constexpr uint8_t ZLIB_DEFLATE_HEADER = 0x78; // deflate, 32 KiB window
+constexpr uint8_t ZLIB_PRESET_DICTIONARY = 0x20;
+constexpr int64_t INFLATE_FIRST_BUFFER = 1024;
+
+} // namespace
+
+InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t limit, Series* out)
+{
+    // The dictionary id is skipped: a stream that really uses the dictionary refers back
+    // before its start, which the inflater reports as corrupt.
+    size_t offset = 2;
+    if (length >= 2 && (data[1] & ZLIB_PRESET_DICTIONARY))
+        offset += 4;
+    if (length < offset)
+        return InflateResult::Corrupt;
+
+    z_stream stream {};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return InflateResult::Corrupt;
+    const int64_t base = out->length;
+    // One byte past the limit tells that the limit was passed; one more holds the NUL.
+    const int64_t ceiling = base + int64_t(limit) + 2;
+    series_ensure(out, std::min(base + INFLATE_FIRST_BUFFER, ceiling));
+
+    const uint8_t* input = data + offset;
+    size_t input_left = length - offset;
+    InflateResult result = InflateResult::Corrupt;
+    for (;;) {
+        if (stream.avail_in == 0 && input_left > 0) {
+            const size_t step = std::min<size_t>(input_left, UINT_MAX);
+            stream.next_in = const_cast<Bytef*>(input);
+            stream.avail_in = uInt(step);
+            input += step;
+            input_left -= step;
+        }
+        int64_t room = int64_t(out->capacity) - 1 - out->length;
+        if (room <= 0) {
+            series_ensure(out, std::min(int64_t(out->capacity) * 2, ceiling));
+            room = int64_t(out->capacity) - 1 - out->length;
+        }
+        stream.next_out = out->bytes + out->length;
+        stream.avail_out = uInt(std::min<int64_t>(room, UINT_MAX));
+        const uInt offered = stream.avail_out;
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        series_set_length(out, out->length + int32_t(offered - stream.avail_out));
+        if (size_t(out->length - base) > limit) {
+            result = InflateResult::TooLarge;
+            break;
+        }
+        if (status == Z_STREAM_END) {
+            result = InflateResult::Done;
+            break;
+        }
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            break; // corrupt data
+        // Input used up with room to spare and no final block: the stream is cut short.
+        if (stream.avail_in == 0 && input_left == 0 && stream.avail_out > 0)
+            break;
+    }
+    inflateEnd(&stream);
+    return result;
+}
+
+void native_compress(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    const uint8_t* data = nullptr;
+    size_t length = 0;
+    if (value.type == TypeId::String) {
+        const int32_t from = std::max(value.index, 0);
+        if (value.series && from < value.series->length) {
+            data = value.series->bytes + from;
+            length = size_t(value.series->length - from);
+        }
+    } else if (value.type == TypeId::Binary) {
+        // A binary is compressed whole, from its head.
+        if (value.series) {
+            data = value.series->bytes;
+            length = size_t(value.series->length);
+        }
+    } else {
+        result = value;
+        return;
+    }
+    static const uint8_t nothing = 0;
+    uLongf size = compressBound(uLong(length));
+    std::vector<uint8_t> buffer(size + 4);
+    if (compress2(buffer.data(), &size, data ? data : &nothing, uLong(length), COMPRESS_LEVEL)
+        != Z_OK)
+        return; // none
+    for (int i = 0; i < 4; ++i)
+        buffer[size + size_t(i)] = uint8_t(length >> (8 * i));
+    result = make_binary(buffer.data(), size + 4);
+}
+
+void native_decompress(Value& result, Value* args, int count)
+{
+    const Value& value = slot(args, count, 0);
+    if (value.type != TypeId::Binary) {
+        result = value;
+        return;
+    }
+    const int32_t from = std::max(value.index, 0);
+    if (!value.series || value.series->length - from < 2
+        || value.series->bytes[from] != ZLIB_DEFLATE_HEADER)
+        return; // none
+    Series* out = series_new(SeriesKind::Chars, INFLATE_FIRST_BUFFER);
+    switch (inflate_zlib_stream(
+        value.series->bytes + from, size_t(value.series->length - from), DECOMPRESS_LIMIT, out)) {
+    case InflateResult::Done:
+        result = make_series_value(TypeId::String, out);
+        return;
+    case InflateResult::Corrupt:
+        return; // none
+    case InflateResult::TooLarge:
+        error_raise("no-memory", "decompress", "output past 1 GiB");
+    }
+}
+
+} // namespace kelpo
