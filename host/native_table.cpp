@@ -9,12 +9,10 @@
 #include "host/console_natives.h"
 #include "host/registry_natives.h"
 #include "natives/control.h"
-#include "natives/encoding.h"
 #include "natives/exceptions.h"
 #include "natives/math.h"
 #include "natives/natives.h"
 #include "natives/output.h"
-#include "natives/parse.h"
 #include "natives/search.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
@@ -103,8 +101,8 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "split", "series delimiter", native_split }, // 74
     { "join", "block", native_join }, // 75
     { "replace", "series search replace", native_replace }, // 76
-    { "enbase", "value /base base-value", native_enbase }, // 77
-    { "debase", "value /base base-value", native_debase }, // 78
+    { "enbase", "value /base base-value", nullptr }, // 77
+    { "debase", "value /base base-value", nullptr }, // 78
     { "to-integer", "value", nullptr }, // 79
     { "to-decimal", "value", nullptr }, // 80
     { "to-string", "value", nullptr }, // 81
@@ -277,7 +275,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "as-binary", "string", nullptr }, // 246
     { "unbind", "words", native_unbind }, // 247
     { "bound?", "word", native_bound_q }, // 248
-    { "dehex", "value", native_dehex }, // 249
+    { "dehex", "value", nullptr }, // 249
     { "union", "set1 set2 /case /skip size", native_union }, // 250
     { "intersect", "set1 set2 /case /skip size", native_intersect }, // 251
     { "difference", "set1 set2 /case /skip size", native_difference }, // 252
@@ -300,7 +298,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "get-env", "var", nullptr }, // 269
     { "set-env", "var value", nullptr }, // 270
     { "list-env", "", nullptr }, // 271
-    { "checksum", "data /tcp /secure /hash size /method word /key key-value", native_checksum }, // 272
+    { "checksum", "data /tcp /secure /hash size /method word /key key-value", nullptr }, // 272
     { "break", "/return value", native_break }, // 273
     { "return", "value", native_return }, // 274
     { "exit", "", native_exit }, // 275
@@ -313,13 +311,13 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "unset", "word", native_unset }, // 282
     { "charset", "spec", native_charset }, // 283
     { "bitset?", "value", nullptr }, // 284
-    { "parse", "input rules /all /case", native_parse }, // 285
+    { "parse", "input rules /all /case", nullptr }, // 285
     { "infix", "name 'function", native_infix }, // 286
     { "to", "type spec", nullptr }, // 287
     { "construct", "spec /with object", nullptr }, // 288
     { "with", "prototype spec", nullptr }, // 289
-    { "compress", "data", native_compress }, // 290
-    { "decompress", "data", native_decompress }, // 291
+    { "compress", "data", nullptr }, // 290
+    { "decompress", "data", nullptr }, // 291
     { "path", "value", native_path }, // 292
     { "alias", "word name", native_alias }, // 293
     { "secure", "value /none /allow /ask /throw", native_secure }, // 294

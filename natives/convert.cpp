@@ -1,0 +1,357 @@
+// natives/convert.cpp: the dispatch of `make` and `to` over the target datatype, the
+// to- family, to-hex and the as- views.
+//
+// `to` converts one value; `make` builds a new one from a specification. Where both
+// accept a spec they agree: `make integer! "12"` is 12, as `to` gives it, never a
+// made-up 0. `make` differs only where a spec means something else to it: an integer is
+// the capacity of a new series, an object is a prototype, and function!, object!,
+// image! and the foreign-function types have makers of their own.
+
+#include "natives/convert.h"
+
+#include "core/errors.h"
+#include "core/memory.h"
+#include "core/series.h"
+#include "natives/convert_detail.h"
+#include "natives/math.h"
+#include "text/mold.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kelpo {
+
+using namespace convert;
+
+namespace {
+
+Value slot(Value* args, int count, int i)
+{
+    return i < count ? args[i] : make_none();
+}
+
+MakeHandover make_handovers[TYPE_COUNT] = {};
+
+Value hand_over(TypeId type, Value* args, int count)
+{
+    if (MakeHandover handover = make_handovers[type_number(type)])
+        return handover(args, count);
+    error_raise("native-not-implemented", "make " + std::string(type_name(type)));
+}
+
+// A new empty series value of [type] with room for [capacity] elements.
+Value empty_series(TypeId type, const Value& capacity)
+{
+    int64_t wanted = std::max<int64_t>(capacity.integer, 0);
+    if (wanted > SERIES_MAX_LENGTH)
+        raise_out_of_range(type, capacity);
+    if (type == TypeId::Binary)
+        return make_series_value(type, series_new(SeriesKind::Bytes, wanted));
+    if (is_string_type(type))
+        return make_series_value(type, series_new(SeriesKind::Chars, wanted + 1));
+    return make_block_of(type, int32_t(std::max<int64_t>(wanted, 1)));
+}
+
+Value make_error_from(const Value& spec)
+{
+    if (spec.type == TypeId::Error)
+        return spec;
+    if (!is_any_string(spec))
+        raise_invalid_spec(TypeId::Error, spec);
+    std::string_view text = text_at(spec);
+    char* copy = static_cast<char*>(memory_alloc_atomic(text.size() + 1));
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = 0;
+    auto* record = memory_new_record<ErrorRecord>();
+    record->code = 800;
+    record->type = "user";
+    record->id = "message";
+    record->args[0] = copy;
+    record->kinds[0] = ErrorArgKind::String;
+    return make_error_value(record);
+}
+
+// The datatype `to` converts to when its first argument is an example value.
+TypeId target_of(const Value& type)
+{
+    if (type.type == TypeId::Datatype)
+        return type.datatype;
+    if (value_is_port(type))
+        return TypeId::Port;
+    return type.type;
+}
+
+} // namespace
+
+Value convert_to(TypeId target, const Value& value)
+{
+    switch (target) {
+    case TypeId::None:
+        return make_none();
+    case TypeId::Unset:
+        return make_unset();
+    case TypeId::Logic:
+        return value.type == TypeId::Logic ? value : make_logic(is_truthy(value));
+    case TypeId::Integer:
+        return to_integer(value);
+    case TypeId::Decimal:
+        return to_decimal(value);
+    case TypeId::Money:
+        return to_money(value);
+    case TypeId::Char:
+        return to_char(value);
+    case TypeId::Tuple:
+        return to_tuple(value);
+    case TypeId::Pair:
+        return to_pair(value);
+    case TypeId::Time:
+        return to_time(value);
+    case TypeId::Date:
+        return to_date(value);
+    case TypeId::Datatype:
+        return to_datatype(value);
+    case TypeId::String:
+    case TypeId::File:
+    case TypeId::Url:
+    case TypeId::Email:
+    case TypeId::Issue:
+    case TypeId::Tag:
+        return to_string_type(target, value, false);
+    case TypeId::Binary:
+        return to_binary(value);
+    case TypeId::Block:
+        return to_block(value);
+    case TypeId::Paren:
+        return to_paren(value);
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+        return to_path_type(target, value);
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+        return to_word_type(target, value);
+    case TypeId::Object:
+        if (value.type == TypeId::Object)
+            return value;
+        if (value.type != TypeId::Block)
+            raise_invalid(target, value);
+        return make_object_from(nullptr, value);
+    case TypeId::Bitset:
+        return to_bitset(value, false);
+    case TypeId::Image:
+        return to_image(value);
+    case TypeId::Error:
+        return make_error_from(value);
+    case TypeId::Port:
+        if (value_is_port(value))
+            return value;
+        raise_invalid(target, value);
+    case TypeId::Function:
+    case TypeId::Native:
+    case TypeId::Op:
+    case TypeId::Vector:
+    case TypeId::Library:
+    case TypeId::Routine:
+    case TypeId::Struct:
+        break;
+    }
+    // Nothing converts to these; a value that already is one stays as it is.
+    if (value.type == target)
+        return value;
+    raise_invalid(target, value);
+}
+
+Value convert_make(TypeId target, Value* args, int count)
+{
+    Value spec = slot(args, count, 1);
+    switch (target) {
+    case TypeId::String:
+    case TypeId::File:
+    case TypeId::Url:
+    case TypeId::Email:
+    case TypeId::Issue:
+    case TypeId::Tag:
+        if (spec.type == TypeId::Integer)
+            return empty_series(target, spec);
+        return to_string_type(target, spec, true);
+    case TypeId::Binary:
+        if (spec.type == TypeId::Integer)
+            return empty_series(target, spec);
+        return to_binary(spec);
+    case TypeId::Block:
+    case TypeId::Paren:
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+        if (spec.type == TypeId::Integer)
+            return empty_series(target, spec);
+        return convert_to(target, spec);
+    case TypeId::Object:
+        if (spec.type != TypeId::Block && spec.type != TypeId::None)
+            raise_invalid_spec(target, spec);
+        return make_object_from(nullptr, spec);
+    case TypeId::Function:
+        return make_function_from(args, count);
+    case TypeId::Image:
+        return make_image_from(spec);
+    case TypeId::Bitset:
+        return to_bitset(spec, true);
+    case TypeId::Routine:
+        // A routine needs a library and the function's name after its spec.
+        if (count < 4 || spec.type != TypeId::Block)
+            error_raise("invalid-arg", "routine!");
+        if (args[2].type != TypeId::Library)
+            error_raise("invalid-arg", "library!");
+        return hand_over(target, args, count);
+    case TypeId::Struct:
+        if (spec.type != TypeId::Block)
+            error_raise("invalid-arg", "struct!");
+        return hand_over(target, args, count);
+    case TypeId::Library:
+    case TypeId::Port:
+        return hand_over(target, args, count);
+    case TypeId::Native:
+    case TypeId::Op:
+    case TypeId::Vector:
+        raise_invalid_spec(target, spec);
+    default:
+        return convert_to(target, spec);
+    }
+}
+
+void set_make_handover(TypeId type, MakeHandover handover)
+{
+    make_handovers[type_number(type)] = handover;
+}
+
+void native_make(Value& result, Value* args, int count)
+{
+    Value type = slot(args, count, 0);
+    Value spec = slot(args, count, 1);
+    switch (type.type) {
+    case TypeId::Datatype:
+        result = convert_make(type.datatype, args, count);
+        return;
+    case TypeId::Object:
+        if (spec.type != TypeId::Block && spec.type != TypeId::None)
+            raise_invalid_spec(TypeId::Object, spec);
+        result = make_object_from(type.context, spec);
+        return;
+    case TypeId::Function:
+    case TypeId::Native:
+    case TypeId::Op:
+    case TypeId::Routine:
+        raise_invalid_spec(type.type, spec);
+    default:
+        break;
+    }
+    // An example value stands for its datatype; for a series an integer spec is still
+    // the new series' capacity.
+    if (is_series(type) && type.type != TypeId::Bitset && spec.type == TypeId::Integer) {
+        result = empty_series(type.type, spec);
+        return;
+    }
+    Value slots[2] = { make_datatype(type.type), spec };
+    result = convert_make(type.type, slots, 2);
+}
+
+void native_to(Value& result, Value* args, int count)
+{
+    Value spec = slot(args, count, 1);
+    result = convert_to(target_of(slot(args, count, 0)), spec);
+    result.set_new_line(spec.has_new_line());
+}
+
+#define KELPO_DEFINE_TO_NATIVE(name, id)                                                           \
+    void native_##name(Value& result, Value* args, int count)                                      \
+    {                                                                                              \
+        result = convert_to(TypeId::id, slot(args, count, 0));                                     \
+    }
+KELPO_TO_NATIVES(KELPO_DEFINE_TO_NATIVE)
+#undef KELPO_DEFINE_TO_NATIVE
+
+void native_to_hex(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    char digits[2 * TUPLE_MAX + 1];
+    int64_t n = 0;
+    switch (value.type) {
+    case TypeId::Integer:
+        n = value.integer;
+        break;
+    case TypeId::Char:
+        n = value.character;
+        break;
+    case TypeId::Decimal:
+        if (!std::isfinite(value.decimal) || std::fabs(value.decimal) >= 9.2e18)
+            raise_out_of_range(TypeId::Issue, value);
+        n = round_to_int64(value.decimal);
+        break;
+    case TypeId::Tuple: {
+        for (int i = 0; i < value.count; ++i)
+            std::snprintf(digits + 2 * i, 3, "%02X", value.tuple[i]);
+        result = make_string_of(TypeId::Issue, std::string_view(digits, size_t(2 * value.count)));
+        return;
+    }
+    default:
+        raise_invalid(TypeId::Issue, value);
+    }
+    // Eight digits for every 32-bit number, signed or not; a wider one keeps all 64 bits.
+    bool fits = n >= INT32_MIN && n <= int64_t(UINT32_MAX);
+    if (fits)
+        std::snprintf(digits, sizeof digits, "%08llX", (unsigned long long)(uint32_t(n)));
+    else
+        std::snprintf(digits, sizeof digits, "%016llX", (unsigned long long)(n));
+    result = make_string_of(TypeId::Issue, digits);
+}
+
+namespace {
+
+// Makes [series] hold text: a bytes series gets the NUL after its last byte that every
+// reader of text relies on, and counts as chars from now on. Binary natives work the
+// same on either kind, so the binary values sharing it are unaffected.
+void series_make_text(Series* series)
+{
+    if (series->kind != SeriesKind::Bytes)
+        return;
+    size_t bytes = size_t(series->capacity) + 1;
+    series->bytes = static_cast<uint8_t*>(memory_realloc(series->bytes, bytes));
+    series->bytes[series->capacity] = 0;
+    series->bytes[series->length] = 0;
+    series->kind = SeriesKind::Chars;
+}
+
+} // namespace
+
+void native_as_string(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    if (value.type == TypeId::String) {
+        result = value;
+        return;
+    }
+    if ((value.type != TypeId::Binary && !is_any_string(value)) || !value.series)
+        raise_invalid(TypeId::String, value);
+    series_make_text(value.series);
+    result = make_series_value(TypeId::String, value.series, value.index);
+}
+
+void native_as_binary(Value& result, Value* args, int count)
+{
+    Value value = slot(args, count, 0);
+    if (value.type == TypeId::Binary) {
+        result = value;
+        return;
+    }
+    if (!is_any_string(value) || !value.series)
+        raise_invalid(TypeId::Binary, value);
+    result = make_series_value(TypeId::Binary, value.series, value.index);
+}
+
+} // namespace kelpo

@@ -1,0 +1,122 @@
+// natives/convert.h: making and converting values (`make`, `to`, the `to-` family,
+// `to-hex`, `as-string`, `as-binary`), objects made from specs and prototypes
+// (`construct`, `with`), and the datatype natives (`type?` and the predicates).
+// Owns: the conversion rules of every datatype, and the handover points where later
+// subsystems (foreign functions, face rendering) plug in their makers.
+// Uses: core/, text/ (scanner, mold, calendar), eval/ (objects and functions).
+//
+// A conversion that cannot keep the value's meaning raises an error instead of
+// answering a made-up zero: "invalid-arg" with "to-<type>" and the offending text or
+// molded value, or "out-of-range" when the value does not fit the target.
+#pragma once
+
+#include "core/context.h"
+#include "core/value.h"
+
+namespace kelpo {
+
+// The value of `to [target] [value]`.
+Value convert_to(TypeId target, const Value& value);
+
+// The value of `make` with a datatype in slot 0 of [args] ([count] slots, 2 to 4: the
+// special arity of make).
+Value convert_make(TypeId target, Value* args, int count);
+
+// A new object whose parent is the current context: a clone of [prototype] (null for
+// none) with `self` set, extended by the evaluated [spec] block.
+Value make_object_from(Context* prototype, const Value& spec);
+
+// True for an object that is a port: its context carries `__port` set to true.
+bool value_is_port(const Value& value);
+
+// Makers installed by later subsystems: `make routine!`, `make struct!` and
+// `make library!` come from the foreign-function layer. Until one is installed, making
+// such a value raises "native-not-implemented". [args] are make's slots.
+using MakeHandover = Value (*)(Value* args, int count);
+void set_make_handover(TypeId type, MakeHandover handover);
+
+// `to image!` of a face: installed by the face renderer.
+using FaceImageRenderer = Value (*)(const Value& face);
+void set_face_image_renderer(FaceImageRenderer renderer);
+
+// Handlers. Shape: (result, argument slots, slot count).
+
+// natives/convert.cpp
+void native_make(Value& result, Value* args, int count); // type spec (special arity)
+void native_to(Value& result, Value* args, int count); // type spec
+// to-hex value: an issue! of eight upper-case hex digits (sixteen when the number
+// does not fit in 32 bits) of an integer, a char's code or a rounded decimal; two per
+// component of a tuple.
+void native_to_hex(Value& result, Value* args, int count);
+// as-string string, as-binary string: the other datatype over the same series, at the
+// same position; text keeps its NUL terminator, so a binary seen as text is safe.
+void native_as_string(Value& result, Value* args, int count);
+void native_as_binary(Value& result, Value* args, int count);
+
+// The to- family: `to` with a fixed datatype. to-hash, to-list, to-map and to-typeset
+// all convert to block!.
+#define KELPO_TO_NATIVES(X)                                                                        \
+    X(to_integer, Integer)                                                                         \
+    X(to_decimal, Decimal) X(to_string, String) X(to_block, Block) X(to_binary, Binary) X(to_char, \
+        Char) X(to_logic, Logic) X(to_word, Word) X(to_lit_word, LitWord) X(to_set_word, SetWord)  \
+        X(to_get_word, GetWord) X(to_refinement, Refinement) X(to_file, File) X(to_tuple, Tuple)   \
+            X(to_pair, Pair) X(to_hash, Block) X(to_list, Block) X(to_map, Block) X(to_path, Path) \
+                X(to_set_path, SetPath) X(to_get_path, GetPath) X(to_lit_path, LitPath)            \
+                    X(to_datatype, Datatype) X(to_date, Date) X(to_time, Time) X(to_money, Money)  \
+                        X(to_email, Email) X(to_url, Url) X(to_tag, Tag) X(to_issue, Issue)        \
+                            X(to_object, Object) X(to_paren, Paren) X(to_bitset, Bitset)
+
+#define KELPO_DECLARE_TO_NATIVE(name, id) void native_##name(Value& result, Value* args, int count);
+KELPO_TO_NATIVES(KELPO_DECLARE_TO_NATIVE)
+#undef KELPO_DECLARE_TO_NATIVE
+
+// natives/objects.cpp
+// construct spec /with object: an object from a spec that is not evaluated: each
+// set-word takes the value after it as written (the words none, true, false, on, off,
+// yes and no stand for their values, lit-words and lit-paths become words and paths),
+// so data from outside can never run code. /with clones the object first.
+void native_construct(Value& result, Value* args, int count);
+// with prototype spec: a clone of the prototype whose series keep their words'
+// bindings, extended by the spec: set-words evaluate, a word takes the next value as
+// written (a paren evaluated).
+void native_with(Value& result, Value* args, int count);
+
+// natives/types.cpp
+// type? value /word: the value's datatype (port! for a port); with /word its name as
+// a word.
+void native_type_q(Value& result, Value* args, int count);
+
+// Predicates answering whether a value is of exactly one datatype.
+#define KELPO_EXACT_TYPE_PREDICATES(X)                                                             \
+    X(integer_q, Integer)                                                                          \
+    X(decimal_q, Decimal) X(string_q, String) X(block_q, Block) X(paren_q, Paren) X(word_q, Word)  \
+        X(object_q, Object) X(none_q, None) X(logic_q, Logic) X(char_q, Char) X(pair_q, Pair)      \
+            X(tuple_q, Tuple) X(binary_q, Binary) X(file_q, File) X(error_q, Error)                \
+                X(datatype_q, Datatype) X(native_q, Native) X(image_q, Image)                      \
+                    X(set_word_q, SetWord) X(get_word_q, GetWord) X(lit_word_q, LitWord)           \
+                        X(refinement_q, Refinement) X(url_q, Url) X(email_q, Email)                \
+                            X(path_q, Path) X(set_path_q, SetPath) X(get_path_q, GetPath)          \
+                                X(lit_path_q, LitPath) X(issue_q, Issue) X(tag_q, Tag)             \
+                                    X(time_q, Time) X(date_q, Date) X(money_q, Money)              \
+                                        X(vector_q, Vector) X(bitset_q, Bitset) X(unset_q, Unset)  \
+                                            X(hash_q, Block) X(list_q, Block) X(symbol_q, Word)
+
+#define KELPO_DECLARE_PREDICATE(name, id) void native_##name(Value& result, Value* args, int count);
+KELPO_EXACT_TYPE_PREDICATES(KELPO_DECLARE_PREDICATE)
+#undef KELPO_DECLARE_PREDICATE
+
+// Predicates over groups of datatypes.
+void native_number_q(Value& result, Value* args, int count); // integer!, decimal!
+void native_function_q(Value& result, Value* args, int count); // function!, native!
+void native_any_function_q(Value& result, Value* args, int count); // and op!, routine!
+void native_op_q(Value& result, Value* args, int count); // a native! operator
+void native_any_string_q(Value& result, Value* args, int count);
+void native_any_block_q(Value& result, Value* args, int count); // block!, paren!
+void native_any_word_q(Value& result, Value* args, int count);
+void native_any_path_q(Value& result, Value* args, int count);
+// series?: the string types, binary!, block!, paren! and image!.
+void native_series_q(Value& result, Value* args, int count);
+void native_event_q(Value& result, Value* args, int count); // always false
+void native_port_q(Value& result, Value* args, int count);
+
+} // namespace kelpo

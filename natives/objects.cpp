@@ -1,0 +1,356 @@
+// natives/objects.cpp: objects made from specs and prototypes, `construct`, `with`,
+// and `make function!`.
+//
+// A new object is a context under the current one. A prototype's slots are copied
+// into it first: series deeply, so the clone never shares a buffer with its
+// prototype, and functions re-created with a frame of their own. In the copies, words
+// bound to the prototype are bound to the clone, so a method or a block of code in the
+// clone works on the clone. Then `self` names the object, and the spec's top-level
+// set-words become fields before the spec runs with the object current.
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/memory.h"
+#include "core/series.h"
+#include "core/stack_guard.h"
+#include "core/symbol.h"
+#include "eval/call.h"
+#include "eval/eval.h"
+#include "natives/convert.h"
+#include "natives/convert_detail.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace kelpo {
+
+namespace {
+
+Value slot(Value* args, int count, int i)
+{
+    return i < count ? args[i] : make_none();
+}
+
+Symbol* self_symbol()
+{
+    static Symbol* self = intern_symbol("self");
+    return self;
+}
+
+// Makes [context] current for as long as it lives, errors included.
+class CurrentContext {
+public:
+    explicit CurrentContext(Context* context)
+        : saved_(current_context)
+    {
+        current_context = context;
+    }
+    ~CurrentContext() { current_context = saved_; }
+    CurrentContext(const CurrentContext&) = delete;
+    CurrentContext& operator=(const CurrentContext&) = delete;
+
+private:
+    Context* saved_;
+};
+
+enum class WordRebinding {
+    ToClone, // words bound to the prototype are bound to the clone
+    Keep, // words keep their bindings (`with`)
+};
+
+// How one walk copies series: which series it already copied (a series met twice is
+// copied once, so sharing inside the copy survives), which word bindings move, and
+// whether strings, binaries and bitsets are copied along with blocks.
+struct CopyWalk {
+    std::vector<std::pair<const Series*, Series*>> copied;
+    std::vector<std::pair<Context*, Context*>> moves;
+    bool texts;
+
+    void rebind(Value& word) const
+    {
+        for (const auto& [from, to] : moves)
+            if (word.word.binding == from) {
+                word_bind(word, to);
+                return;
+            }
+    }
+
+    Value copy(const Value& value, int depth)
+    {
+        for (const auto& [from, to] : copied)
+            if (from == value.series) {
+                Value shared = value;
+                shared.series = to;
+                return shared;
+            }
+        if (depth > 256)
+            stack_check();
+        const Series* source = value.series;
+        Value result = value;
+        if (source->kind != SeriesKind::Cells) {
+            result.series = series_copy_range(source, 0, source->length);
+            copied.push_back({ source, result.series });
+            return result;
+        }
+        Series* series = series_new(SeriesKind::Cells, source->length);
+        series->tail_new_line = source->tail_new_line;
+        copied.push_back({ source, series });
+        for (int32_t i = 0; i < source->length; ++i) {
+            Value cell = source->cells[i];
+            if (is_word(cell) && cell.word.binding)
+                rebind(cell);
+            else if (cell.series && (is_block_type(cell.type) || (texts && is_series(cell))))
+                cell = copy(cell, depth + 1);
+            series_append_cell(series, cell);
+        }
+        result.series = series;
+        return result;
+    }
+};
+
+// Copies a prototype's slots into a clone.
+class Cloner {
+public:
+    Cloner(Context* prototype, Context* clone, WordRebinding rebinding)
+        : prototype_(prototype)
+        , clone_(clone)
+        , fields_ { {}, {}, true }
+    {
+        if (rebinding == WordRebinding::ToClone)
+            fields_.moves.push_back({ prototype, clone });
+    }
+
+    void copy_slots()
+    {
+        for (int32_t i = 0; i < prototype_->count; ++i)
+            context_append(clone_, prototype_->names[i], copy_field(prototype_->values[i]));
+    }
+
+private:
+    Context* prototype_;
+    Context* clone_;
+    CopyWalk fields_; // one walk over all fields
+
+    Value copy_field(const Value& value)
+    {
+        if (value.type == TypeId::Function)
+            return recreate_function(value);
+        if (!is_series(value) || !value.series)
+            return value;
+        return fields_.copy(value, 0);
+    }
+
+    // The function again, with a frame of its own and its body copied as a function
+    // body is (blocks only): words bound to the prototype or to the old frame move to
+    // the clone and the new frame.
+    Value recreate_function(const Value& function)
+    {
+        const FunctionRecord* old = function.function;
+        if (!old || old->is_native || old->is_routine)
+            return function;
+        auto* record = memory_new_record<FunctionRecord>();
+        *record = *old;
+        Context* parent = old->defining_context == prototype_ ? clone_ : old->defining_context;
+        Context* frame = context_new(parent);
+        int32_t declared
+            = old->arg_count + old->refinement_count + old->refinement_arg_total + old->local_count;
+        for (int32_t i = 0; old->frame && i < std::min(declared, old->frame->count); ++i)
+            context_append(frame, old->frame->names[i], make_none());
+        record->defining_context = parent;
+        record->frame = frame;
+        CopyWalk body { {}, { { prototype_, clone_ } }, false };
+        if (old->frame)
+            body.moves.push_back({ old->frame, frame });
+        if (is_block_type(old->body.type) && old->body.series)
+            record->body = body.copy(old->body, 0);
+        return make_function_value(function.type, record);
+    }
+};
+
+// Appends a `none` field for each top-level set-word of [spec] the object lacks, and
+// binds the spec's words that the object has.
+void add_spec_fields(Context* object, const Value& spec)
+{
+    const Series* series = spec.series;
+    for (int32_t i = 0; i < series->length; ++i) {
+        const Value& cell = series->cells[i];
+        if (cell.type == TypeId::SetWord && context_find_index(object, cell.word.symbol) < 0)
+            context_append(object, cell.word.symbol, make_none());
+    }
+    bind_block(spec, object, BindMode::KnownOnly);
+}
+
+// Runs [spec] from its head with [object] current; each top-level set-word stores the
+// next expression's value in the object.
+void run_spec(Context* object, const Value& spec)
+{
+    CurrentContext scope(object);
+    int32_t i = 0;
+    while (i < spec.series->length && unwind_state.signal == UnwindSignal::None) {
+        const Value& cell = spec.series->cells[i];
+        if (cell.type == TypeId::SetWord) {
+            Symbol* name = cell.word.symbol;
+            ++i;
+            Value value = eval_expression(spec, i);
+            context_set(object, name, value);
+        } else {
+            eval_expression(spec, i);
+        }
+    }
+}
+
+// A new object under the current context, cloned from [prototype] when given, with
+// `self` naming it.
+Context* new_object(Context* prototype, WordRebinding rebinding)
+{
+    Context* object = context_new(current_context);
+    if (prototype) {
+        Cloner cloner(prototype, object, rebinding);
+        cloner.copy_slots();
+    }
+    context_set(object, self_symbol(), make_object(object));
+    return object;
+}
+
+bool is_spec_block(const Value& value)
+{
+    return (value.type == TypeId::Block || value.type == TypeId::Paren) && value.series;
+}
+
+} // namespace
+
+Value make_object_from(Context* prototype, const Value& spec)
+{
+    Context* object = new_object(prototype, WordRebinding::ToClone);
+    if (is_spec_block(spec)) {
+        add_spec_fields(object, spec);
+        run_spec(object, spec);
+    }
+    return make_object(object);
+}
+
+namespace {
+
+// The value a set-word of a construct spec takes: the data as written, except for the
+// words that name constants.
+Value construct_value(const Value& cell)
+{
+    Value value = cell;
+    value.flags = 0;
+    switch (cell.type) {
+    case TypeId::Word: {
+        static const struct {
+            const char* name;
+            Value value;
+        } constants[] = {
+            { "none", make_none() },
+            { "true", make_logic(true) },
+            { "false", make_logic(false) },
+            { "on", make_logic(true) },
+            { "off", make_logic(false) },
+            { "yes", make_logic(true) },
+            { "no", make_logic(false) },
+        };
+        for (const auto& constant : constants)
+            if (text_equal_folded(cell.word.symbol->view(), constant.name))
+                return constant.value;
+        return value;
+    }
+    case TypeId::LitWord:
+        value.type = TypeId::Word;
+        return value;
+    case TypeId::LitPath:
+        value.type = TypeId::Path;
+        return value;
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+void native_construct(Value& result, Value* args, int count)
+{
+    Value spec = slot(args, count, 0);
+    bool with = count > 1 && is_truthy(args[1]);
+    Value prototype = slot(args, count, 2);
+    if (with && prototype.type != TypeId::Object)
+        convert::raise_invalid_spec(TypeId::Object, prototype);
+    if (!is_spec_block(spec) && spec.type != TypeId::None)
+        convert::raise_invalid_spec(TypeId::Object, spec);
+    Context* object = new_object(with ? prototype.context : nullptr, WordRebinding::ToClone);
+    if (is_spec_block(spec)) {
+        // Set-words in a row share the value that follows them.
+        std::vector<Symbol*> pending;
+        const Series* series = spec.series;
+        for (int32_t i = 0; i < series->length; ++i) {
+            const Value& cell = series->cells[i];
+            if (cell.type == TypeId::SetWord) {
+                pending.push_back(cell.word.symbol);
+                continue;
+            }
+            for (Symbol* name : pending)
+                context_set(object, name, construct_value(cell));
+            pending.clear();
+        }
+        for (Symbol* name : pending)
+            context_set(object, name, make_none());
+    }
+    result = make_object(object);
+}
+
+void native_with(Value& result, Value* args, int count)
+{
+    Value prototype = slot(args, count, 0);
+    Value spec = slot(args, count, 1);
+    if (prototype.type != TypeId::Object)
+        convert::raise_invalid_spec(TypeId::Object, prototype);
+    if (!is_spec_block(spec))
+        convert::raise_invalid_spec(TypeId::Object, spec);
+    Context* object = new_object(prototype.context, WordRebinding::Keep);
+    add_spec_fields(object, spec);
+    CurrentContext scope(object);
+    const Series* series = spec.series;
+    int32_t i = 0;
+    while (i < series->length && unwind_state.signal == UnwindSignal::None) {
+        const Value& cell = series->cells[i++];
+        if (cell.type == TypeId::SetWord) {
+            Value value = eval_expression(spec, i);
+            context_set(object, cell.word.symbol, value);
+        } else if (cell.type == TypeId::Word) {
+            // A word takes the next value as written; a paren is evaluated first.
+            Value value = make_none();
+            if (i < series->length) {
+                value = series->cells[i++];
+                value.flags = 0;
+                if (value.type == TypeId::Paren)
+                    value = eval_block(value, object);
+            }
+            context_set(object, cell.word.symbol, value);
+        }
+    }
+    result = make_object(object);
+}
+
+namespace convert {
+
+Value make_function_from(Value* args, int count)
+{
+    Value spec = slot(args, count, 1);
+    Value body = count > 2 ? args[2] : make_block();
+    if (spec.type != TypeId::Block)
+        raise_invalid_spec(TypeId::Function, spec);
+    if (body.type != TypeId::Block)
+        raise_invalid_spec(TypeId::Function, body);
+    FunctionRecord* record = make_function_record(spec, body);
+    // A fourth value is the first argument's value for calls that do not supply it.
+    if (count > 3 && args[3].type != TypeId::Unset && record->arg_count > 0
+        && record->args[0].frame_slot >= 0)
+        record->frame->values[record->args[0].frame_slot] = args[3];
+    return make_function_value(TypeId::Function, record);
+}
+
+} // namespace convert
+
+} // namespace kelpo
