@@ -9,10 +9,13 @@
 #include "host/console_natives.h"
 #include "host/registry_natives.h"
 #include "natives/control.h"
+#include "natives/convert.h"
+#include "natives/encoding.h"
 #include "natives/exceptions.h"
 #include "natives/math.h"
 #include "natives/natives.h"
 #include "natives/output.h"
+#include "natives/parse.h"
 #include "natives/search.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
@@ -101,99 +104,99 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "split", "series delimiter", native_split }, // 74
     { "join", "block", native_join }, // 75
     { "replace", "series search replace", native_replace }, // 76
-    { "enbase", "value /base base-value", nullptr }, // 77
-    { "debase", "value /base base-value", nullptr }, // 78
-    { "to-integer", "value", nullptr }, // 79
-    { "to-decimal", "value", nullptr }, // 80
-    { "to-string", "value", nullptr }, // 81
-    { "to-block", "value", nullptr }, // 82
-    { "to-binary", "value", nullptr }, // 83
-    { "to-char", "value", nullptr }, // 84
-    { "to-logic", "value", nullptr }, // 85
-    { "to-word", "value", nullptr }, // 86
-    { "to-lit-word", "value", nullptr }, // 87
-    { "to-set-word", "value", nullptr }, // 88
-    { "to-get-word", "value", nullptr }, // 89
-    { "to-refinement", "value", nullptr }, // 90
-    { "to-file", "value", nullptr }, // 91
-    { "to-tuple", "value", nullptr }, // 92
-    { "to-pair", "value", nullptr }, // 93
-    { "to-hex", "value", nullptr }, // 94
+    { "enbase", "value /base base-value", native_enbase }, // 77
+    { "debase", "value /base base-value", native_debase }, // 78
+    { "to-integer", "value", native_to_integer }, // 79
+    { "to-decimal", "value", native_to_decimal }, // 80
+    { "to-string", "value", native_to_string }, // 81
+    { "to-block", "value", native_to_block }, // 82
+    { "to-binary", "value", native_to_binary }, // 83
+    { "to-char", "value", native_to_char }, // 84
+    { "to-logic", "value", native_to_logic }, // 85
+    { "to-word", "value", native_to_word }, // 86
+    { "to-lit-word", "value", native_to_lit_word }, // 87
+    { "to-set-word", "value", native_to_set_word }, // 88
+    { "to-get-word", "value", native_to_get_word }, // 89
+    { "to-refinement", "value", native_to_refinement }, // 90
+    { "to-file", "value", native_to_file }, // 91
+    { "to-tuple", "value", native_to_tuple }, // 92
+    { "to-pair", "value", native_to_pair }, // 93
+    { "to-hex", "value", native_to_hex }, // 94
     { "size-text", "face", nullptr }, // 95
     { "draw", "spec commands", nullptr }, // 96
     { "local-request-file", "parms", nullptr }, // 97
     { "request-file", "/title title-line /file name /filter filt /keep /only /path /save",
         nullptr }, // 98
-    { "to-hash", "value", nullptr }, // 99
-    { "to-list", "value", nullptr }, // 100
-    { "to-map", "value", nullptr }, // 101
-    { "to-typeset", "value", nullptr }, // 102
-    { "to-path", "value", nullptr }, // 103
-    { "to-set-path", "value", nullptr }, // 104
-    { "to-get-path", "value", nullptr }, // 105
-    { "to-lit-path", "value", nullptr }, // 106
-    { "to-datatype", "value", nullptr }, // 107
-    { "to-date", "value", nullptr }, // 108
-    { "to-time", "value", nullptr }, // 109
-    { "to-money", "value", nullptr }, // 110
-    { "to-email", "value", nullptr }, // 111
-    { "to-url", "value", nullptr }, // 112
-    { "to-tag", "value", nullptr }, // 113
-    { "to-issue", "value", nullptr }, // 114
-    { "to-object", "value", nullptr }, // 115
-    { "to-paren", "value", nullptr }, // 116
-    { "to-bitset", "value", nullptr }, // 117
-    { "type?", "value /word", nullptr }, // 118
-    { "integer?", "value", nullptr }, // 119
-    { "decimal?", "value", nullptr }, // 120
-    { "number?", "value", nullptr }, // 121
-    { "string?", "value", nullptr }, // 122
-    { "block?", "value", nullptr }, // 123
-    { "paren?", "value", nullptr }, // 124
-    { "word?", "value", nullptr }, // 125
-    { "object?", "value", nullptr }, // 126
-    { "function?", "value", nullptr }, // 127
-    { "none?", "value", nullptr }, // 128
-    { "logic?", "value", nullptr }, // 129
-    { "char?", "value", nullptr }, // 130
-    { "pair?", "value", nullptr }, // 131
-    { "tuple?", "value", nullptr }, // 132
-    { "binary?", "value", nullptr }, // 133
-    { "file?", "value", nullptr }, // 134
-    { "error?", "value", nullptr }, // 135
-    { "datatype?", "value", nullptr }, // 136
-    { "native?", "value", nullptr }, // 137
-    { "op?", "value", nullptr }, // 138
-    { "any-string?", "value", nullptr }, // 139
-    { "any-block?", "value", nullptr }, // 140
-    { "any-function?", "value", nullptr }, // 141
-    { "series?", "value", nullptr }, // 142
-    { "image?", "value", nullptr }, // 143
-    { "set-word?", "value", nullptr }, // 144
-    { "get-word?", "value", nullptr }, // 145
-    { "lit-word?", "value", nullptr }, // 146
-    { "refinement?", "value", nullptr }, // 147
-    { "url?", "value", nullptr }, // 148
-    { "email?", "value", nullptr }, // 149
-    { "path?", "value", nullptr }, // 150
-    { "set-path?", "value", nullptr }, // 151
-    { "get-path?", "value", nullptr }, // 152
-    { "lit-path?", "value", nullptr }, // 153
-    { "issue?", "value", nullptr }, // 154
-    { "tag?", "value", nullptr }, // 155
-    { "time?", "value", nullptr }, // 156
-    { "date?", "value", nullptr }, // 157
-    { "money?", "value", nullptr }, // 158
-    { "vector?", "value", nullptr }, // 159
-    { "bitset?", "value", nullptr }, // 160
-    { "unset?", "value", nullptr }, // 161
-    { "hash?", "value", nullptr }, // 162
-    { "list?", "value", nullptr }, // 163
-    { "symbol?", "value", nullptr }, // 164
-    { "any-word?", "value", nullptr }, // 165
-    { "any-path?", "value", nullptr }, // 166
-    { "event?", "value", nullptr }, // 167
-    { "port?", "value", nullptr }, // 168
+    { "to-hash", "value", native_to_hash }, // 99
+    { "to-list", "value", native_to_list }, // 100
+    { "to-map", "value", native_to_map }, // 101
+    { "to-typeset", "value", native_to_hash }, // 102
+    { "to-path", "value", native_to_path }, // 103
+    { "to-set-path", "value", native_to_set_path }, // 104
+    { "to-get-path", "value", native_to_get_path }, // 105
+    { "to-lit-path", "value", native_to_lit_path }, // 106
+    { "to-datatype", "value", native_to_datatype }, // 107
+    { "to-date", "value", native_to_date }, // 108
+    { "to-time", "value", native_to_time }, // 109
+    { "to-money", "value", native_to_money }, // 110
+    { "to-email", "value", native_to_email }, // 111
+    { "to-url", "value", native_to_url }, // 112
+    { "to-tag", "value", native_to_tag }, // 113
+    { "to-issue", "value", native_to_issue }, // 114
+    { "to-object", "value", native_to_object }, // 115
+    { "to-paren", "value", native_to_paren }, // 116
+    { "to-bitset", "value", native_to_bitset }, // 117
+    { "type?", "value /word", native_type_q }, // 118
+    { "integer?", "value", native_integer_q }, // 119
+    { "decimal?", "value", native_decimal_q }, // 120
+    { "number?", "value", native_number_q }, // 121
+    { "string?", "value", native_string_q }, // 122
+    { "block?", "value", native_block_q }, // 123
+    { "paren?", "value", native_paren_q }, // 124
+    { "word?", "value", native_word_q }, // 125
+    { "object?", "value", native_object_q }, // 126
+    { "function?", "value", native_function_q }, // 127
+    { "none?", "value", native_none_q }, // 128
+    { "logic?", "value", native_logic_q }, // 129
+    { "char?", "value", native_char_q }, // 130
+    { "pair?", "value", native_pair_q }, // 131
+    { "tuple?", "value", native_tuple_q }, // 132
+    { "binary?", "value", native_binary_q }, // 133
+    { "file?", "value", native_file_q }, // 134
+    { "error?", "value", native_error_q }, // 135
+    { "datatype?", "value", native_datatype_q }, // 136
+    { "native?", "value", native_native_q }, // 137
+    { "op?", "value", native_op_q }, // 138
+    { "any-string?", "value", native_any_string_q }, // 139
+    { "any-block?", "value", native_any_block_q }, // 140
+    { "any-function?", "value", native_any_function_q }, // 141
+    { "series?", "value", native_series_q }, // 142
+    { "image?", "value", native_image_q }, // 143
+    { "set-word?", "value", native_set_word_q }, // 144
+    { "get-word?", "value", native_get_word_q }, // 145
+    { "lit-word?", "value", native_lit_word_q }, // 146
+    { "refinement?", "value", native_refinement_q }, // 147
+    { "url?", "value", native_url_q }, // 148
+    { "email?", "value", native_email_q }, // 149
+    { "path?", "value", native_path_q }, // 150
+    { "set-path?", "value", native_set_path_q }, // 151
+    { "get-path?", "value", native_get_path_q }, // 152
+    { "lit-path?", "value", native_lit_path_q }, // 153
+    { "issue?", "value", native_issue_q }, // 154
+    { "tag?", "value", native_tag_q }, // 155
+    { "time?", "value", native_time_q }, // 156
+    { "date?", "value", native_date_q }, // 157
+    { "money?", "value", native_money_q }, // 158
+    { "vector?", "value", native_vector_q }, // 159
+    { "bitset?", "value", native_bitset_q }, // 160
+    { "unset?", "value", native_unset_q }, // 161
+    { "hash?", "value", native_hash_q }, // 162
+    { "list?", "value", native_list_q }, // 163
+    { "symbol?", "value", native_symbol_q }, // 164
+    { "any-word?", "value", native_any_word_q }, // 165
+    { "any-path?", "value", native_any_path_q }, // 166
+    { "event?", "value", native_event_q }, // 167
+    { "port?", "value", native_port_q }, // 168
     { "value?", "value", native_value_q }, // 169
     { "any", "block", native_any }, // 170
     { "all", "block", native_all }, // 171
@@ -224,7 +227,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "op", "spec", native_spec }, // 196
     { "routine", "spec", native_spec }, // 197
     { "does", "body", native_does }, // 198
-    { "make", "type spec", nullptr }, // 199
+    { "make", "type spec", native_make }, // 199
     { "get", "word", native_get }, // 200
     { "set", "word value /any /pad", native_set }, // 201
     { "in", "object word", native_in }, // 202
@@ -271,11 +274,11 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "tenth", "value", native_tenth }, // 242
     { "complement", "value", native_complement }, // 243
     { "change", "series value /part range /only /dup count", native_change }, // 244
-    { "as-string", "string", nullptr }, // 245
-    { "as-binary", "string", nullptr }, // 246
+    { "as-string", "string", native_as_string }, // 245
+    { "as-binary", "string", native_as_binary }, // 246
     { "unbind", "words", native_unbind }, // 247
     { "bound?", "word", native_bound_q }, // 248
-    { "dehex", "value", nullptr }, // 249
+    { "dehex", "value", native_dehex }, // 249
     { "union", "set1 set2 /case /skip size", native_union }, // 250
     { "intersect", "set1 set2 /case /skip size", native_intersect }, // 251
     { "difference", "set1 set2 /case /skip size", native_difference }, // 252
@@ -298,7 +301,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "get-env", "var", nullptr }, // 269
     { "set-env", "var value", nullptr }, // 270
     { "list-env", "", nullptr }, // 271
-    { "checksum", "data /tcp /secure /hash size /method word /key key-value", nullptr }, // 272
+    { "checksum", "data /tcp /secure /hash size /method word /key key-value", native_checksum }, // 272
     { "break", "/return value", native_break }, // 273
     { "return", "value", native_return }, // 274
     { "exit", "", native_exit }, // 275
@@ -310,14 +313,14 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "use", "words body", native_use }, // 281
     { "unset", "word", native_unset }, // 282
     { "charset", "spec", native_charset }, // 283
-    { "bitset?", "value", nullptr }, // 284
-    { "parse", "input rules /all /case", nullptr }, // 285
+    { "bitset?", "value", native_bitset_q }, // 284
+    { "parse", "input rules /all /case", native_parse }, // 285
     { "infix", "name 'function", native_infix }, // 286
-    { "to", "type spec", nullptr }, // 287
-    { "construct", "spec /with object", nullptr }, // 288
-    { "with", "prototype spec", nullptr }, // 289
-    { "compress", "data", nullptr }, // 290
-    { "decompress", "data", nullptr }, // 291
+    { "to", "type spec", native_to }, // 287
+    { "construct", "spec /with object", native_construct }, // 288
+    { "with", "prototype spec", native_with }, // 289
+    { "compress", "data", native_compress }, // 290
+    { "decompress", "data", native_decompress }, // 291
     { "path", "value", native_path }, // 292
     { "alias", "word name", native_alias }, // 293
     { "secure", "value /none /allow /ask /throw", native_secure }, // 294
