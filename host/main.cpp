@@ -63,7 +63,7 @@ int interpreter_main(void* raw)
     kelpo::eval_init();
     kelpo::set_native_resolver(kelpo::find_native, kelpo::native_handler);
     kelpo::boot_core();
-    kelpo::set_boot_done(true);
+    kelpo::boot_scripts();
     std::printf(kelpo::BANNER_FORMAT, kelpo::VERSION, kelpo::BUILD_TAG);
     std::fflush(stdout);
     int status = 0;

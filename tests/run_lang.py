@@ -67,8 +67,11 @@ def main():
                          capture_output=True, text=True, errors="replace", env=run_env,
                          cwd=os.path.dirname(script), timeout=120)
     out = run.stdout.splitlines()
-    if out and out[0].startswith(BANNER):
-        out = out[1:]
+    # The banner comes after start-up, so a module run at start-up prints before it.
+    for i, line in enumerate(out):
+        if line.startswith(BANNER):
+            del out[i]
+            break
     out = [line.rstrip() for line in out]
     failures = []
     for i in range(max(len(out), len(expected))):

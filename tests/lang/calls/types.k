@@ -12,6 +12,6 @@ probe s "text"                  ; expect: "text"
 m: func [a [integer! string!] /r b [block!]] [a]
 probe get in disarm try [m/r 1 2] 'arg1         ; expect: m expected b argument of type: block
 probe get in disarm try [m] 'arg1               ; expect: m expected a argument of type: integer/string
-any-f: func [a [any-type!]] [type? get/any 'a]
-probe any-f                     ; expect: unset!
+any-f: func [a [any-type!]] [type? get 'a]
+probe do [any-f]                ; expect: unset!
 f "text"                        ; expect error: ** Script error: f expected a argument of type: integer

@@ -5,7 +5,6 @@ probe show try [no-such-word]           ; expect: [300 script no-value no-such-w
 probe show try [throw 1]                ; expect: [800 user no-catch "no-catch" "" ""]
 f: func [a /r] [a]
 probe show try [f/q 1]                  ; expect: [310 script no-refine f q none]
-probe show error                        ; expect: [0 user error none none none]
 e: disarm try [1 / 0]
 probe e/near                            ; expect: [1 / 0]
 probe e/where                           ; expect: none

@@ -1,0 +1,2 @@
+kelpo []
+probe system/script/title               ; expect: "Untitled"
