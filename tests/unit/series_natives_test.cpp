@@ -1,0 +1,142 @@
+// Series natives where no script reaches: the moving natives before start-up is done,
+// images (no script can make one yet), and the splice primitive under insert and change.
+
+#include "core/errors.h"
+#include "core/image.h"
+#include "core/series.h"
+#include "host/registry.h"
+#include "natives/series_access.h"
+#include "natives/series_modify.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using namespace kelpo;
+
+namespace {
+
+Value call(void (*handler)(Value&, Value*, int), std::initializer_list<Value> arguments)
+{
+    std::vector<Value> slots(arguments);
+    slots.resize(8);
+    Value result {};
+    handler(result, slots.data(), int(arguments.size()));
+    return result;
+}
+
+struct BootFlag {
+    explicit BootFlag(bool done)
+        : saved(boot_done)
+    {
+        set_boot_done(done);
+    }
+    ~BootFlag() { set_boot_done(saved); }
+    bool saved;
+};
+
+TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
+{
+    BootFlag flag(false);
+    Value five = make_integer(5);
+    for (auto handler : { native_head, native_tail, native_next, native_back }) {
+        Value result = call(handler, { five });
+        EXPECT_EQ(result.type, TypeId::Integer);
+        EXPECT_EQ(result.integer, 5);
+    }
+    EXPECT_EQ(call(native_skip, { five, make_integer(2) }).integer, 5);
+    EXPECT_EQ(call(native_at, { five, make_integer(2) }).integer, 5);
+    EXPECT_EQ(call(native_index_q, { five }).integer, 1);
+}
+
+TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
+{
+    BootFlag flag(true);
+    ErrorCatchPoint catch_point;
+    EXPECT_THROW(call(native_back, { make_integer(5) }), ErrorSignal);
+    EXPECT_EQ(error_registers.id, "expect-arg");
+    EXPECT_EQ(error_registers.arg1, "back");
+    EXPECT_EQ(error_registers.arg2, "series");
+    EXPECT_EQ(error_registers.type_list, "series! port!");
+}
+
+TEST(SeriesNatives, ImagesCountPixels)
+{
+    BootFlag flag(true);
+    Value image = make_image(2, 2);
+    EXPECT_EQ(call(native_length_q, { image }).integer, 4);
+    Value tail = call(native_tail, { image });
+    EXPECT_EQ(tail.index, 4);
+    EXPECT_TRUE(call(native_tail_q, { tail }).logic);
+    EXPECT_EQ(call(native_next, { tail }).index, 4);
+    EXPECT_EQ(call(native_length_q, { tail }).integer, 4);
+
+    Value second = call(native_next, { image });
+    Value poked = call(native_poke, { second, make_integer(1), make_tuple(1, 2, 3, 4) });
+    EXPECT_EQ(poked.type, TypeId::Tuple);
+    const uint8_t* pixel = image.image->pixels + 4;
+    EXPECT_EQ(std::vector<int>(pixel, pixel + 4), (std::vector<int> { 1, 2, 3, 4 }));
+
+    Value third = call(native_third, { image });
+    EXPECT_EQ(third.type, TypeId::Tuple);
+    EXPECT_EQ(third.count, 4);
+    Value got = call(native_second, { image });
+    EXPECT_EQ(std::vector<int>(got.tuple, got.tuple + 4), (std::vector<int> { 1, 2, 3, 4 }));
+
+    // A three-component tuple leaves the pixel opaque; an integer gives its bytes.
+    call(native_poke, { image, make_integer(3), make_tuple(9, 8, 7, 255) });
+    EXPECT_EQ(image.image->pixels[8 + 3], 0);
+    call(native_poke, { image, make_integer(4), make_integer(0x030201) });
+    EXPECT_EQ(std::vector<int>(image.image->pixels + 12, image.image->pixels + 16),
+        (std::vector<int> { 1, 2, 3, 0 }));
+    EXPECT_EQ(call(native_poke, { image, make_integer(5), make_integer(1) }).type, TypeId::None);
+    EXPECT_EQ(call(native_pick, { image, make_integer(5) }).type, TypeId::None);
+
+    Value copy = call(native_copy, { image });
+    EXPECT_NE(copy.image, image.image);
+    EXPECT_EQ(copy.image->pixels[4], 1);
+    EXPECT_FALSE(call(native_empty_q, { image }).logic);
+}
+
+TEST(SeriesSplice, GrowsShrinksAndClips)
+{
+    Series* s = series_from_text("abcdef");
+    int32_t at = series_splice(s, 1, 2, 4);
+    EXPECT_EQ(at, 1);
+    std::copy_n("WXYZ", 4, s->chars + 1);
+    EXPECT_STREQ(s->chars, "aWXYZdef");
+    at = series_splice(s, 2, 5, 1);
+    s->chars[at] = '-';
+    EXPECT_STREQ(s->chars, "aW-f");
+    EXPECT_EQ(series_splice(s, 99, 3, 0), 4);
+    EXPECT_STREQ(s->chars, "aW-f");
+    EXPECT_EQ(series_splice(s, -3, 99, 0), 0);
+    EXPECT_EQ(s->length, 0);
+    EXPECT_EQ(s->chars[0], 0);
+
+    Series* cells = series_new(SeriesKind::Cells, 2);
+    for (int i = 0; i < 4; ++i)
+        series_append_cell(cells, make_integer(i));
+    series_splice(cells, 1, 2, 0);
+    ASSERT_EQ(cells->length, 2);
+    EXPECT_EQ(cells->cells[1].integer, 3);
+    EXPECT_EQ(cells->cells[2].type, TypeId::None); // freed cells hold nothing
+}
+
+TEST(SeriesSplice, HugeRequestsRaiseInsteadOfWrapping)
+{
+    ErrorCatchPoint catch_point;
+    Series* s = series_from_text("ab");
+    EXPECT_THROW(series_splice(s, 0, 0, int64_t(1) << 40), ErrorSignal);
+    EXPECT_EQ(error_registers.id, "no-memory");
+    EXPECT_EQ(s->length, 2);
+    Value text = make_string("ab");
+    EXPECT_THROW(call(native_insert,
+                     { text, make_string("xyz"), make_none(), make_none(), make_none(),
+                         make_logic(true), make_integer(int64_t(1) << 62) }),
+        ErrorSignal);
+    EXPECT_STREQ(text.series->chars, "ab");
+}
+
+} // namespace
