@@ -7,7 +7,8 @@
   ; env: NAME=value      (set for the run)
   ; args: --do "..."     (extra command-line arguments before the script)
   ; no-script            (run without the script argument: the console, --do ...)
-  ; expect stderr: text  (a line standard error must hold; the status is not affected)
+  ; expect stderr: text  (a line standard error must hold; the status is not affected;
+                          a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
@@ -81,8 +82,12 @@ def main():
             failures.append(f"line {i + 1}: expected {want!r}, got {got!r}")
             break
     err_lines = [line.rstrip() for line in run.stderr.splitlines()]
+    def holds(wanted):
+        if wanted.endswith("..."):
+            return any(line.startswith(wanted[:-3]) for line in err_lines)
+        return wanted in err_lines
     for error in errors:
-        if error not in err_lines:
+        if not holds(error):
             failures.append(f"standard error lacks {error!r}")
     if run.returncode != want_status:
         failures.append(f"exit status {run.returncode}, expected {want_status}")
