@@ -1,5 +1,6 @@
 // Series natives where no script reaches: the moving natives before start-up is done,
-// images (no script can make one yet), and the splice primitive under insert and change.
+// images (no script can make one yet), the natives the boot scripts replace (append,
+// replace, empty?), and the splice primitive under insert and change.
 
 #include "core/errors.h"
 #include "core/image.h"
@@ -7,6 +8,8 @@
 #include "host/registry.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
+#include "text/mold.h"
+#include "text/scanner.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -97,6 +100,55 @@ TEST(SeriesNatives, ImagesCountPixels)
     EXPECT_NE(copy.image, image.image);
     EXPECT_EQ(copy.image->pixels[4], 1);
     EXPECT_FALSE(call(native_empty_q, { image }).logic);
+}
+
+std::string mold(const Value& value)
+{
+    return form_to_text(value, MoldMode::Mold);
+}
+
+// The first value of [text], scanned.
+Value scan(const char* text)
+{
+    Value block = scan_text(text);
+    return block.series->cells[0];
+}
+
+TEST(SeriesNatives, EmptyLooksAtTheWholeSeries)
+{
+    Value next_a = call(native_next, { make_string("a") });
+    EXPECT_FALSE(call(native_empty_q, { next_a }).logic);
+    EXPECT_TRUE(call(native_empty_q, { make_string("") }).logic);
+    EXPECT_TRUE(call(native_empty_q, { make_none() }).logic);
+    EXPECT_FALSE(call(native_empty_q, { make_integer(0) }).logic);
+    EXPECT_FALSE(call(native_empty_q, { scan("a/b") }).logic);
+}
+
+TEST(SeriesNatives, AppendFormsBlocksWithSpacesAndTakesOnlyBlocksOfCells)
+{
+    Value text = make_string("a");
+    call(native_append, { text, scan("[1 2 [3 4]]") });
+    EXPECT_EQ(mold(text), "\"a1 2 3 4\"");
+    Value paren = scan("(1)");
+    call(native_append, { paren, make_integer(2) });
+    EXPECT_EQ(mold(paren), "(1)");
+    Value block = call(native_next, { scan("[1]") });
+    Value result = call(native_append, { block, scan("[2 3]") });
+    EXPECT_EQ(result.index, 1);
+    EXPECT_EQ(mold(call(native_head, { result })), "[1 2 3]");
+}
+
+TEST(SeriesNatives, ReplaceBuildsANewBlockFromTheHead)
+{
+    auto replace = [](const char* block, const char* search, const char* with) {
+        return mold(call(native_replace, { scan(block), scan(search), scan(with) }));
+    };
+    EXPECT_EQ(replace("[a b c d]", "a", "x"), "[x d]");
+    EXPECT_EQ(replace("[a b c a d e]", "a", "x"), "[x x]");
+    EXPECT_EQ(replace("[1 2 a b]", "a", "x"), "[1 2 a b]");
+    Value from_next = call(native_next, { scan("[a 1 2 3]") });
+    EXPECT_EQ(mold(call(native_replace, { from_next, scan("a"), scan("x") })), "[x 3]");
+    EXPECT_EQ(replace("\"abc\"", "\"a\"", "\"x\""), "\"abc\"");
 }
 
 TEST(SeriesSplice, GrowsShrinksAndClips)

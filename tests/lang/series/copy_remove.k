@@ -1,4 +1,4 @@
-; remove, clear, copy, reverse, replace, new-line and new-line?.
+; remove, clear, copy, reverse, new-line and new-line?.
 probe remove "abc"                ; expect: "bc"
 probe remove next "abc"           ; expect: "c"
 probe head remove next "abc"      ; expect: "ac"
@@ -115,13 +115,6 @@ probe reverse 1x2                 ; expect: 2x1
 probe reverse 5                   ; expect: 5
 lines reverse [a
 b]                                ; expect: [| b a|]
-
-; the replace native: a new block from the head, a match swallowing three values
-probe replace [a b c d] 'a 'x     ; expect: [x d]
-probe replace [a b c a d e] 'a 'x ; expect: [x x]
-probe replace [1 2 a b] 'a 'x     ; expect: [1 2 a b]
-probe replace next [a 1 2 3] 'a 'x  ; expect: [x 3]
-probe replace "abc" "a" "x"       ; expect: "abc"
 
 probe new-line [a b] true         ; expect: [a b]
 probe new-line? [a]               ; expect: false

@@ -47,17 +47,15 @@ probe b                           ; expect: [1 2 1 2]
 insert/dup tail b b 2
 probe b                           ; expect: [1 2 1 2 1 2 1 2 1 2 1 2]
 
-; append adds at the tail and answers the series where it was
+; append adds at the tail and answers the series where it was (the boot scripts
+; replace the native: its own quirks are checked in the unit tests)
 s: next "abc"
 probe append s "de"               ; expect: "bcde"
 probe head s                      ; expect: "abcde"
-probe append "a" [1 2 [3 4]]      ; expect: "a1 2 3 4"
 probe append "x" 5                ; expect: "x5"
 probe append [1] [2 3]            ; expect: [1 2 3]
 probe append [1] first [(2 3)]    ; expect: [1 (2 3)]
 probe append #{01} "A"            ; expect: #{0141}
-probe append first [(1)] 2        ; expect: (1)
-probe append 5 6                  ; expect: 5
 a: copy ""
 loop 1000 [append a "xy"]
 probe length? a                   ; expect: 2000
