@@ -105,6 +105,1587 @@
         infix "xor" xor~
     ]
     [
+        ; Output
+        print: native [
+            "Writes a value to standard output as text and ends the line."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to write; a block is reduced first"
+        ]
+        prin: native [
+            "Writes a value to standard output as text without ending the line."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to write; a block is reduced first"
+        ]
+        probe: native [
+            "Writes the molded form of a value to standard output and returns the value."
+            value [any-type!] "The value to show"
+        ]
+
+        ; Numbers
+        negate: native [
+            "Returns the value with its sign changed."
+            number [number! pair! money! time!]
+        ]
+        absolute: native [
+            "Returns the value without its sign."
+            value [number! pair! money! time!]
+        ]
+        minimum: native [
+            "Returns the lesser of two values; pairs and tuples component by component."
+            value1 [number! pair! char! money! date! time! tuple! series! any-word!]
+            value2 [number! pair! char! money! date! time! tuple! series! any-word!]
+        ]
+        maximum: native [
+            "Returns the greater of two values; pairs and tuples component by component."
+            value1 [number! pair! char! money! date! time! tuple! series! any-word!]
+            value2 [number! pair! char! money! date! time! tuple! series! any-word!]
+        ]
+        round: native [
+            "Rounds a value to the nearest whole number, halves away from zero, or to a multiple of a scale."
+            n [number! money! time!] "The value to round"
+            /even "Halves go to the even neighbour"
+            /down "Rounds toward zero"
+            /half-down "Halves go toward zero"
+            /floor "Rounds toward negative infinity"
+            /ceiling "Rounds toward positive infinity"
+            /half-ceiling "Halves go toward positive infinity"
+            /to "Rounds to a multiple of the scale"
+            scale [number! money! time!] "The multiple to round to"
+        ]
+        square-root: native [
+            "Returns the square root of a number."
+            value [number!]
+        ]
+        exp: native [
+            "Returns e raised to the power of a number."
+            value [number!] "The exponent"
+        ]
+        log-e: native [
+            "Returns the natural logarithm of a number."
+            value [number!]
+        ]
+        log-10: native [
+            "Returns the base-10 logarithm of a number."
+            value [number!]
+        ]
+        log-2: native [
+            "Returns the base-2 logarithm of a number."
+            value [number!]
+        ]
+        sine: native [
+            "Returns the sine of an angle given in degrees."
+            value [number!] "The angle"
+            /radians "The angle is given in radians"
+        ]
+        cosine: native [
+            "Returns the cosine of an angle given in degrees."
+            value [number!] "The angle"
+            /radians "The angle is given in radians"
+        ]
+        tangent: native [
+            "Returns the tangent of an angle given in degrees."
+            value [number!] "The angle"
+            /radians "The angle is given in radians"
+        ]
+        random: native [
+            "Returns a random value up to the one given: an integer from 1 to it, a decimal below it, pairs and tuples component by component."
+            value [number! pair! tuple! date! time!] "The upper bound, or the seed with /seed"
+            /seed "Starts the generator from the value instead"
+            /secure "Draws from a stronger source of randomness"
+            /only "Kept for compatibility; has no effect"
+        ]
+        even?: native [
+            "Returns true when an integer is even."
+            number [number!]
+        ]
+        odd?: native [
+            "Returns true when an integer is odd."
+            number [number!]
+        ]
+        zero?: native [
+            "Returns true when a number is zero."
+            number [number!]
+        ]
+        positive?: native [
+            "Returns true when a number is greater than zero."
+            number [number!]
+        ]
+        negative?: native [
+            "Returns true when a number is less than zero."
+            number [number!]
+        ]
+        not: native [
+            "Returns false for a true value and true for none, false or no value."
+            value [any-type!]
+        ]
+
+        ; Series: navigation and access
+        first: native [
+            "Returns the first value of a series, or the first component of a scalar."
+            value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+        ]
+        second: native [
+            "Returns the second value of a series, or the second component of a scalar."
+            value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+        ]
+        third: native [
+            "Returns the third value of a series, or the third component of a scalar."
+            value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+        ]
+        fourth: native [
+            "Returns the fourth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        fifth: native [
+            "Returns the fifth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        last: native [
+            "Returns the last value of a series, or the last component of a tuple."
+            value [series! any-path! tuple!]
+        ]
+        length?: native [
+            "Returns the number of values from the current position to the tail, or the number of components or fields."
+            series [series! any-path! image! tuple! object! any-function!] "The series, tuple, object or port"
+        ]
+        pick: native [
+            "Returns the value at a position counted from 1 from the current one, or none past the tail."
+            value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+            index [integer! logic! word!] "The position; true means 1 and false 2; a word names an object's field"
+        ]
+        poke: native [
+            "Changes the value at a position counted from 1 from the current one and returns the new value."
+            value [series! image! tuple! pair! time! date!]
+            index [integer! logic!] "The position; true means 1 and false 2"
+            data [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The new value"
+        ]
+        head: native [
+            "Returns the series at its first position."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        tail: native [
+            "Returns the series at its end, just past its last value."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        next: native [
+            "Returns the series one position further on, never past its tail."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        back: native [
+            "Returns the series one position back, never before its head."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        skip: native [
+            "Returns the series moved by an offset, kept between its head and its tail."
+            series [series! any-path! image! object!] "The series or port"
+            offset [number! logic! pair!] "How far to move; negative moves back"
+        ]
+        at: native [
+            "Returns the series at a position counted from 1 from the current one."
+            series [series! any-path! image! object!] "The series or port"
+            index [number! logic! pair!] "The position; 1 and 0 stay where the series is"
+        ]
+        index?: native [
+            "Returns the current position of a series, counted from 1."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        head?: native [
+            "Returns true when a series is at its head."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+        tail?: native [
+            "Returns true when a series is at or past its tail."
+            series [series! any-path! image! object!] "The series or port"
+        ]
+
+        ; Series: modification
+        append: native [
+            "Adds a value at the tail of a series and returns the series at its own position."
+            series [series!] "The series to change"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to add; a block adds its values"
+        ]
+        insert: native [
+            "Inserts a value at the current position and returns the series just past it."
+            series [series! object!] "The series or port to change"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to insert; a block inserts its values"
+            /part "Kept for compatibility; has no effect"
+            range [number! series!]
+            /only "Inserts a block as one value"
+            /dup "Inserts the value several times"
+            count [number!] "How many times"
+        ]
+        remove: native [
+            "Removes the value at the current position, or a part from there, and returns the series."
+            series [series!] "The series to change"
+            /part "Removes a number of values, or up to a position"
+            range [number! series!] "The count, or the position to stop at"
+        ]
+        clear: native [
+            "Removes everything from the current position to the tail and returns the series."
+            series [series!] "The series to change"
+        ]
+        copy: native [
+            "Returns a new copy of a series from its current position, or of an object, or a port's waiting data."
+            value [series! object!] "The series, object or port"
+            /part "Copies only a number of values, or up to a position"
+            range [number! series!] "The count, or the position to stop at"
+            /deep "Copies nested series and objects too"
+        ]
+        reverse: native [
+            "Reverses the order of the values from the current position, in place; a pair has its components swapped."
+            value [series! pair!]
+            /part "Reverses only a number of values, or up to a position"
+            range [number! series!] "The count, or the position to stop at"
+        ]
+
+        ; Series: searching and ordering
+        find: native [
+            "Searches a series for a value and returns the series at the match, or none."
+            series [series! none!] "The series to search"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to find; a block is a sequence of values, a bitset a set of characters"
+            /part "Searches only a number of values, or up to a position"
+            range [number! series! none!] "The count, or the position to stop at"
+            /only "Kept for compatibility; has no effect"
+            /case "Letter case must match"
+            /any "Allows wildcards: * for any run of characters, ? for one character"
+            /with "Allows wildcards chosen by the caller"
+            wild [string!] "The wildcard for any run, then the wildcard for one character"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+            /match "Matches only at the current position and returns the position after the match"
+            /tail "Returns the position after the match"
+            /last "Returns the last match instead of the first"
+            /reverse "Searches backward from the current position"
+        ]
+        select: native [
+            "Searches a series for a value and returns the value after it, or an object's field; none when absent."
+            series [series! object! none!] "The series or object to search"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to find, or the field's name"
+            /part "Searches only a number of values, or up to a position"
+            range [number! series! none!] "The count, or the position to stop at"
+            /only "Kept for compatibility; has no effect"
+            /case "Letter case must match"
+            /any "Allows wildcards: * for any run of characters, ? for one character"
+            /with "Allows wildcards chosen by the caller"
+            wild [string!] "The wildcard for any run, then the wildcard for one character"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        sort: native [
+            "Sorts a block in place from its current position and returns it."
+            series [series!] "The block to sort"
+            /case "Letter case counts"
+            /skip "Sorts records of a fixed size by their first values"
+            size [integer!] "The record size"
+            /compare "Orders by a function, or by a position inside each record"
+            comparator [any-function! integer!] "A function answering true when its first argument goes first, or a position"
+            /part "Sorts only a number of values"
+            length [integer!] "How many values"
+            /all "Values of different datatypes are ordered by datatype"
+            /reverse "Sorts in descending order"
+        ]
+        unique: native [
+            "Returns a new block of the values from the current position, each only once, first occurrences kept in order."
+            set [series!]
+            /case "Kept for compatibility; has no effect"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        uppercase: native [
+            "Returns a new string with its letters in upper case, or a character in upper case."
+            string [any-string! char!]
+            /part "Converts only a number of characters"
+            range [number! series!] "The count, or the position to stop at"
+        ]
+        lowercase: native [
+            "Returns a new string with its letters in lower case, or a character in lower case."
+            string [any-string! char!]
+            /part "Converts only a number of characters"
+            range [number! series!] "The count, or the position to stop at"
+        ]
+        empty?: native [
+            "Returns true when a series holds no values at all, or for none."
+            series [series! image! none!]
+        ]
+        trim: native [
+            "Removes blanks from the start and the end of a string, in place, and returns it."
+            series [series!] "The string to trim"
+            /head "Only at the start"
+            /tail "Only at the end"
+            /auto "Removes the first line's indentation from every line"
+            /lines "Joins the lines: every run of blanks becomes one space"
+            /all "Removes every blank"
+            /with "Removes every one of the given characters as well"
+            str [char! string!] "The characters to remove"
+        ]
+        split: native [
+            "Cuts a string at every delimiter and returns the pieces in a new block."
+            series [string!] "The string to cut"
+            delimiter [char! string!] "The character to cut at"
+        ]
+        join: native [
+            "Returns a new string of the values of a block formed and joined without separators."
+            block [block!]
+        ]
+        replace: native [
+            "Returns a new block in which values equal to the search value are replaced."
+            series [series!] "The block to work on"
+            search [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to look for"
+            replace [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to put in its place"
+        ]
+        enbase: native [
+            "Encodes the bytes of a string or binary as text in base 64, 16 or 2."
+            value [string! binary!]
+            /base "Chooses the base"
+            base-value [integer!] "2, 16 or 64 (the default)"
+        ]
+        debase: native [
+            "Decodes text written in base 64, 16 or 2 into a binary."
+            value [string!]
+            /base "Chooses the base"
+            base-value [integer!] "2, 16 or 64 (the default)"
+        ]
+
+        ; Conversion
+        to-integer: native [
+            "Converts a value to an integer."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-decimal: native [
+            "Converts a value to a decimal."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-string: native [
+            "Converts a value to a string; a string is returned as it is."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-block: native [
+            "Converts a value to a block; a string is scanned into values."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-binary: native [
+            "Converts a value to a binary."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-char: native [
+            "Converts a value to a character."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-logic: native [
+            "Converts a value to a logic value: false only for none and false."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-word: native [
+            "Converts a value to a word."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-lit-word: native [
+            "Converts a value to a literal word."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-set-word: native [
+            "Converts a value to a set-word."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-get-word: native [
+            "Converts a value to a get-word."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-refinement: native [
+            "Converts a value to a refinement."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-file: native [
+            "Converts a value to a file name."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-tuple: native [
+            "Converts a value to a tuple."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-pair: native [
+            "Converts a value to a pair."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-hex: native [
+            "Returns the low 32 bits of an integer as an issue of eight hexadecimal digits."
+            value [integer! decimal! char!]
+        ]
+
+        ; Faces and requesters
+        size-text: native [
+            "Returns the size in pixels that a face's text takes with the face's font and paragraph."
+            face [object!]
+        ]
+        draw: native [
+            "Paints a block of draw commands into an image and returns the image."
+            spec [image! pair!] "The image, or the size of a new one"
+            commands [block!] "The draw commands"
+        ]
+        local-request-file: native [
+            "Shows a file requester described by a block and fills in the chosen files; returns true when the user confirms."
+            parms [block!] "Title, button text, folder, files, filter names, filter patterns, single flag, save flag"
+        ]
+        request-file: native [
+            "Asks the user to choose files and returns them, or none when cancelled."
+            /title "Sets the requester's title"
+            title-line [string!]
+            /file "Starts with a file chosen"
+            name [file! block!]
+            /filter "Shows only the files matching a pattern"
+            filt [string! block!]
+            /keep "Kept for compatibility; has no effect"
+            /only "Returns a single file instead of a block"
+            /path "Kept for compatibility; has no effect"
+            /save "Asks for a file to save to"
+        ]
+        to-hash: native [
+            "Converts a value to a hash, which is a block."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-list: native [
+            "Converts a value to a list, which is a block."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-map: native [
+            "Converts a value to a map, which is a block."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-typeset: native [
+            "Converts a value to a typeset, which is a block."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-path: native [
+            "Converts a value to a path; a string is split at its slashes."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-set-path: native [
+            "Converts a value to a set-path."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-get-path: native [
+            "Converts a value to a get-path."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-lit-path: native [
+            "Converts a value to a literal path."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-datatype: native [
+            "Converts a value to the datatype it names."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-date: native [
+            "Converts a value to a date."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-time: native [
+            "Converts a value to a time."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-money: native [
+            "Converts a value to money."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-email: native [
+            "Converts a value to an e-mail address."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-url: native [
+            "Converts a value to a URL."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-tag: native [
+            "Converts a value to a tag."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-issue: native [
+            "Converts a value to an issue."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-object: native [
+            "Converts a block to an object by evaluating it as the object's body."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-paren: native [
+            "Converts a value to a paren."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+        to-bitset: native [
+            "Converts a value to a bitset."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        ]
+
+        ; Datatypes
+        type?: native [
+            "Returns the datatype of a value."
+            value [any-type!]
+            /word "Returns the datatype's name as a word"
+        ]
+        integer?: native [
+            "Returns true when the value is an integer."
+            value [any-type!]
+        ]
+        decimal?: native [
+            "Returns true when the value is a decimal."
+            value [any-type!]
+        ]
+        number?: native [
+            "Returns true when the value is an integer or a decimal."
+            value [any-type!]
+        ]
+        string?: native [
+            "Returns true when the value is a string."
+            value [any-type!]
+        ]
+        block?: native [
+            "Returns true when the value is a block."
+            value [any-type!]
+        ]
+        paren?: native [
+            "Returns true when the value is a paren."
+            value [any-type!]
+        ]
+        word?: native [
+            "Returns true when the value is a word."
+            value [any-type!]
+        ]
+        object?: native [
+            "Returns true when the value is an object."
+            value [any-type!]
+        ]
+        function?: native [
+            "Returns true when the value is a function or a native."
+            value [any-type!]
+        ]
+        none?: native [
+            "Returns true when the value is none."
+            value [any-type!]
+        ]
+        logic?: native [
+            "Returns true when the value is true or false."
+            value [any-type!]
+        ]
+        char?: native [
+            "Returns true when the value is a character."
+            value [any-type!]
+        ]
+        pair?: native [
+            "Returns true when the value is a pair."
+            value [any-type!]
+        ]
+        tuple?: native [
+            "Returns true when the value is a tuple."
+            value [any-type!]
+        ]
+        binary?: native [
+            "Returns true when the value is a binary."
+            value [any-type!]
+        ]
+        file?: native [
+            "Returns true when the value is a file name."
+            value [any-type!]
+        ]
+        error?: native [
+            "Returns true when the value is an error."
+            value [any-type!]
+        ]
+        datatype?: native [
+            "Returns true when the value is a datatype."
+            value [any-type!]
+        ]
+        native?: native [
+            "Returns true when the value is a native."
+            value [any-type!]
+        ]
+        op?: native [
+            "Returns true when the value is an infix operator."
+            value [any-type!]
+        ]
+        any-string?: native [
+            "Returns true when the value is a string of any kind: string, file, URL, e-mail, issue or tag."
+            value [any-type!]
+        ]
+        any-block?: native [
+            "Returns true when the value is a block or a paren."
+            value [any-type!]
+        ]
+        any-function?: native [
+            "Returns true when the value is a function, a native or a routine."
+            value [any-type!]
+        ]
+        series?: native [
+            "Returns true when the value is a series."
+            value [any-type!]
+        ]
+        image?: native [
+            "Returns true when the value is an image."
+            value [any-type!]
+        ]
+        set-word?: native [
+            "Returns true when the value is a set-word."
+            value [any-type!]
+        ]
+        get-word?: native [
+            "Returns true when the value is a get-word."
+            value [any-type!]
+        ]
+        lit-word?: native [
+            "Returns true when the value is a literal word."
+            value [any-type!]
+        ]
+        refinement?: native [
+            "Returns true when the value is a refinement."
+            value [any-type!]
+        ]
+        url?: native [
+            "Returns true when the value is a URL."
+            value [any-type!]
+        ]
+        email?: native [
+            "Returns true when the value is an e-mail address."
+            value [any-type!]
+        ]
+        path?: native [
+            "Returns true when the value is a path."
+            value [any-type!]
+        ]
+        set-path?: native [
+            "Returns true when the value is a set-path."
+            value [any-type!]
+        ]
+        get-path?: native [
+            "Returns true when the value is a get-path."
+            value [any-type!]
+        ]
+        lit-path?: native [
+            "Returns true when the value is a literal path."
+            value [any-type!]
+        ]
+        issue?: native [
+            "Returns true when the value is an issue."
+            value [any-type!]
+        ]
+        tag?: native [
+            "Returns true when the value is a tag."
+            value [any-type!]
+        ]
+        time?: native [
+            "Returns true when the value is a time."
+            value [any-type!]
+        ]
+        date?: native [
+            "Returns true when the value is a date."
+            value [any-type!]
+        ]
+        money?: native [
+            "Returns true when the value is money."
+            value [any-type!]
+        ]
+        vector?: native [
+            "Returns true when the value is a vector."
+            value [any-type!]
+        ]
+        bitset?: native [
+            "Returns true when the value is a bitset."
+            value [any-type!]
+        ]
+        unset?: native [
+            "Returns true when the value is unset, that is no value at all."
+            value [any-type!]
+        ]
+        hash?: native [
+            "Returns true when the value is a hash, which is a block."
+            value [any-type!]
+        ]
+        list?: native [
+            "Returns true when the value is a list, which is a block."
+            value [any-type!]
+        ]
+        symbol?: native [
+            "Returns true when the value is a symbol, which is a word."
+            value [any-type!]
+        ]
+        any-word?: native [
+            "Returns true when the value is a word of any kind."
+            value [any-type!]
+        ]
+        any-path?: native [
+            "Returns true when the value is a path of any kind."
+            value [any-type!]
+        ]
+        event?: native [
+            "Returns true when the value is an event."
+            value [any-type!]
+        ]
+        port?: native [
+            "Returns true when the value is a port."
+            value [any-type!]
+        ]
+
+        ; Control
+        value?: native [
+            "Returns true when a word is set to a value."
+            value [any-type!] "The word to test"
+        ]
+        any: native [
+            "Evaluates the expressions of a block in turn and returns the first true result, or none."
+            block [block!]
+        ]
+        all: native [
+            "Evaluates the expressions of a block in turn and returns the last result, or none as soon as one is not true."
+            block [block!]
+        ]
+        do: native [
+            "Evaluates a block, a string or a script file, or calls a function; other values are returned as they are."
+            value [any-type!] "The code to evaluate"
+            /args "Kept for compatibility; has no effect"
+            arg [any-type!]
+            /next "Kept for compatibility; has no effect"
+        ]
+        if: native [
+            "Evaluates a block when the condition is true and returns its result, otherwise none."
+            condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            then-block [block!]
+            /else "Kept for compatibility; has no effect"
+            else-block [block!]
+        ]
+        either: native [
+            "Evaluates the first block when the condition is true, otherwise the second, and returns the result."
+            condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            true-block [block!]
+            false-block [block!]
+        ]
+        unless: native [
+            "Evaluates a block when the condition is not true and returns its result, otherwise none."
+            condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            block [block!]
+        ]
+        while: native [
+            "Evaluates the body again and again as long as the condition block gives a true result."
+            cond-block [block!] "The condition, evaluated before each round"
+            body-block [block!]
+        ]
+        until: native [
+            "Evaluates a block again and again until it gives a true result."
+            block [block!]
+        ]
+        loop: native [
+            "Evaluates a block a number of times."
+            count [number!] "How many times"
+            block [block!]
+        ]
+        repeat: native [
+            "Evaluates a block a number of times with a word counting from 1, or at every position of a series."
+            'word [word!] "The counting word, local to the loop"
+            count [number! series!] "How many times, or the series to walk"
+            body [block!]
+        ]
+        foreach: native [
+            "Evaluates a block for every value of a series, one or more words taking the values in turn."
+            'word [word! block!] "The word, or a block of words, local to the loop"
+            data [series!] "The series to walk"
+            body [block!]
+        ]
+        forall: native [
+            "Evaluates a block at every position of the series a word refers to, then puts the word back at its start."
+            'word [word!] "The word that refers to the series"
+            body [block!]
+        ]
+        forskip: native [
+            "Evaluates a block at every few positions of the series a word refers to, then puts the word back at its start."
+            'word [word!] "The word that refers to the series"
+            skip [number!] "How many positions each round moves on"
+            body [block!]
+        ]
+        for: native [
+            "Evaluates a block with a word going from a start value to an end value by a step."
+            'word [word!] "The counting word, local to the loop"
+            start [number! char! money! time! date!]
+            end [number! char! money! time! date!]
+            bump [number! char! money! time!] "The step added after each round"
+            body [block!]
+        ]
+        forever: native [
+            "Evaluates a block again and again until a break, return or error ends it."
+            block [block!]
+        ]
+        reduce: native [
+            "Evaluates every expression of a block and returns a new block of the results; other values are returned as they are."
+            value [any-type!]
+            /only "Kept for compatibility; has no effect"
+        ]
+        compose: native [
+            "Returns a new block in which every paren is replaced by the result of evaluating it."
+            value [block! paren!]
+            /deep "Composes nested blocks too"
+            /only "Inserts a block result as one value"
+        ]
+        attempt: native [
+            "Evaluates a block and returns its result, or none when an error occurs."
+            block [block!]
+        ]
+        try: native [
+            "Evaluates a block and returns its result, or the error when one occurs."
+            block [block!]
+        ]
+        disarm: native [
+            "Returns an object holding the fields of an error."
+            error [error!]
+        ]
+        comment: native [
+            "Ignores its argument and returns none."
+            value [any-type!]
+        ]
+        quit: native [
+            "Ends the program."
+            /return "Kept for compatibility; has no effect"
+            value [any-type!]
+            /now "Kept for compatibility; has no effect"
+        ]
+        halt: native [
+            "Stops evaluation and ends the program."
+        ]
+        func: native [
+            "Makes a function from a spec block and a body block."
+            spec [block!] "Arguments, refinements, types and documentation"
+            body [block!] "The code the function evaluates"
+        ]
+        does: native [
+            "Makes a function without arguments from a body block."
+            body [block!] "The code the function evaluates"
+        ]
+        make: native [
+            "Makes a new value of a datatype from a spec, or a new object from a prototype object."
+            type [datatype! object! series!] "The datatype, a prototype object, or an example series"
+            spec [any-type!] "What the new value is made from"
+        ]
+
+        ; Words and contexts
+        get: native [
+            "Returns the value of a word, or none when it has none."
+            word [any-word!]
+        ]
+        set: native [
+            "Sets a word, a block of words or an object's fields to a value, and returns the value."
+            word [any-word! block! object!] "The word, words or object to set"
+            value [any-type!] "The value; a block gives one value to each word"
+            /any "Kept for compatibility; has no effect"
+            /pad "Kept for compatibility; has no effect"
+        ]
+        in: native [
+            "Returns a word bound to an object's context."
+            object [object!]
+            word [word!]
+        ]
+        bind: native [
+            "Binds the words of a block to the context of a word or an object, in place, and returns the block."
+            words [block! paren! object!] "The block to bind"
+            context [word! object!] "A word of the target context, or an object"
+        ]
+
+        ; Loading, saving and files
+        load: native [
+            "Returns the values of a string, a file, a URL or a binary: a script's values, an image, a sound or a folder listing."
+            source [string! file! url! binary!]
+            /header "Kept for compatibility; has no effect"
+            /next "Kept for compatibility; has no effect"
+            /library "Loads a dynamic library"
+            /markup "Kept for compatibility; has no effect"
+            /all "Kept for compatibility; has no effect"
+        ]
+        mold: native [
+            "Returns the source text of a value, which loads back as an equal value."
+            value [any-type!]
+            /only "Leaves out the outer brackets of a block"
+            /all "Kept for compatibility; has no effect"
+            /flat "Kept for compatibility; has no effect"
+        ]
+        form: native [
+            "Returns the readable text of a value."
+            value [any-type!]
+        ]
+        save: native [
+            "Writes a value to a file in source form, a string as it is and an image as PNG; returns the target."
+            where [file! url!] "The file to write"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to save"
+            /header "Kept for compatibility; has no effect"
+            header-data [block! object!]
+            /bmp "Kept for compatibility; has no effect"
+            /png "Writes an image as PNG whatever the file's suffix"
+            /all "Kept for compatibility; has no effect"
+        ]
+        read: native [
+            "Reads a file, a folder, a URL or a port and returns its contents."
+            source [file! url! block! object! string!] "The file, folder, URL, port or port spec"
+            /binary "Returns a binary instead of a string"
+            /string "Returns a string"
+            /direct "Reads without buffering the whole source"
+            /no-wait "Returns at once with what is available"
+            /lines "Returns a block of lines"
+            /part "Reads at most a number of bytes"
+            size [number!] "How many bytes"
+        ]
+        write: native [
+            "Writes a value to a file, a URL or a port; returns the destination."
+            destination [file! url! block! object! string!] "The file, URL, port or port spec"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "What to write: a string or binary as it is, anything else molded"
+            /binary "Writes the bytes as they are"
+            /string "Writes text"
+            /direct "Writes without buffering"
+            /append "Adds to the end instead of replacing the contents"
+            /no-wait "Returns at once"
+            /lines "Writes each value of a block as a line"
+            /part "Writes at most a number of bytes"
+            size [number!] "How many bytes"
+        ]
+        exists?: native [
+            "Returns true when a file or folder exists."
+            target [file! url! string!]
+        ]
+        size?: native [
+            "Returns the size of a file in bytes, or none when it does not exist."
+            target [file! url! string!]
+        ]
+        dir?: native [
+            "Returns true when the name refers to a folder."
+            target [file! url! string!]
+        ]
+        make-dir: native [
+            "Creates a folder and returns its name."
+            path [file! string!]
+            /deep "Creates the missing parent folders too"
+        ]
+        clean-path: native [
+            "Returns a file name made absolute, with . and .. segments resolved."
+            target [file! string!]
+        ]
+        split-path: native [
+            "Returns a block of a file name's folder part and its last part."
+            target [file! string!]
+        ]
+        dirize: native [
+            "Returns a file name or URL ending in a slash."
+            path [file! url! string!]
+        ]
+        suffix?: native [
+            "Returns the suffix of a file name, dot included, or none."
+            path [file! url! string!]
+        ]
+        apply: native [
+            "Calls a function with the values of a block as its arguments, unevaluated."
+            function [any-function!]
+            block [block!] "The argument values, refinement flags included"
+            /only "Kept for compatibility; has no effect"
+        ]
+        rename: native [
+            "Renames a file and returns its old name."
+            old [file!] "The file to rename"
+            new [file!] "Its new name"
+        ]
+        delete: native [
+            "Deletes a file and returns its name."
+            target [file! url! string!]
+        ]
+        now: native [
+            "Returns the local date and time with the time zone."
+            /year "Returns the year"
+            /month "Returns the month"
+            /day "Returns the day of the month"
+            /time "Returns the time of day"
+            /zone "Returns the time zone"
+            /date "Returns the date without a time"
+            /weekday "Returns the day of the week, 1 for Monday to 7 for Sunday"
+            /yearday "Returns the day of the year"
+            /precise "Kept for compatibility; has no effect"
+        ]
+        reform: native [
+            "Returns a new string of the values of a block formed and separated by spaces."
+            block [block!]
+        ]
+        rejoin: native [
+            "Returns a new string of the values of a block formed and joined without separators."
+            block [block!]
+        ]
+
+        ; Errors and exits
+        throw: native [
+            "Leaves the innermost catch with a value."
+            value [any-type!]
+        ]
+        error: native [
+            "Makes an empty error value."
+            value [any-type!] "Ignored"
+        ]
+
+        ; System
+        stats: native [
+            "Reports memory use; here it does nothing and returns none."
+        ]
+        recycle: native [
+            "Asks for a memory collection; here it does nothing and returns none."
+        ]
+        wait: native [
+            "Waits for a time, for ports to be ready, or for the open windows to close, handling events meanwhile."
+            value [none! unset! number! time! object! block!] "A time in seconds, a port, or a block of them"
+            /all "Returns every ready port in a block"
+        ]
+
+        ; Windows
+        view: native [
+            "Shows a window face and handles its events."
+            spec [object! block!]
+            /no-wait "Returns at once without handling events"
+        ]
+        unview: native [
+            "Closes windows."
+            /all "Closes every window"
+            /only "Closes only the given window"
+            face [object!]
+        ]
+        do-events: native [
+            "Handles window events until no window is open."
+        ]
+        get-face: native [
+            "Returns the value that a face shows."
+            face [object!]
+        ]
+        set-face: native [
+            "Sets the value that a face shows and returns the value."
+            face [object!]
+            value [any-type!]
+        ]
+        alert: native [
+            "Shows a message in a box and waits until the user closes it."
+            message [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "What to show, formed to text"
+        ]
+        help: native [
+            "Shows how to use a word, or what its value is."
+            'word [any-type!] "The word to explain; without it, how to use help"
+        ]
+        layout: native [
+            "Makes a window face from a block written in the layout dialect."
+            spec [block!]
+        ]
+        stylize: native [
+            "Makes a set of face styles from a block written in the layout dialect."
+            spec [block!]
+        ]
+
+        ; More series
+        sixth: native [
+            "Returns the sixth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        seventh: native [
+            "Returns the seventh value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        eighth: native [
+            "Returns the eighth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        ninth: native [
+            "Returns the ninth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        tenth: native [
+            "Returns the tenth value of a series or tuple."
+            value [series! any-path! image! tuple!]
+        ]
+        complement: native [
+            "Returns the complement: every bit of an integer or bitset inverted, or the opposite logic value."
+            value [integer! logic! bitset!]
+        ]
+        change: native [
+            "Changes values at the current position and returns the series just past the change."
+            series [series!] "The series to change"
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The new value; a block puts in its values"
+            /part "Replaces a number of values, or up to a position"
+            range [number! series!] "The count, or the position to stop at"
+            /only "Puts in a block as one value"
+            /dup "Makes the change several times"
+            count [number!] "How many times"
+        ]
+        as-string: native [
+            "Returns a binary as a string that shares its bytes."
+            string [binary! string!]
+        ]
+        as-binary: native [
+            "Returns a string as a binary that shares its bytes."
+            string [string! binary!]
+        ]
+        unbind: native [
+            "Returns its argument unchanged; words keep their bindings."
+            words [block! any-word!]
+        ]
+        bound?: native [
+            "Returns true; every word is bound."
+            word [any-word!]
+        ]
+        dehex: native [
+            "Returns a new string in which every %XX escape is replaced by the character it encodes."
+            value [any-string!]
+        ]
+        union: native [
+            "Returns the values of two blocks, each only once, or the union of two bitsets."
+            set1 [block! bitset!]
+            set2 [block! bitset!]
+            /case "Kept for compatibility; has no effect"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        intersect: native [
+            "Returns the values of the first block that are also in the second, or the intersection of two bitsets."
+            set1 [block! bitset!]
+            set2 [block! bitset!]
+            /case "Kept for compatibility; has no effect"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        difference: native [
+            "Returns the values that are in only one of two blocks; for bitsets, the bits of the first that the second lacks."
+            set1 [block! bitset!]
+            set2 [block! bitset!]
+            /case "Kept for compatibility; has no effect"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        exclude: native [
+            "Returns the values of the first block that are not in the second, or the bits of the first bitset that the second lacks."
+            set1 [block! bitset!]
+            set2 [block! bitset!]
+            /case "Kept for compatibility; has no effect"
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+        ]
+        minimum-of: native [
+            "Returns a block of the least value of a series and its position."
+            series [block! paren! any-path!]
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+            /case "Kept for compatibility; has no effect"
+        ]
+        maximum-of: native [
+            "Returns a block of the greatest value of a series and its position."
+            series [block! paren! any-path!]
+            /skip "Kept for compatibility; has no effect"
+            size [integer!]
+            /case "Kept for compatibility; has no effect"
+        ]
+        new-line: native [
+            "Returns a block unchanged; line break markers are left as they are."
+            block [block! paren!]
+            value [logic! none!]
+        ]
+        new-line?: native [
+            "Returns false; line break markers are not reported."
+            block [block! paren!]
+        ]
+        shift: native [
+            "Shifts the bits of an integer left, or right for a negative count."
+            value [integer!]
+            bits [integer!] "How many bits; negative shifts right"
+            /left "Kept for compatibility; has no effect"
+            /logical "Shifts right without keeping the sign"
+            /part "Kept for compatibility; has no effect"
+        ]
+        arccosine: native [
+            "Returns the angle in degrees whose cosine is the value."
+            value [number!]
+            /radians "Returns the angle in radians"
+        ]
+        arcsine: native [
+            "Returns the angle in degrees whose sine is the value."
+            value [number!]
+            /radians "Returns the angle in radians"
+        ]
+        arctangent: native [
+            "Returns the angle in degrees whose tangent is the value."
+            value [number!]
+            /radians "Returns the angle in radians"
+        ]
+        entab: native [
+            "Returns a string unchanged; spaces are not turned into tabs."
+            string [any-string!]
+            /size "Kept for compatibility; has no effect"
+            number [integer!]
+        ]
+        detab: native [
+            "Returns a string unchanged; tabs are not turned into spaces."
+            string [any-string!]
+            /size "Kept for compatibility; has no effect"
+            number [integer!]
+        ]
+        to-local-file: native [
+            "Returns a file name as host text, with back slashes."
+            path [file! string!]
+        ]
+        to-kelpo-file: native [
+            "Returns host text as a file name, with forward slashes."
+            path [file! string!]
+        ]
+        script?: native [
+            "Returns true."
+            value [any-type!]
+        ]
+        input?: native [
+            "Returns false; console input is never reported as waiting."
+            value [any-type!]
+        ]
+        connected?: native [
+            "Returns false; no network connection is reported."
+            value [any-type!]
+        ]
+        get-env: native [
+            "Returns the value of an environment variable, or none when it is not set."
+            var [string! any-word!]
+        ]
+        set-env: native [
+            "Sets an environment variable and returns none."
+            var [string! any-word!]
+            value [string! none!]
+        ]
+        list-env: native [
+            "Returns an empty block."
+        ]
+        checksum: native [
+            "Returns a checksum, hash or digest of a string or binary."
+            data [any-string! binary!]
+            /tcp "The Internet checksum"
+            /secure "The SHA-1 digest"
+            /hash "A hash code below a size"
+            size [integer!] "The size of the hash table"
+            /method "The digest named by a word: md5 or sha1"
+            word [word!]
+            /key "A keyed digest (HMAC)"
+            key-value [any-string! binary!]
+        ]
+        break: native [
+            "Ends the innermost loop."
+            /return "Kept for compatibility; has no effect"
+            value [any-type!]
+        ]
+        return: native [
+            "Ends the function and gives it a value."
+            value [any-type!]
+        ]
+        exit: native [
+            "Ends the function without a value."
+        ]
+        catch: native [
+            "Evaluates a block and returns its result, or the value that a throw inside it carries."
+            block [block!]
+            /name "Kept for compatibility; has no effect"
+            word [word! block!]
+        ]
+        case: native [
+            "Evaluates the block after the first true condition and returns its result."
+            block [block!] "Conditions, each followed by a block"
+            /all "Evaluates the blocks of every true condition"
+        ]
+        switch: native [
+            "Evaluates the block after the first case equal to the value and returns its result."
+            value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            cases [block!] "Values, each followed by a block; several values may share one block"
+            /default "Evaluates a default case when none matches"
+            default-case [block!]
+            /all "Kept for compatibility; has no effect"
+        ]
+        else: native [
+            "Returns its argument unchanged."
+            value [any-type!]
+        ]
+        remove-each: native [
+            "Removes the values of a block for which the body gives a true result; returns the block."
+            'word [word!] "The word, local to the loop, that takes each value"
+            data [block!] "The block to change"
+            body [block!]
+        ]
+        use: native [
+            "Evaluates a block with words made local to it."
+            words [block! word!] "The local words"
+            body [block!]
+        ]
+        unset: native [
+            "Makes a word have no value."
+            word [any-word! block!]
+        ]
+        charset: native [
+            "Makes a bitset of characters from a block of characters, strings and ranges."
+            spec [block!]
+        ]
+        parse: native [
+            "Matches a series against a block of rules, or splits a text into fields at delimiters."
+            input [series!] "The series to match or split"
+            rules [block! string! none!] "The rules, or the delimiter characters for splitting"
+            /all "Blanks count as characters"
+            /case "Letter case must match"
+        ]
+        to: native [
+            "Converts a value to a datatype."
+            type [datatype!]
+            spec [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+                "The value to convert"
+        ]
+        construct: native [
+            "Makes an object from a block of fields."
+            spec [block!]
+            /with "Kept for compatibility; has no effect"
+            object [object!]
+        ]
+        with: native [
+            "Makes an object from a prototype and a block of fields: a word takes the value after it unevaluated."
+            prototype [object!]
+            spec [block!]
+        ]
+        compress: native [
+            "Compresses a string or binary into a binary."
+            data [string! binary!]
+        ]
+        decompress: native [
+            "Expands compressed data back into a string, or returns none when it is not valid."
+            data [binary!]
+        ]
+        path: native [
+            "Returns its argument unchanged."
+            value [any-type!]
+        ]
+        alias: native [
+            "Returns the word unchanged; no alias is made."
+            word [word!]
+            name [string! word!]
+        ]
+        secure: native [
+            "Returns its argument unchanged; there are no security settings."
+            value [any-type!]
+            /none "Kept for compatibility; has no effect"
+            /allow "Kept for compatibility; has no effect"
+            /ask "Kept for compatibility; has no effect"
+            /throw "Kept for compatibility; has no effect"
+        ]
+        protect: native [
+            "Returns its argument unchanged; words are not protected."
+            value [any-word! block!]
+        ]
+        unprotect: native [
+            "Returns its argument unchanged."
+            value [any-word! block!]
+        ]
+        free: native [
+            "Releases a library, or returns the value unchanged."
+            value [library! series! object!]
+        ]
+        trace: native [
+            "Does nothing and returns none."
+            mode [logic! integer! none!]
+            /function "Kept for compatibility; has no effect"
+            /all "Kept for compatibility; has no effect"
+            /value "Kept for compatibility; has no effect"
+        ]
+
+        ; Ports
+        close: native [
+            "Closes a port and returns none."
+            port [object!]
+        ]
+        read-io: native [
+            "Reads up to a number of bytes from a port into a buffer and returns how many were read."
+            port [object!]
+            buffer [string! binary!] "The buffer to add the bytes to"
+            length [integer!] "The most bytes to read"
+        ]
+        write-io: native [
+            "Writes up to a number of bytes of a buffer to a port and returns how many were written."
+            port [object!]
+            buffer [string! binary!] "The bytes to write"
+            length [integer!] "The most bytes to write"
+        ]
+        open: native [
+            "Opens a port on a file, URL or port spec and returns it."
+            spec [file! url! string! block! object!] "What to open"
+            /binary "Reads give binaries"
+            /string "Reads give strings"
+            /direct "Reads from the source as needed instead of a buffer"
+            /seek "Reads move a position through the data"
+            /new "Creates the file or empties it"
+            /read "Opens for reading only"
+            /write "Opens for writing only"
+            /no-wait "Reads return at once with what is available"
+            /lines "Reads give a block of lines"
+        ]
+        update: native [
+            "Does nothing and returns none."
+            port [object!]
+        ]
+        query: native [
+            "Returns false for a network port, otherwise none."
+            target [object! file! url!]
+            /clear "Kept for compatibility; has no effect"
+        ]
+        access-os: native [
+            "Does nothing and returns none."
+            field [word!]
+            /set "Kept for compatibility; has no effect"
+            value [any-type!]
+        ]
+
+        ; Host
+        browse: native [
+            "Does nothing and returns none."
+            value [url! file! string! none!]
+        ]
+        launch: native [
+            "Starts a new interpreter running a script; returns none."
+            value [file! url! string! none!] "The script to run"
+            /reboot "Kept for compatibility; has no effect"
+            /uninstall "Starts with the uninstall option"
+            /link "Kept for compatibility; has no effect"
+            url [url!]
+            /quit "Kept for compatibility; has no effect"
+            /secure-cmd "Kept for compatibility; has no effect"
+            /as-is "Passes the script name without quotes"
+            /install "Starts with the install option"
+        ]
+        run: native [
+            "Asks the host to open a file or URL with its usual program; returns none."
+            file [file! url! string! none!]
+            /as "Kept for compatibility; has no effect"
+            suffix [file! string!]
+        ]
+        set-browser-path: native [
+            "Does nothing and returns none."
+            path [file! string! none!]
+        ]
+        do-browser: native [
+            "Does nothing and returns none."
+            code [any-type!]
+        ]
+        get-modes: native [
+            "Returns a mode of a port, such as whether it reads lines or binaries."
+            port [object!]
+            modes [word! block!] "The mode's name"
+        ]
+        set-modes: native [
+            "Sets modes of a port from a block of names and values; returns none."
+            port [object!]
+            modes [block! word!] "Names, each followed by its value"
+        ]
+        create-link: native [
+            "Does nothing and returns none."
+            source [file! string!]
+            target [file! string!]
+        ]
+        encloak: native [
+            "Returns the data unchanged."
+            data [string! binary!]
+            key [string! binary!]
+        ]
+        decloak: native [
+            "Returns the data unchanged."
+            data [string! binary!]
+            key [string! binary!]
+        ]
+        collect: native [
+            "Evaluates a block and returns a new block of the values kept by keep inside it."
+            body [block!]
+            /into "Kept for compatibility; has no effect"
+            output [series!]
+            /only "Kept for compatibility; has no effect"
+        ]
+        keep: native [
+            "Adds a value to the block of the collect running around it and returns the value."
+            value [any-type!]
+            /only "Kept for compatibility; has no effect"
+        ]
+
+        ; Window system
+        init-view-system: native [
+            "Prepares the window system's part of the system object."
+        ]
+        show: native [
+            "Shows a face or a block of faces, or redraws them, and returns it."
+            face [object! block!]
+        ]
+        hide: native [
+            "Returns the face unchanged."
+            face [object! block!]
+            /show "Kept for compatibility; has no effect"
+        ]
+        textinfo: native [
+            "Fills an object with the start, length, offset and size of a line of a face's text."
+            face [object!]
+            line-info [object!] "The object to fill"
+            line [integer! string!] "The line number, from 0"
+        ]
+        caret-to-offset: native [
+            "Returns the pixel offset of a caret position in a face's text."
+            face [object!]
+            offset [integer! string!] "The caret: a character count from 1, or the text at the caret"
+        ]
+        offset-to-caret: native [
+            "Returns a face's text at the caret position nearest a pixel offset."
+            face [object!]
+            offset [pair!]
+        ]
+        rgb-to-hsv: native [
+            "Converts a colour from red, green and blue to hue, saturation and value."
+            rgb [tuple!]
+        ]
+        hsv-to-rgb: native [
+            "Converts a colour from hue, saturation and value to red, green and blue."
+            hsv [tuple!]
+        ]
+        words-of: native [
+            "Returns the words of an object or the arguments of a function."
+            value [object! any-function!]
+        ]
+        values-of: native [
+            "Returns the values of an object's fields."
+            value [object!]
+        ]
+        body-of: native [
+            "Returns the body of a function, or an object's fields with their values."
+            value [object! any-function!]
+        ]
+        spec-of: native [
+            "Returns the spec block of a function."
+            value [object! any-function!]
+        ]
+
+        ; The spec makers last: the section uses them up to here
+        infix: native [
+            "Makes an infix operator named by a string from a native."
+            name [string!] "The operator's name"
+            'function [word! any-function!] "The native to use"
+        ]
+        action: native [
+            "Makes a native action from a spec block; the set-word it is assigned to chooses the action."
+            spec [block!]
+        ]
+        op: native [
+            "Makes a native from a spec block; the set-word it is assigned to chooses the native."
+            spec [block!]
+        ]
+        routine: native [
+            "Makes a native from a spec block; the set-word it is assigned to chooses the native."
+            spec [block!]
+        ]
+        native: native [
+            "Makes a native from a spec block; the set-word it is assigned to chooses the native."
+            spec [block!]
+        ]
     ]
     [
         on: yes: true
