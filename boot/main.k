@@ -1132,7 +1132,7 @@
             "Reports memory use; here it does nothing and returns none."
         ]
         recycle: native [
-            "Asks for a memory collection; here it does nothing and returns none."
+            "Runs a memory collection and returns none."
         ]
         wait: native [
             "Waits for a time, for ports to be ready, or for the open windows to close, handling events meanwhile."
@@ -1484,8 +1484,8 @@
             value [any-word! block!]
         ]
         free: native [
-            "Releases a library, or returns the value unchanged."
-            value [library! series! object!]
+            "Unloads a library and returns none."
+            value [library!]
         ]
         trace: native [
             "Does nothing and returns none."
