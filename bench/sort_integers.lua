@@ -1,0 +1,11 @@
+-- Sorts 200,000 pseudo-random integers and folds the sorted order into a checksum.
+local x = 12345
+local b = {}
+for i = 1, 200000 do
+    x = (x * 1103515245 + 12345) % 2147483648
+    b[#b + 1] = x
+end
+table.sort(b)
+local h = 0
+for _, v in ipairs(b) do h = (h * 31 + v) % 1000000007 end
+print("checksum " .. b[1] .. " " .. b[#b] .. " " .. h)

@@ -1,0 +1,11 @@
+# Keeps the first of each of 100,000 pseudo-random values below 50,000, in order.
+x = 12345
+b = []
+for i in range(1, 100001):
+    x = (x * 1103515245 + 12345) % 2147483648
+    b.append(x % 50000)
+u = list(dict.fromkeys(b))
+h = 0
+for v in u:
+    h = (h * 31 + v) % 1000000007
+print("checksum", len(u), u[0], u[-1], h)
