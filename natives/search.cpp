@@ -181,20 +181,28 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
                 return k;
         return -1;
     }
+    // Shifts are indexed by the raw text byte: without /case both letter cases of a
+    // pattern byte get its shift, so the scan never folds.
     int32_t shift[256];
+    std::fill(std::begin(shift), std::end(shift), length);
+    auto set_shift = [&](uint8_t c, int32_t distance) {
+        shift[c] = distance;
+        if (!exact && fold(c) != c)
+            shift[fold(c)] = distance;
+        else if (!exact && c >= 'a' && c <= 'z')
+            shift[c - ('a' - 'A')] = distance;
+    };
     if (!last) {
-        std::fill(std::begin(shift), std::end(shift), length);
         for (int32_t j = 0; j < length - 1; ++j)
-            shift[key(pattern[j])] = length - 1 - j;
-        for (int32_t k = 0; k <= span; k += shift[key(text[k + length - 1])])
+            set_shift(pattern[j], length - 1 - j);
+        for (int32_t k = 0; k <= span; k += shift[text[k + length - 1]])
             if (text_equal_at(text + k, pattern, length, exact))
                 return k;
         return -1;
     }
-    std::fill(std::begin(shift), std::end(shift), length);
     for (int32_t j = length - 1; j > 0; --j)
-        shift[key(pattern[j])] = j;
-    for (int32_t k = span; k >= 0; k -= shift[key(text[k])])
+        set_shift(pattern[j], j);
+    for (int32_t k = span; k >= 0; k -= shift[text[k]])
         if (text_equal_at(text + k, pattern, length, exact))
             return k;
     return -1;
