@@ -5,6 +5,7 @@
 // the series after it; entab and detab build the new text and put it in place of the
 // old with one splice.
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "natives/series_modify.h"
 #include "natives/series_support.h"
@@ -246,8 +247,20 @@ void native_detab(Value& result, Value* args, int count)
         return;
     int64_t size = tab_size(args, count);
     const Series* series = target.series;
-    std::string text;
+    // Measure first, so that a text too large to hold is refused before it is built.
+    int64_t length = 0;
     int64_t column = 0;
+    for (int32_t i = position_of(target); i < series->length; ++i) {
+        char c = series->chars[i];
+        int64_t width = c == '\t' ? size - column % size : 1;
+        length += width;
+        column = (c == '\n' || c == '\r') ? 0 : column + width;
+    }
+    if (length > SERIES_MAX_LENGTH)
+        error_raise("no-memory", "series too large");
+    std::string text;
+    text.reserve(size_t(length));
+    column = 0;
     for (int32_t i = position_of(target); i < series->length; ++i) {
         char c = series->chars[i];
         if (c == '\t') {
