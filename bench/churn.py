@@ -1,0 +1,7 @@
+# Allocates and drops a million strings and lists; memory must stay bounded.
+kept = 0
+for i in range(1, 1000001):
+    s = "item" + str(i)
+    b = [s, i]
+    kept = kept + len(s)
+print("checksum", kept)

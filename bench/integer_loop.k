@@ -1,0 +1,4 @@
+; Integer arithmetic in a counted loop.
+h: 0
+repeat i 3000000 [h: h * 31 + i // 1000003]
+print ["checksum" h]

@@ -1,0 +1,8 @@
+# Key/value lookups: a dictionary of 64 pairs.
+table = {"key" + str(i): i * i for i in range(1, 65)}
+keys = ["key" + str(i) for i in range(1, 65)]
+total = 0
+for _ in range(5000):
+    for k in keys:
+        total = total + table[k]
+print("checksum", total)

@@ -1,0 +1,7 @@
+# Building a long string by appending pieces.
+parts = []
+for i in range(1, 300001):
+    parts.append("ab")
+    parts.append(str(i % 10))
+s = "".join(parts)
+print("checksum", len(s))
