@@ -203,8 +203,8 @@ int32_t series_splice(Series* series, int64_t position, int64_t removed, int64_t
     int32_t old_length = series->length;
     series->length = int32_t(old_length - removed + inserted);
     if (series->kind == SeriesKind::Cells && series->length < old_length)
-        std::memset(series->cells + series->length, 0,
-                    size_t(old_length - series->length) * sizeof(Value));
+        std::memset(
+            series->cells + series->length, 0, size_t(old_length - series->length) * sizeof(Value));
     write_terminator(series);
     return int32_t(position);
 }
