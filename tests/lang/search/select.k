@@ -20,6 +20,12 @@ probe select "abc" charset [#"a"]       ; expect: #"b"
 ; A binary gives the byte after the match as an integer.
 probe select #{0102FF} #{02}            ; expect: 255
 probe select #{0102} 2                  ; expect: none
+; An object gives the field a word names, its case ignored.
+o: make object! [x: 5 Y: "a"]
+probe select o 'x                       ; expect: 5
+probe select o 'y                       ; expect: "a"
+probe select o 'z                       ; expect: none
+probe select o "x"                      ; expect: none
 ; Other types give none.
 probe select %a/b "a"                   ; expect: none
 probe select 12 1                       ; expect: none
