@@ -1,5 +1,6 @@
 ; collect and keep: the kept values, nesting, and keep outside any collect.
 probe collect [keep 1 keep [2 3]]            ; expect: [1 [2 3]]
+probe collect/only [keep/only [1] keep "s"]  ; expect: [[1] "s"]
 probe collect []                             ; expect: []
 probe collect [1 2]                          ; expect: []
 probe keep 5                                 ; expect: 5

@@ -47,6 +47,19 @@ n: 0 for i 9223372036854775805 9223372036854775807 1 [n: n + 1] print n   ; expe
 n: 0 for i -9223372036854775806 -9223372036854775808 -1 [n: n + 1] print n   ; expect: 3
 ; a step too small to move a decimal ends the loop
 n: 0 for i 1e20 1e21 1 [n: n + 1] print n   ; expect: 1
+; every steppable type, in both directions
+for m $1 $3 $1 [prin [m ""]] print ""       ; expect: $1.00 $2.00 $3.00
+for m $3 $1 $-1 [prin [m ""]] print ""      ; expect: $3.00 $2.00 $1.00
+for t 1:00 1:02 0:01 [prin [t ""]] print "" ; expect: 1:00 1:01 1:02
+for c #"a" #"e" 1 [prin c] print ""          ; expect: abcde
+for d 30-Jan-2000 2-Feb-2000 1 [prin [d ""]] print ""   ; expect: 30-Jan-2000 31-Jan-2000 1-Feb-2000 2-Feb-2000
+for p 1x1 3x3 1x1 [prin [p ""]] print ""    ; expect: 1x1 2x2 3x3
+; a char that would wrap past 255, a tuple that saturates, a zero step of any type
+n: 0 for c #"^(FD)" #"^(FF)" 1 [n: n + 1] print n   ; expect: 3
+n: 0 for t 250.0.0 255.0.0 1.0.0 [n: n + 1] print n ; expect: 6
+for m $1 $3 $0 [prin [m ""]] print ""       ; expect: $1.00 $2.00 $3.00
+e: disarm try [for d 1-Jan-2000 5-Jan-2000 1-Jan-2000 [d]]
+probe e/id                                  ; expect: cannot-use
 ; more than a million rounds when nothing caps them
 n: 0 for i 1 1000005 1 [n: n + 1] print n   ; expect: 1000005
 
