@@ -310,7 +310,7 @@ int64_t find_in_block(
     block_pattern(wanted, pattern, length);
     if (window < length)
         return -1;
-    const Value* cells = series.series->cells + from;
+    const Value* cells = series.series->cells + std::min(from, series.series->length);
     int32_t span = o.match ? 0 : window - length;
     int32_t hit = -1;
     if (o.last) {
@@ -330,7 +330,9 @@ int64_t find_in_block(
 int64_t find_in_text(
     const Value& series, int32_t from, int32_t window, const Value& wanted, const FindOptions& o)
 {
-    const uint8_t* text = series.series->bytes + from;
+    // A position past the tail (the series was cut through another value) searches
+    // nothing, and nothing is read there.
+    const uint8_t* text = series.series->bytes + std::min(from, series.series->length);
     bool moved = o.tail || o.match;
     if (wanted.type == TypeId::Bitset) {
         // /match does not pin this search to the first byte.
@@ -348,7 +350,7 @@ int64_t find_in_text(
     TextPattern pattern;
     text_pattern(wanted, pattern);
     if (o.wild && is_text(wanted.type)) {
-        int32_t available = series.series->length - from;
+        int32_t available = std::max(series.series->length - from, 0);
         int32_t span = o.match ? 0 : window;
         auto try_at = [&](int32_t k) -> int64_t {
             int32_t matched = wild_match(text + k, available - k, pattern.bytes, pattern.length, o);

@@ -138,3 +138,16 @@ probe find none 1                       ; expect: none
 s: "abc"
 change find s "b" "X"
 probe s                                 ; expect: "aXc"
+
+; A position left past the tail by a change through another value finds nothing there.
+s: "abcdef"
+t: at s 5
+clear s
+probe find t "a"                        ; expect: none
+probe find/reverse t "a"                ; expect: none
+probe index? find t ""                  ; expect: 5
+b: [1 2 3]
+c: at b 3
+clear b
+probe find/reverse c 1                  ; expect: none
+probe head sort c                       ; expect: []
