@@ -36,5 +36,3 @@ n: 0 loop 3 [n: n + 1 remove-each x [1 2] [break]] print n   ; expect: 3
 b: [1 2 3 4]
 attempt [remove-each x b [if x = 3 [x / 0] x = 1]]
 probe b                                      ; expect: [2 3 4]
-
-; no round cap applies to remove-each (see loop_limit.k)
