@@ -41,7 +41,7 @@ namespace {
 // Nested items (sub-rules, prefixes, into) deeper than this raise "stack-overflow"
 // well before the host stack runs out; a rule that calls itself without consuming
 // input gets there in a moment.
-constexpr int PARSE_DEPTH_LIMIT = 50000;
+constexpr int PARSE_DEPTH_LIMIT = 200000;
 
 enum ParseFlag : uint8_t {
     PARSE_CASE = 1, // /case: characters compare exactly
@@ -50,9 +50,9 @@ enum ParseFlag : uint8_t {
 
 #define PARSE_KEYWORDS(X)                                                                          \
     X(End, "end")                                                                                  \
-    X(NoneWord, "none") X(Skip, "skip") X(Some, "some") X(Any, "any") X(Opt, "opt") X(To, "to")    \
-        X(Thru, "thru") X(Copy, "copy") X(Set, "set") X(Not, "not") X(And, "and") X(Into, "into")  \
-            X(Bar, "|")
+    X(NoneWord, "none")                                                                            \
+    X(Skip, "skip") X(Some, "some") X(Any, "any") X(Opt, "opt") X(To, "to") X(Thru, "thru")        \
+        X(Copy, "copy") X(Set, "set") X(Not, "not") X(And, "and") X(Into, "into") X(Bar, "|")
 
 enum class Keyword : uint8_t {
     Plain, // not a keyword
@@ -504,12 +504,18 @@ bool parse_lookahead(Parser& p, const Series* rules, int32_t& ptr, bool negate)
 }
 
 // into: the element at the position, a string, binary, block or paren, must match the
-// rules whole.
+// rules (a block, or a word holding one) whole.
 bool parse_into(Parser& p, const Series* rules, int32_t& ptr)
 {
     if (ptr >= rules->length)
         return false;
-    const Value sub = rules->cells[ptr++];
+    Value sub = rules->cells[ptr++];
+    // A word holding a block serves too: recursive grammars name their rules that way.
+    if (sub.type == TypeId::Word) {
+        const Value* found = lookup_word(sub);
+        if (found)
+            sub = *found;
+    }
     if (sub.type != TypeId::Block || p.at_end() || !p.cells)
         return false;
     const Value element = p.cell();
