@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelpo {
@@ -153,38 +155,23 @@ void exchange_sort(Series* series, int32_t begin, int32_t end, const SortSetting
 // How deep nested blocks may go for the fast path: far below what exhausts the stack.
 constexpr int FAST_NESTING = 8;
 
-// Sorts the whole units of [begin, end) in O(n log n); false, with nothing changed,
-// when the result could differ from the exchange sort's.
-bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings& settings)
+int sign_of_compare(int c)
 {
-    const int32_t size = settings.size;
-    const int32_t key = key_offset(settings);
-    const int32_t units = (end - begin) / size;
-    if (units < 2)
-        return true;
-    const Value* cells = series->cells + begin;
-    bool integers = true;
-    int64_t budget = 64 * int64_t(units) + 65536;
-    for (int32_t u = 0; u < units; ++u) {
-        const Value& cell = cells[int64_t(u) * size + key];
-        integers = integers && cell.type == TypeId::Integer;
-        if (!search_detail::nesting_bounded(cell, FAST_NESTING, budget))
-            return false;
-    }
-    auto key_of = [&](int32_t u) -> const Value& { return cells[int64_t(u) * size + key]; };
-    auto order_of = [&](int32_t x, int32_t y) {
-        if (integers) {
-            int64_t p = key_of(x).integer;
-            int64_t q = key_of(y).integer;
-            return p < q ? -1 : (p > q ? 1 : 0);
-        }
-        return element_order(key_of(x), key_of(y), settings);
-    };
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Puts the [units] units at [cells] in the order [order_of] gives them (a three-way
+// comparison of two unit numbers); false, with nothing changed, when two units that
+// compare equal are not identical cells, since the exchanges could then leave them
+// in another order.
+template <typename Order>
+bool arrange(Value* cells, int32_t units, int32_t size, bool reverse, Order order_of)
+{
     std::vector<int32_t> order(size_t(units), 0);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) {
         int c = order_of(x, y);
-        return settings.reverse ? c > 0 : c < 0;
+        return reverse ? c > 0 : c < 0;
     });
     const size_t unit_bytes = sizeof(Value) * size_t(size);
     for (int32_t i = 1; i < units; ++i) {
@@ -198,8 +185,71 @@ bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings&
     for (int32_t i = 0; i < units; ++i)
         std::memcpy(&sorted[size_t(i) * size_t(size)], cells + int64_t(order[size_t(i)]) * size,
             unit_bytes);
-    std::memcpy(series->cells + begin, sorted.data(), sorted.size() * sizeof(Value));
+    std::memcpy(cells, sorted.data(), sorted.size() * sizeof(Value));
     return true;
+}
+
+// Sorts the whole units of [begin, end) in O(n log n); false, with nothing changed,
+// when the result could differ from the exchange sort's. Keys that are all integers,
+// or all of one string type (or all binaries), are compared without the general rule.
+bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings& settings)
+{
+    const int32_t size = settings.size;
+    const int32_t key = key_offset(settings);
+    const int32_t units = (end - begin) / size;
+    if (units < 2)
+        return true;
+    Value* cells = series->cells + begin;
+    auto key_of = [&](int32_t u) -> const Value& { return cells[int64_t(u) * size + key]; };
+    const TypeId first_type = key_of(0).type;
+    bool one_type = true;
+    int64_t budget = 64 * int64_t(units) + 65536;
+    for (int32_t u = 0; u < units; ++u) {
+        const Value& cell = key_of(u);
+        one_type = one_type && cell.type == first_type;
+        if (!search_detail::nesting_bounded(cell, FAST_NESTING, budget))
+            return false;
+    }
+    if (one_type && first_type == TypeId::Integer) {
+        std::vector<int64_t> numbers(static_cast<size_t>(units));
+        for (int32_t u = 0; u < units; ++u)
+            numbers[size_t(u)] = key_of(u).integer;
+        return arrange(cells, units, size, settings.reverse, [&](int32_t x, int32_t y) {
+            int64_t p = numbers[size_t(x)];
+            int64_t q = numbers[size_t(y)];
+            return p < q ? -1 : (p > q ? 1 : 0);
+        });
+    }
+    if (one_type && (is_string_type(first_type) || first_type == TypeId::Binary)) {
+        // Text from each position, folded once up front unless /case; views compare
+        // as unsigned bytes, the shorter first on a common prefix.
+        std::vector<std::string_view> texts(static_cast<size_t>(units));
+        std::string folded;
+        if (!settings.case_sensitive) {
+            size_t total = 0;
+            for (int32_t u = 0; u < units; ++u)
+                total += size_t(remaining(key_of(u)));
+            folded.reserve(total);
+        }
+        for (int32_t u = 0; u < units; ++u) {
+            const Value& cell = key_of(u);
+            int32_t length = remaining(cell);
+            const char* text = length ? cell.series->chars + cell.index : "";
+            if (settings.case_sensitive) {
+                texts[size_t(u)] = std::string_view(text, size_t(length));
+                continue;
+            }
+            size_t at = folded.size();
+            for (int32_t i = 0; i < length; ++i)
+                folded.push_back(char(fold(uint8_t(text[i]))));
+            texts[size_t(u)] = std::string_view(folded.data() + at, size_t(length));
+        }
+        return arrange(cells, units, size, settings.reverse, [&](int32_t x, int32_t y) {
+            return sign_of_compare(texts[size_t(x)].compare(texts[size_t(y)]));
+        });
+    }
+    return arrange(cells, units, size, settings.reverse,
+        [&](int32_t x, int32_t y) { return element_order(key_of(x), key_of(y), settings); });
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
 
     Value block(Shape shape, int length)
     {
+        // Text blocks are all strings, all binaries, or strings mixed with files.
+        int pick = below(10);
+        text_mix_ = pick < 4 ? TypeId::String : (pick < 6 ? TypeId::Binary : TypeId::File);
         std::vector<Value> pool;
         for (int i = 0; i < 6; ++i)
             pool.push_back(atom(shape));
@@ -59,7 +62,10 @@ private:
     Value text(TypeId type)
     {
         static const char* const texts[] = { "a", "A", "ab", "aB", "b", "B", "", "ba" };
-        return make_string_of(type, texts[below(8)]);
+        const char* chosen = texts[below(8)];
+        if (type == TypeId::Binary)
+            return make_binary(chosen, std::strlen(chosen));
+        return make_string_of(type, chosen);
     }
 
     Value word()
@@ -103,7 +109,9 @@ private:
         case Shape::Numbers:
             return number();
         case Shape::Strings:
-            return text(chance(85) ? TypeId::String : TypeId::File);
+            if (text_mix_ == TypeId::File)
+                return text(chance(85) ? TypeId::String : TypeId::File);
+            return text(text_mix_);
         case Shape::Words:
             return word();
         case Shape::Mixed:
@@ -159,6 +167,7 @@ private:
     }
 
     std::mt19937 random_;
+    TypeId text_mix_ = TypeId::String;
 };
 
 // A block holding the same cells as [block], over its own series.
