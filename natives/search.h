@@ -42,8 +42,10 @@ bool nesting_bounded(const Value& value, int depth, int64_t& budget);
 // /reverse: the series at the first match (after it with /tail or /match), or none.
 // Blocks and parens are searched element by element (a block value as the sequence of
 // its elements); string types and binaries as text, letters folded unless /case, with
-// wildcards under /any or /with, or byte by byte against a bitset. /reverse searches
-// backward from the position; /only and /skip are accepted and ignored.
+// wildcards under /any or /with, or byte by byte against a bitset. In text a char or an
+// integer is one byte, any string type or binary its characters, any other value its
+// formed text. /reverse searches backward from the position; /only and /skip are
+// accepted and ignored.
 void native_find(Value& result, Value* args, int count);
 
 // select series value /part range /only /case /any /with wild /skip size: the element
