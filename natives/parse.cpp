@@ -51,8 +51,10 @@ enum ParseFlag : uint8_t {
 #define PARSE_KEYWORDS(X)                                                                          \
     X(End, "end")                                                                                  \
     X(NoneWord, "none")                                                                            \
-    X(Skip, "skip") X(Some, "some") X(Any, "any") X(Opt, "opt") X(To, "to") X(Thru, "thru")        \
-        X(Copy, "copy") X(Set, "set") X(Not, "not") X(And, "and") X(Into, "into") X(Bar, "|")
+    X(Skip, "skip")                                                                                \
+    X(Some, "some")                                                                                \
+    X(Any, "any") X(Opt, "opt") X(To, "to") X(Thru, "thru") X(Copy, "copy") X(Set, "set")          \
+        X(Not, "not") X(And, "and") X(Into, "into") X(Bar, "|")
 
 enum class Keyword : uint8_t {
     Plain, // not a keyword
@@ -145,7 +147,8 @@ struct Parser {
     bool exact() const { return flags & PARSE_CASE; }
 };
 
-// Counts one level of nesting for as long as it lives.
+// Counts one level of nesting for as long as it lives. Every item that matches other
+// items (sub-rules and the prefix keywords) holds one, so no recursion escapes the count.
 class DepthGuard {
 public:
     explicit DepthGuard(Parser& parser)
@@ -338,27 +341,61 @@ WordRule classify_word(const Value& word, Value& target)
 
 bool parse_sub_rules(Parser& p, const Value& block)
 {
+    DepthGuard guard(p);
     return !block.series || parse_rules(p, block.series);
 }
 
-// A count, or a range of counts when a second integer follows: the item after them
-// must match at least [low] and at most [high] times. Once the low count is reached, an
-// iteration that consumes nothing ends the repetition, as it would match forever.
-bool parse_count(Parser& p, const Series* rules, int32_t& ptr, const Value& count_cell)
+// True when the item [cell] is one literal that match_value settles alone: no sub-rules,
+// keywords, datatypes or actions. [target] receives the value to match.
+bool literal_item(const Value& cell, Value& target)
 {
-    const int32_t low = int32_t(count_cell.integer); // only the low 32 bits count
-    int32_t high = low;
-    if (ptr < rules->length && rules->cells[ptr].type == TypeId::Integer)
-        high = int32_t(rules->cells[ptr++].integer);
+    switch (cell.type) {
+    case TypeId::Char:
+    case TypeId::String:
+    case TypeId::Bitset:
+    case TypeId::LitWord:
+        target = cell;
+        return true;
+    case TypeId::Word:
+        return keyword_of(cell) == Keyword::Plain
+            && classify_word(cell, target) == WordRule::Literal;
+    default:
+        return false;
+    }
+}
+
+// The item at [ptr] matched at least [low] and at most [high] times, each time after
+// skipping blanks. Once [low] matches are in, an iteration that consumes nothing ends
+// the repetition, since it would match forever. The position ends after the last
+// match; the rule pointer after the item.
+bool parse_repetition(Parser& p, const Series* rules, int32_t& ptr, int32_t low, int32_t high)
+{
+    DepthGuard guard(p);
     const int32_t item = ptr;
     const int32_t start = p.position;
     int32_t done = 0;
     int32_t after = item;
+    Value literal;
+    const bool direct = item < rules->length && literal_item(rules->cells[item], literal);
+    if (direct && !p.cells && !p.blanks
+        && (literal.type == TypeId::Bitset || literal.type == TypeId::Char)) {
+        // One byte per match and no blanks between: the common `some letter` runs here.
+        const uint8_t* bytes = p.series ? p.series->bytes + p.head : nullptr;
+        const int32_t tail = p.tail();
+        const bool bits = literal.type == TypeId::Bitset;
+        while (done < high && p.position < tail
+            && (bits ? bitset_has(literal, bytes[p.position])
+                     : chars_match(p, literal.character, bytes[p.position]))) {
+            ++p.position;
+            ++done;
+        }
+        after = item + 1;
+    }
     while (done < high) {
-        int32_t at = item;
         const int32_t before = p.position;
         skip_blanks(p);
-        if (!parse_item(p, rules, at)) {
+        int32_t at = item + 1;
+        if (direct ? !match_value(p, literal) : !parse_item(p, rules, at = item)) {
             p.position = before;
             break;
         }
@@ -375,35 +412,21 @@ bool parse_count(Parser& p, const Series* rules, int32_t& ptr, const Value& coun
     return true;
 }
 
-bool parse_repeat(Parser& p, const Series* rules, int32_t& ptr, Keyword keyword)
+// A count, or a range of counts when a second integer follows (`1 3 digit`).
+bool parse_count(Parser& p, const Series* rules, int32_t& ptr, const Value& count_cell)
 {
-    const int32_t item = ptr;
-    int32_t done = 0;
-    int32_t last = p.position; // where the last successful iteration ended
-    int32_t after = item;
-    for (;;) {
-        int32_t at = item;
-        skip_blanks(p);
-        if (!parse_item(p, rules, at)) {
-            p.position = last;
-            break;
-        }
-        ++done;
-        after = at;
-        if (keyword == Keyword::Opt || p.position == last)
-            break;
-        last = p.position;
-    }
-    if (p.halted)
-        return false;
-    ptr = done > 0 ? after : skip_rule_item(rules, item);
-    return keyword != Keyword::Some || done > 0;
+    const int32_t low = int32_t(count_cell.integer); // only the low 32 bits count
+    int32_t high = low;
+    if (ptr < rules->length && rules->cells[ptr].type == TypeId::Integer)
+        high = int32_t(rules->cells[ptr++].integer);
+    return parse_repetition(p, rules, ptr, low, high);
 }
 
 // to and thru: the first position from here to the end (the end included) where the
 // item matches. A literal target is matched directly, without the item dispatch.
 bool parse_scan(Parser& p, const Series* rules, int32_t& ptr, bool thru)
 {
+    DepthGuard guard(p);
     const int32_t item = ptr;
     if (item >= rules->length)
         return false;
@@ -415,22 +438,7 @@ bool parse_scan(Parser& p, const Series* rules, int32_t& ptr, bool thru)
         return true;
     }
     Value literal;
-    bool direct = false;
-    switch (target_cell.type) {
-    case TypeId::Char:
-    case TypeId::String:
-    case TypeId::Bitset:
-    case TypeId::LitWord:
-        literal = target_cell;
-        direct = true;
-        break;
-    case TypeId::Word:
-        direct = keyword_of(target_cell) == Keyword::Plain
-            && classify_word(target_cell, literal) == WordRule::Literal;
-        break;
-    default:
-        break;
-    }
+    const bool direct = literal_item(target_cell, literal);
     for (int32_t candidate = start; candidate <= p.tail(); ++candidate) {
         p.position = candidate;
         int32_t at = item;
@@ -471,6 +479,7 @@ Value copied_range(const Parser& p, int32_t from)
 
 bool parse_capture(Parser& p, const Series* rules, int32_t& ptr, bool copy)
 {
+    DepthGuard guard(p);
     if (ptr >= rules->length)
         return false;
     const Value word = rules->cells[ptr++];
@@ -493,6 +502,7 @@ bool parse_capture(Parser& p, const Series* rules, int32_t& ptr, bool copy)
 // not and and: match the item, then put the position back.
 bool parse_lookahead(Parser& p, const Series* rules, int32_t& ptr, bool negate)
 {
+    DepthGuard guard(p);
     const int32_t start = p.position;
     int32_t at = ptr;
     const bool matched = parse_item(p, rules, at);
@@ -568,9 +578,11 @@ bool parse_word(Parser& p, const Series* rules, int32_t& ptr, const Value& word)
         ++p.position;
         return true;
     case Keyword::Some:
+        return parse_repetition(p, rules, ptr, 1, INT32_MAX);
     case Keyword::Any:
+        return parse_repetition(p, rules, ptr, 0, INT32_MAX);
     case Keyword::Opt:
-        return parse_repeat(p, rules, ptr, keyword_of(word));
+        return parse_repetition(p, rules, ptr, 0, 1);
     case Keyword::To:
         return parse_scan(p, rules, ptr, false);
     case Keyword::Thru:
@@ -606,7 +618,6 @@ bool parse_item(Parser& p, const Series* rules, int32_t& ptr)
     if (ptr >= rules->length)
         return false;
     const Value item = rules->cells[ptr++];
-    DepthGuard guard(p);
     switch (item.type) {
     case TypeId::Integer:
         return parse_count(p, rules, ptr, item);
