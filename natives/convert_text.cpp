@@ -220,7 +220,13 @@ Value to_word_type(TypeId target, const Value& value)
         word.flags = 0;
         return word;
     }
-    std::string name = is_any_string(value) ? std::string(text_at(value)) : form_to_text(value);
+    std::string name;
+    if (is_any_string(value))
+        name = text_at(value);
+    else if (value.type == TypeId::Datatype)
+        name = type_name(value.datatype); // the datatype's word: integer!
+    else
+        name = form_to_text(value);
     // A name the scanner could never read back as one word is no word at all.
     bool readable = !name.empty();
     for (char c : name)
