@@ -51,6 +51,7 @@ probe s                                 ; expect: "abc"
 append s "d"
 probe x                                 ; expect: #{61626364}
 probe as-string skip #{616263} 1        ; expect: "bc"
+print as-string copy #{6869}           ; expect: hi
 y: "hi"
 probe as-binary y                       ; expect: #{6869}
 append as-binary y #{21}
