@@ -101,6 +101,20 @@ probe second get in d 'near       ; expect: "text"
 set in e 'code 0
 probe get in c 'code              ; expect: 315
 
+o: make object! [a: 1 b: [x] me: none]
+o/me: o
+c: copy o
+probe same? c/self c              ; expect: true
+probe same? c/me o                ; expect: true
+probe same? c/b o/b               ; expect: true
+d: copy/deep o
+probe same? d/self d              ; expect: true
+probe same? d/me d                ; expect: true
+probe same? d/b o/b               ; expect: false
+probe d/b                         ; expect: [x]
+probe first d                     ; expect: [self a b me]
+probe length? d                   ; expect: 4
+
 ; reverse turns the elements from the position around, in place
 probe reverse [1 2 3]             ; expect: [3 2 1]
 probe head reverse next [1 2 3]   ; expect: [1 3 2]
