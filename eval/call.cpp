@@ -322,8 +322,12 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
 {
     FunctionRecord* record = function.function;
     CallScope scope(block, index - 1, record);
-    PathRefinements refinements = path_refinements;
-    path_refinements.count = 0;
+    // The list is taken only when a path filled it: copying it is not free.
+    PathRefinements refinements;
+    if (path_refinements.count > 0) {
+        refinements = path_refinements;
+        path_refinements.count = 0;
+    }
 
     if (record->is_native && record->native_index >= 0) {
         if (record->native_index == special_index(do_index, "do"))

@@ -66,11 +66,11 @@ void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
 void print_trace()
 {
     const TraceRegisters& t = trace_registers;
-    if (t.block.type != TypeId::Block || !t.block.series || t.block.series->length == 0)
+    if (!t.series || t.series->length == 0)
         return;
     const ErrorRegisters& r = error_registers;
     std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
-    print_elements(stderr, t.block, t.index - 6, t.index + 6);
+    print_elements(stderr, make_series_value(TypeId::Block, t.series), t.index - 6, t.index + 6);
     std::fprintf(stderr, "\n");
 }
 
@@ -89,7 +89,8 @@ void capture_place()
         error_place = { *site->block, site->index, site->record };
         return;
     }
-    error_place = { trace_registers.block, trace_registers.index, nullptr };
+    Value block = trace_registers.series ? make_series_value(TypeId::Block, trace_registers.series) : Value {};
+    error_place = { block, trace_registers.index, nullptr };
 }
 
 // After an error line: the function it happened in and the expression near it.
@@ -162,7 +163,7 @@ Value eval_next(const Value& block, int32_t& index)
     const Series* series = block.series;
     if (index >= series->length || index < 0)
         return make_unset();
-    trace_registers.block = block;
+    trace_registers.series = block.series;
     trace_registers.index = index;
     int32_t position = index++;
     const Value element = series->cells[position];

@@ -9,9 +9,10 @@
 
 namespace kelpo {
 
-// The block being evaluated and the position the latest eval_next started at.
+// The series of the block being evaluated and the position the latest eval_next
+// started at. Only the series is kept: copying whole cells here would cost every step.
 struct TraceRegisters {
-    Value block;
+    Series* series = nullptr;
     int32_t index = 0;
 };
 extern TraceRegisters trace_registers;
