@@ -28,7 +28,7 @@ constexpr int64_t INFLATE_FIRST_BUFFER = 1024;
 
 } // namespace
 
-InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t limit, Series* out)
+InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t limit, Series*& out)
 {
     // The dictionary id is skipped: a stream that really uses the dictionary refers back
     // before its start, which the inflater reports as corrupt.
@@ -38,14 +38,18 @@ InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t lim
     if (length < offset)
         return InflateResult::Corrupt;
 
+    // Room for one byte past the limit (which tells that the limit was passed) and the
+    // NUL. The buffer doubles from a first size of 1 to 2 KiB chosen so that its last
+    // doubling just covers that ceiling: a bomb never gets a buffer of twice the limit.
+    const int64_t ceiling = int64_t(limit) + 2;
+    int64_t first = ceiling;
+    while (first >= 2 * INFLATE_FIRST_BUFFER)
+        first = (first + 1) / 2;
+    out = series_new(SeriesKind::Chars, first);
+
     z_stream stream {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return InflateResult::Corrupt;
-    const int64_t base = out->length;
-    // One byte past the limit tells that the limit was passed; one more holds the NUL.
-    const int64_t ceiling = base + int64_t(limit) + 2;
-    series_ensure(out, std::min(base + INFLATE_FIRST_BUFFER, ceiling));
-
     const uint8_t* input = data + offset;
     size_t input_left = length - offset;
     InflateResult result = InflateResult::Corrupt;
@@ -67,7 +71,7 @@ InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t lim
         const uInt offered = stream.avail_out;
         const int status = inflate(&stream, Z_NO_FLUSH);
         series_set_length(out, out->length + int32_t(offered - stream.avail_out));
-        if (size_t(out->length - base) > limit) {
+        if (size_t(out->length) > limit) {
             result = InflateResult::TooLarge;
             break;
         }

@@ -58,8 +58,9 @@ enum class InflateResult { Done, Corrupt, TooLarge };
 
 // Inflates the deflate blocks of a zlib stream of [length] bytes at [data] (two header
 // bytes, a dictionary id when the header flags one, then the blocks) up to and including
-// the final block, appending the output to the chars series [out]. Corrupt when the data
-// is not a complete valid stream; TooLarge as soon as the output would pass [limit] bytes.
-InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t limit, Series* out);
+// the final block, into a new chars series in [out]. Corrupt when the data is not a
+// complete valid stream; TooLarge as soon as the output would pass [limit] bytes. The
+// buffer never grows much past the limit (a thousandth at most).
+InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t limit, Series*& out);
 
 } // namespace kelpo
