@@ -316,32 +316,16 @@ private:
     CallSite site_;
 };
 
-} // namespace
-
-Value call_function(const Value& function, const Value& block, int32_t& index)
+// A call made through a path: the arguments, then the path's refinements with theirs.
+// Kept out of line so plain calls do not carry the refinement list on the stack.
+[[gnu::noinline]] uint64_t gather_path_call(const FunctionRecord* record, Value* slots,
+                                            const Value& block, int32_t& index)
 {
-    FunctionRecord* record = function.function;
-    CallScope scope(block, index - 1, record);
-    // The list is taken only when a path filled it: copying it is not free.
-    PathRefinements refinements;
-    if (path_refinements.count > 0) {
-        refinements = path_refinements;
-        path_refinements.count = 0;
-    }
-
-    if (record->is_native && record->native_index >= 0) {
-        if (record->native_index == special_index(do_index, "do"))
-            return call_do(block, index, record);
-        if (record->native_index == special_index(make_index, "make"))
-            return call_make(block, index, record);
-    }
-
-    SlotBuffer buffer(record->slot_count());
-    Value* slots = buffer.data();
+    PathRefinements refinements = path_refinements;
+    path_refinements.count = 0;
     for (int i = 0; i < record->arg_count; ++i)
         slots[i] = take_argument(record->args[i].kind, block, index);
-
-    uint64_t given = 0; // one bit per refinement (at most 64 are honoured)
+    uint64_t given = 0;
     for (int p = 0; p < refinements.count; ++p) {
         if (record->refinement_count == 0)
             raise_no_refine(record, refinements.names[p]);
@@ -352,6 +336,35 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
         int flag = flag_slot(record, r);
         for (int a = 0; a < record->refinements[r].arg_count; ++a)
             slots[flag + 1 + a] = eval_expression(block, index);
+    }
+    return given;
+}
+
+} // namespace
+
+Value call_function(const Value& function, const Value& block, int32_t& index)
+{
+    FunctionRecord* record = function.function;
+    CallScope scope(block, index - 1, record);
+    if (record->is_native && record->native_index >= 0) {
+        if (record->native_index == special_index(do_index, "do")) {
+            path_refinements.count = 0;
+            return call_do(block, index, record);
+        }
+        if (record->native_index == special_index(make_index, "make")) {
+            path_refinements.count = 0;
+            return call_make(block, index, record);
+        }
+    }
+
+    SlotBuffer buffer(record->slot_count());
+    Value* slots = buffer.data();
+    uint64_t given = 0; // one bit per refinement (at most 64 are honoured)
+    if (path_refinements.count > 0) {
+        given = gather_path_call(record, slots, block, index);
+    } else {
+        for (int i = 0; i < record->arg_count; ++i)
+            slots[i] = take_argument(record->args[i].kind, block, index);
     }
     while (record->refinement_count > 0 && index < block.series->length) {
         const Value& next = block.series->cells[index];

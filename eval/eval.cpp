@@ -166,7 +166,9 @@ Value eval_next(const Value& block, int32_t& index)
     trace_registers.series = block.series;
     trace_registers.index = index;
     int32_t position = index++;
-    const Value element = series->cells[position];
+    // Read in place: only the cases that evaluate more code before they are done with
+    // the element copy it, since that code may move the series' storage.
+    const Value& element = series->cells[position];
     switch (element.type) {
     case TypeId::Word: {
         const Value* cell = lookup_word(element);
@@ -178,8 +180,10 @@ Value eval_next(const Value& block, int32_t& index)
         }
         return *cell;
     }
-    case TypeId::SetWord:
-        return eval_set_word(element, block, index);
+    case TypeId::SetWord: {
+        Value word = element;
+        return eval_set_word(word, block, index);
+    }
     case TypeId::GetWord: {
         const Value* cell = lookup_word(element);
         if (!cell)
@@ -192,16 +196,24 @@ Value eval_next(const Value& block, int32_t& index)
         word.flags = 0;
         return word;
     }
-    case TypeId::Paren:
-        return eval_block(element, current_context);
-    case TypeId::Path:
+    case TypeId::Paren: {
+        Value paren = element;
+        return eval_block(paren, current_context);
+    }
+    case TypeId::Path: {
         if (!element.series || element.series->length == 0)
             return make_none();
-        return eval_path(element, block, index);
-    case TypeId::SetPath:
-        return eval_set_path(element, block, index);
-    case TypeId::GetPath:
-        return eval_get_path(element);
+        Value path = element;
+        return eval_path(path, block, index);
+    }
+    case TypeId::SetPath: {
+        Value path = element;
+        return eval_set_path(path, block, index);
+    }
+    case TypeId::GetPath: {
+        Value path = element;
+        return eval_get_path(path);
+    }
     default: {
         Value result = element;
         result.flags = 0;
