@@ -53,8 +53,16 @@ enum ParseFlag : uint8_t {
     X(NoneWord, "none")                                                                            \
     X(Skip, "skip")                                                                                \
     X(Some, "some")                                                                                \
-    X(Any, "any") X(Opt, "opt") X(To, "to") X(Thru, "thru") X(Copy, "copy") X(Set, "set")          \
-        X(Not, "not") X(And, "and") X(Into, "into") X(Bar, "|")
+    X(Any, "any")                                                                                  \
+    X(Opt, "opt")                                                                                  \
+    X(To, "to")                                                                                    \
+    X(Thru, "thru")                                                                                \
+    X(Copy, "copy")                                                                                \
+    X(Set, "set")                                                                                  \
+    X(Not, "not")                                                                                  \
+    X(And, "and")                                                                                  \
+    X(Into, "into")                                                                                \
+    X(Bar, "|")
 
 enum class Keyword : uint8_t {
     Plain, // not a keyword
