@@ -9,11 +9,12 @@
 // Keywords are recognised by symbol: the table below is interned once and indexed by
 // symbol number, so a word item costs one array read, never a text compare.
 //
-// Three rules are deliberately the sound reading rather than the literal one:
+// Rules are read the way grammars are written:
 // - a word whose value is a datatype matches by datatype, as the datatype itself does;
-// - a get-word item moves the input to the position held by its word, the counterpart
-//   of the set-word item that stored it;
-// - two integers before an item, `1 3 digit`, are a range of counts, not a product.
+// - a get-word item moves the input to the position held by its word (the counterpart
+//   of the set-word item that stored it); it is not matched as a value;
+// - two integers before an item, `1 3 digit`, are a range of counts, not a product;
+// - `into` takes a word holding its rules as well as a block.
 //
 // Actions may change the input or the rules while they run. The matcher reads lengths
 // afresh at every step and copies each rule cell before it recurses, so a shortened or
