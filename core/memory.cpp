@@ -13,6 +13,76 @@
 #include <new>
 #include <pthread.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#    define KELPO_ASAN 1
+#elif defined(__has_feature)
+#    if __has_feature(address_sanitizer)
+#        define KELPO_ASAN 1
+#    endif
+#endif
+#ifdef KELPO_ASAN
+#    include <sanitizer/asan_interface.h>
+#endif
+
+// AddressSanitizer tracks only malloc, so by itself it sees nothing of the collector's
+// blocks. Under it, each block is made addressable when handed out, with the slack the
+// collector's size classes add past the request poisoned: overrunning a series' storage
+// is reported. A block freed by hand is poisoned whole until it is handed out again.
+// Blocks the collector reclaims keep their marks; the collector itself is not
+// instrumented, and its own copies and clears are exempted from the checks below.
+static void* mark_handed_out(void* block, size_t size)
+{
+#ifdef KELPO_ASAN
+    if (block) {
+        size_t full = GC_size(block);
+        ASAN_UNPOISON_MEMORY_REGION(block, full);
+        ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + size, full - size);
+    }
+#else
+    (void)size;
+#endif
+    return block;
+}
+
+static void mark_usable_whole(void* block)
+{
+#ifdef KELPO_ASAN
+    if (block)
+        ASAN_UNPOISON_MEMORY_REGION(block, GC_size(block));
+#else
+    (void)block;
+#endif
+}
+
+static void mark_freed(void* block, size_t size)
+{
+#ifdef KELPO_ASAN
+    if (block)
+        ASAN_POISON_MEMORY_REGION(block, size);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
+#ifdef KELPO_ASAN
+// The collector finds pointers by scanning the thread stacks. ASan's detection of
+// stack use after return moves locals into fake frames on its own heap, where the
+// collector never looks, and it would free what only those locals hold: keep it off.
+// Leak checking is off too: the collector's heap is no malloc heap.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=0:detect_leaks=0";
+}
+
+// The collector clears and copies its blocks with memset and memcpy, whose checks would
+// report the marks left on reclaimed blocks.
+extern "C" const char* __asan_default_suppressions()
+{
+    return "interceptor_via_lib:libgc.so\n";
+}
+#endif
+
 namespace kelpo {
 
 void memory_init()
@@ -60,7 +130,7 @@ void* memory_alloc(size_t size)
     void* block = GC_MALLOC(size);
     if (!block)
         throw std::bad_alloc();
-    return block;
+    return mark_handed_out(block, size);
 }
 
 void* memory_alloc_atomic(size_t size)
@@ -68,19 +138,26 @@ void* memory_alloc_atomic(size_t size)
     void* block = GC_MALLOC_ATOMIC(size);
     if (!block)
         throw std::bad_alloc();
-    return block;
+    return mark_handed_out(block, size);
 }
 
 void* memory_realloc(void* block, size_t size)
 {
+    // The collector copies or clears the whole old block, and may free it.
+    size_t old_size = block ? GC_size(block) : 0;
+    mark_usable_whole(block);
     void* moved = GC_REALLOC(block, size);
     if (!moved && size)
         throw std::bad_alloc();
-    return moved;
+    if (moved != block)
+        mark_freed(block, old_size);
+    return mark_handed_out(moved, size);
 }
 
 void memory_free(void* block)
 {
+    if (block)
+        mark_freed(block, GC_size(block));
     GC_FREE(block);
 }
 
@@ -107,7 +184,14 @@ static void* allocate_uncollectable(std::size_t size)
     void* block = GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
     if (!block)
         throw std::bad_alloc();
-    return block;
+    return mark_handed_out(block, size);
+}
+
+static void free_uncollectable(void* block)
+{
+    if (block)
+        mark_freed(block, GC_size(block));
+    GC_FREE(block);
 }
 
 void* operator new(std::size_t size)
@@ -122,30 +206,30 @@ void* operator new[](std::size_t size)
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    return GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
+    return mark_handed_out(GC_MALLOC_UNCOLLECTABLE(size ? size : 1), size);
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
-    return GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
+    return mark_handed_out(GC_MALLOC_UNCOLLECTABLE(size ? size : 1), size);
 }
 
 void operator delete(void* block) noexcept
 {
-    GC_FREE(block);
+    free_uncollectable(block);
 }
 
 void operator delete[](void* block) noexcept
 {
-    GC_FREE(block);
+    free_uncollectable(block);
 }
 
 void operator delete(void* block, std::size_t) noexcept
 {
-    GC_FREE(block);
+    free_uncollectable(block);
 }
 
 void operator delete[](void* block, std::size_t) noexcept
 {
-    GC_FREE(block);
+    free_uncollectable(block);
 }

@@ -86,6 +86,15 @@ void flush_run(Series* out, const char*& run_start, const char* at)
     run_start = at + 1;
 }
 
+// Appends the last run, up to the end of the text. A string_view of an empty text may
+// have no data, so the end is never stepped past.
+void flush_last_run(Series* out, const char* run_start, std::string_view text)
+{
+    const char* end = text.data() + text.size();
+    if (end > run_start)
+        series_append_bytes(out, run_start, size_t(end - run_start));
+}
+
 // True when every `{` has a later `}` and every `}` an earlier `{`: then the braced
 // form can keep them as they are.
 bool braces_nest(std::string_view text)
@@ -115,7 +124,7 @@ void write_braced(Series* out, std::string_view text)
         // A NUL would end the source text.
         put(out, c == '\0' ? '@' : c);
     }
-    flush_run(out, run, text.data() + text.size());
+    flush_last_run(out, run, text);
     put(out, '}');
 }
 
@@ -162,7 +171,7 @@ void write_locator(Series* out, std::string_view text)
         put(out, hex[c >> 4]);
         put(out, hex[c & 15]);
     }
-    flush_run(out, run, text.data() + text.size());
+    flush_last_run(out, run, text);
 }
 
 bool is_construction_word(std::string_view text)
@@ -351,7 +360,7 @@ void put_escaped(Series* out, std::string_view text)
         else
             mold_char_escape(out, c);
     }
-    flush_run(out, run, text.data() + text.size());
+    flush_last_run(out, run, text);
 }
 
 void write_quoted(Series* out, std::string_view text)
