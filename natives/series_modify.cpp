@@ -399,7 +399,7 @@ void native_copy(Value& result, Value* args, int count)
             length = part_count(value, slot(args, count, 2));
             if (length < 0) {
                 // A negative count takes the elements before the position.
-                int64_t back = std::min(-length, from);
+                int64_t back = length <= -from ? from : -length; // -INT64_MIN overflows
                 from -= back;
                 length = back;
             }
