@@ -13,6 +13,7 @@
 #include "eval/eval.h"
 #include "host/console.h"
 #include "host/registry.h"
+#include "ports/ports.h"
 #include "text/scanner.h"
 #include "text/script_files.h"
 
@@ -191,6 +192,7 @@ void screen_size(int& width, int& height)
 
 void boot_scripts()
 {
+    ports_init();
     run_main_script();
     restore_natives({ "forall", "forskip", "round" });
     Value system = global("system");

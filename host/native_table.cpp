@@ -19,6 +19,9 @@
 #include "natives/search.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
+#include "ports/file_names.h"
+#include "ports/files.h"
+#include "ports/ports.h"
 
 namespace kelpo {
 
@@ -65,13 +68,13 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "and~", "value1 value2", native_and_t }, // 39
     { "or~", "value1 value2", native_or_t }, // 40
     { "xor~", "value1 value2", native_xor_t }, // 41
-    { "first", "value", native_first }, // 42
+    { "first", "value", native_port_first }, // 42
     { "second", "value", native_second }, // 43
     { "third", "value", native_third }, // 44
     { "fourth", "value", native_fourth }, // 45
     { "fifth", "value", native_fifth }, // 46
     { "last", "value", native_last }, // 47
-    { "length?", "series", native_length_q }, // 48
+    { "length?", "series", native_port_length_q }, // 48
     { "pick", "value index", native_pick }, // 49
     { "poke", "value index data", native_poke }, // 50
     { "head", "series", native_head }, // 51
@@ -84,10 +87,10 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "head?", "series", native_head_q }, // 58
     { "tail?", "series", native_tail_q }, // 59
     { "append", "series value", native_append }, // 60
-    { "insert", "series value /part range /only /dup count", native_insert }, // 61
+    { "insert", "series value /part range /only /dup count", native_port_insert }, // 61
     { "remove", "series /part range", native_remove }, // 62
     { "clear", "series", native_clear }, // 63
-    { "copy", "value /part range /deep", native_copy }, // 64
+    { "copy", "value /part range /deep", native_port_copy }, // 64
     { "reverse", "value /part range", native_reverse }, // 65
     { "find",
         "series value /part range /only /case /any /with wild /skip size /match /tail /last "
@@ -236,20 +239,20 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "mold", "value /only /all /flat", native_mold }, // 205
     { "form", "value", native_form }, // 206
     { "save", "where value /header header-data /bmp /png /all", native_save }, // 207
-    { "read", "source /binary /string /direct /no-wait /lines /part size", nullptr }, // 208
+    { "read", "source /binary /string /direct /no-wait /lines /part size", native_read }, // 208
     { "write", "destination value /binary /string /direct /append /no-wait /lines /part size",
-        nullptr }, // 209
-    { "exists?", "target", nullptr }, // 210
-    { "size?", "target", nullptr }, // 211
-    { "dir?", "target", nullptr }, // 212
-    { "make-dir", "path /deep", nullptr }, // 213
-    { "clean-path", "target", nullptr }, // 214
-    { "split-path", "target", nullptr }, // 215
-    { "dirize", "path", nullptr }, // 216
-    { "suffix?", "path", nullptr }, // 217
+        native_write }, // 209
+    { "exists?", "target", native_exists_q }, // 210
+    { "size?", "target", native_size_q }, // 211
+    { "dir?", "target", native_dir_q }, // 212
+    { "make-dir", "path /deep", native_make_dir }, // 213
+    { "clean-path", "target", native_clean_path }, // 214
+    { "split-path", "target", native_split_path }, // 215
+    { "dirize", "path", native_dirize }, // 216
+    { "suffix?", "path", native_suffix_q }, // 217
     { "apply", "function block /only", native_apply }, // 218
-    { "rename", "old new", nullptr }, // 219
-    { "delete", "target", nullptr }, // 220
+    { "rename", "old new", native_rename }, // 219
+    { "delete", "target", native_delete }, // 220
     { "now", "/year /month /day /time /zone /date /weekday /yearday /precise", native_now }, // 221
     { "reform", "block", native_reform }, // 222
     { "rejoin", "block", native_rejoin }, // 223
@@ -257,7 +260,7 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "error", "value", native_error }, // 225
     { "stats", "", native_stats }, // 226
     { "recycle", "", native_recycle }, // 227
-    { "wait", "value /all", nullptr }, // 228
+    { "wait", "value /all", native_wait }, // 228
     { "view", "spec /no-wait", nullptr }, // 229
     { "unview", "/all /only face", nullptr }, // 230
     { "do-events", "", nullptr }, // 231
@@ -293,8 +296,8 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "arctangent", "value /radians", native_arctangent }, // 261
     { "entab", "string /size number", native_entab }, // 262
     { "detab", "string /size number", native_detab }, // 263
-    { "to-local-file", "path", nullptr }, // 264
-    { "to-kelpo-file", "path", nullptr }, // 265
+    { "to-local-file", "path", native_to_local_file }, // 264
+    { "to-kelpo-file", "path", native_to_kelpo_file }, // 265
     { "script?", "value", native_script_q }, // 266
     { "input?", "value", native_input_q }, // 267
     { "connected?", "value", native_connected_q }, // 268
@@ -328,13 +331,13 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "unprotect", "value", native_pass_through }, // 296
     { "free", "value", nullptr }, // 297
     { "trace", "mode /function /all /value", native_trace }, // 298
-    { "close", "port", nullptr }, // 299
-    { "read-io", "port buffer length", nullptr }, // 300
-    { "write-io", "port buffer length", nullptr }, // 301
+    { "close", "port", native_close }, // 299
+    { "read-io", "port buffer length", native_read_io }, // 300
+    { "write-io", "port buffer length", native_write_io }, // 301
     { "open", "spec /binary /string /direct /seek /new /read /write /no-wait /lines",
-        nullptr }, // 302
+        native_open }, // 302
     { "update", "port", native_do_nothing }, // 303
-    { "query", "target /clear", nullptr }, // 304
+    { "query", "target /clear", native_query }, // 304
     { "access-os", "field /set value", native_do_nothing }, // 305
     { "browse", "value", native_do_nothing }, // 306
     { "launch", "value /reboot /uninstall /link url /quit /secure-cmd /as-is /install",
@@ -342,8 +345,8 @@ const NativeEntry native_table[NATIVE_COUNT] = {
     { "run", "file /as suffix", nullptr }, // 308
     { "set-browser-path", "path", native_do_nothing }, // 309
     { "do-browser", "code", native_do_nothing }, // 310
-    { "get-modes", "port modes", nullptr }, // 311
-    { "set-modes", "port modes", nullptr }, // 312
+    { "get-modes", "port modes", native_get_modes }, // 311
+    { "set-modes", "port modes", native_set_modes }, // 312
     { "create-link", "source target", native_do_nothing }, // 313
     { "encloak", "data key", native_pass_through }, // 314
     { "decloak", "data key", native_pass_through }, // 315

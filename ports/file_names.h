@@ -1,0 +1,46 @@
+// ports/file_names.h: the two forms of a file name, and the natives that only look at
+// names: clean-path, split-path, dirize, suffix?, to-local-file, to-kelpo-file.
+// On this host a file! is the POSIX path itself: there are no drive letters to rewrite,
+// and the local form keeps its forward slashes.
+// Uses: core/, text/script_files.h.
+#pragma once
+
+#include "core/value.h"
+
+#include <string>
+#include <string_view>
+
+namespace kelpo {
+
+// The process's current directory, or "" when it cannot be read.
+std::string current_directory();
+
+// The host path a file native acts on: resolve_file_name of [name] (relative names
+// against system/script/path).
+std::string file_local_path(const Value& name);
+
+// A host path that the host's calls would read differently: it holds a NUL byte, so
+// the call would act on a shorter name than the one given.
+bool file_name_unsafe(std::string_view path);
+
+// [path] made absolute by putting the current directory in front of a relative one;
+// errors report files by this name.
+std::string absolute_name_of(std::string_view path);
+
+// A local path in the language's form: back slashes become slashes, empty and "."
+// segments go, ".." climbs in absolute paths (never above the root) and stays in
+// relative ones. An empty result is ".".
+std::string file_form_of(std::string_view local);
+
+// The directory part of [path], up to and including its last slash, or "./".
+std::string directory_part_of(std::string_view path);
+
+// Handlers. Shape: (result, argument slots, slot count).
+void native_clean_path(Value& result, Value* args, int count);
+void native_split_path(Value& result, Value* args, int count);
+void native_dirize(Value& result, Value* args, int count);
+void native_suffix_q(Value& result, Value* args, int count);
+void native_to_local_file(Value& result, Value* args, int count);
+void native_to_kelpo_file(Value& result, Value* args, int count);
+
+} // namespace kelpo

@@ -1,0 +1,395 @@
+// ports/files.cpp: whole-file reads and writes and the natives that stat, create,
+// rename and delete.
+//
+// Host differences absorbed here: rename never replaces an existing target (the POSIX
+// call would), delete removes an empty directory, and a write replaces a regular file
+// by renaming a finished temporary file over it, keeping the old file's mode and owner.
+
+#include "ports/files.h"
+
+#include "core/errors.h"
+#include "core/series.h"
+#include "ports/file_names.h"
+#include "text/mold.h"
+#include "text/script_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelpo {
+
+namespace {
+
+const Value& slot(Value* args, int count, int i)
+{
+    static const Value none {};
+    return i < count ? args[i] : none;
+}
+
+bool is_file_text(const Value& value)
+{
+    return value.type == TypeId::File || value.type == TypeId::String;
+}
+
+// exists?, size?, dir?, rename and delete take file names and URLs only.
+void check_name_arg(const char* native, const Value& value)
+{
+    if (!is_file_text(value) && value.type != TypeId::Url)
+        error_raise_arg(native, "value", "file! url! string!");
+}
+
+// The host path of a stat-like question; a URL asks about the empty name.
+std::string question_path(const Value& target)
+{
+    if (target.type == TypeId::Url)
+        return file_local_path(make_string_of(TypeId::File, ""));
+    return file_local_path(target);
+}
+
+bool stat_path(const std::string& path, struct stat& info)
+{
+    return !file_name_unsafe(path) && stat(path.c_str(), &info) == 0;
+}
+
+[[noreturn]] void raise_cannot_open(const std::string& path)
+{
+    error_raise("cannot-open", absolute_name_of(path));
+}
+
+// A directory named for listing: it ends with a slash, or its last segment is . or ..
+bool names_directory(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    if (path.back() == '/' || path.back() == '\\')
+        return true;
+    size_t slash = path.find_last_of('/');
+    std::string_view last
+        = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    return last == "." || last == "..";
+}
+
+mode_t creation_mask()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Writes into an existing file that is not a regular one (a device, a pipe), or adds to
+// the end of a file: nothing to replace.
+void write_in_place(const std::string& path, std::string_view bytes, int open_flags)
+{
+    int fd = open(path.c_str(), open_flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raise_cannot_open(path);
+    bool written = file_write_all(fd, bytes);
+    bool closed = close(fd) == 0;
+    if (!written || !closed)
+        raise_cannot_open(path);
+}
+
+// The file a write replaces: a symbolic link's target, so the link survives.
+std::string replaced_file(const std::string& path)
+{
+    struct stat link;
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string target = real;
+    std::free(real);
+    return target;
+}
+
+void sync_directory(const std::string& directory)
+{
+    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// Replaces the regular file at [path] (or creates it) with [bytes]: they go to a new file
+// in the same folder, which is flushed to disk and then renamed over the old one. Until
+// the rename the old file is untouched; after it the new one is complete.
+void replace_file(const std::string& path, std::string_view bytes, const struct stat* old)
+{
+    std::string target = old ? replaced_file(path) : path;
+    if (old && access(target.c_str(), W_OK) != 0)
+        raise_cannot_open(path);
+    std::string directory = directory_part_of(target);
+    std::string temporary = directory + ".kelpo-write-XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        // A folder we may not add to can still hold a file we may write.
+        write_in_place(path, bytes, O_WRONLY | O_CREAT | O_TRUNC);
+        return;
+    }
+    bool done = true;
+    if (old) {
+        if (fchown(fd, old->st_uid, old->st_gid) != 0) {
+            // Another owner's file: it becomes ours, as any rewrite by us would make it.
+        }
+        done = fchmod(fd, old->st_mode & 07777) == 0;
+    } else {
+        done = fchmod(fd, 0666 & ~creation_mask()) == 0;
+    }
+    done = done && file_write_all(fd, bytes) && fsync(fd) == 0;
+    done = close(fd) == 0 && done;
+    done = done && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!done) {
+        int saved = errno;
+        unlink(temporary.c_str());
+        errno = saved;
+        raise_cannot_open(path);
+    }
+    sync_directory(directory);
+}
+
+// At most [part] bytes of [bytes] when a part was given; a negative part is everything.
+std::string_view clamp_part(std::string_view bytes, bool has_part, int64_t part)
+{
+    if (has_part && part >= 0 && uint64_t(part) < bytes.size())
+        return bytes.substr(0, size_t(part));
+    return bytes;
+}
+
+} // namespace
+
+// ---- descriptor helpers ------------------------------------------------------------
+
+bool file_write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t sent = write(fd, bytes.data(), std::min<size_t>(bytes.size(), SSIZE_MAX));
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(sent));
+    }
+    return true;
+}
+
+bool file_pwrite_all(int fd, std::string_view bytes, int64_t offset)
+{
+    while (!bytes.empty()) {
+        ssize_t sent
+            = pwrite(fd, bytes.data(), std::min<size_t>(bytes.size(), SSIZE_MAX), off_t(offset));
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(sent));
+        offset += sent;
+    }
+    return true;
+}
+
+bool file_read_some(int fd, std::string& out, int64_t limit, int64_t offset)
+{
+    char chunk[65536];
+    for (;;) {
+        size_t want = sizeof chunk;
+        if (limit >= 0) {
+            int64_t left = limit - int64_t(out.size());
+            if (left <= 0)
+                return true;
+            want = size_t(std::min<int64_t>(left, int64_t(sizeof chunk)));
+        }
+        ssize_t got = offset >= 0 ? pread(fd, chunk, want, off_t(offset)) : read(fd, chunk, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        out.append(chunk, size_t(got));
+        if (offset >= 0)
+            offset += got;
+    }
+}
+
+// ---- whole files ---------------------------------------------------------------------
+
+Value file_read_whole(const Value& source, const FileReadOptions& options)
+{
+    std::string path = file_local_path(source);
+    if (file_name_unsafe(path))
+        raise_cannot_open(path);
+    if (names_directory(path))
+        return directory_listing(path);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        raise_cannot_open(path);
+    struct stat info;
+    std::string bytes;
+    bool read_ok = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    int64_t limit = options.has_part && options.part >= 0 ? options.part : -1;
+    read_ok = read_ok && file_read_some(fd, bytes, limit, -1);
+    close(fd);
+    if (!read_ok)
+        raise_cannot_open(path);
+    return port_shape_bytes(bytes, options.binary, options.lines);
+}
+
+std::string file_bytes_of(const Value& value, const FileWriteOptions& options)
+{
+    if (options.lines) {
+        std::string bytes;
+        if (value.type == TypeId::Block) {
+            for (int32_t i = std::max(value.index, 0); i < value.series->length; ++i)
+                bytes += form_to_text(value.series->cells[i], MoldMode::Form) + "\n";
+        } else {
+            bytes = form_to_text(value, MoldMode::Form) + "\n";
+        }
+        return bytes;
+    }
+    if (value.type == TypeId::Binary) {
+        // A binary is written from its head, not from its position.
+        std::string_view whole(value.series->chars, size_t(value.series->length));
+        return std::string(clamp_part(whole, options.has_part, options.part));
+    }
+    if (is_any_string(value))
+        return std::string(clamp_part(text_of(value), options.has_part, options.part));
+    return form_to_text(value, MoldMode::Mold);
+}
+
+void file_write_whole(const Value& destination, const Value& value, const FileWriteOptions& options)
+{
+    std::string path = file_local_path(destination);
+    std::string bytes = file_bytes_of(value, options);
+    if (file_name_unsafe(path) || names_directory(path))
+        raise_cannot_open(path);
+    struct stat info;
+    bool exists = stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+        raise_cannot_open(path);
+    if (options.append)
+        write_in_place(path, bytes, O_WRONLY | O_APPEND | O_CREAT);
+    else if (exists && !S_ISREG(info.st_mode))
+        write_in_place(path, bytes, O_WRONLY | O_TRUNC);
+    else
+        replace_file(path, bytes, exists ? &info : nullptr);
+}
+
+// ---- file natives --------------------------------------------------------------------
+
+// exists? target: true when the name can be stat'ed.
+void native_exists_q(Value& result, Value* args, int count)
+{
+    const Value& target = slot(args, count, 0);
+    check_name_arg("exists?", target);
+    struct stat info;
+    result = make_logic(stat_path(question_path(target), info));
+}
+
+// size? target: the size in bytes, or none.
+void native_size_q(Value& result, Value* args, int count)
+{
+    const Value& target = slot(args, count, 0);
+    check_name_arg("size?", target);
+    struct stat info;
+    if (stat_path(question_path(target), info))
+        result = make_integer(int64_t(info.st_size));
+}
+
+// dir? target: true for a directory; a URL asks its scheme's client, if it has one.
+void native_dir_q(Value& result, Value* args, int count)
+{
+    const Value& target = slot(args, count, 0);
+    check_name_arg("dir?", target);
+    if (target.type == TypeId::Url) {
+        const UrlScheme* scheme = port_url_scheme_of(text_of(target));
+        result = make_logic(scheme && scheme->is_directory && scheme->is_directory(target));
+        return;
+    }
+    struct stat info;
+    result = make_logic(stat_path(file_local_path(target), info) && S_ISDIR(info.st_mode));
+}
+
+// make-dir path /deep: creates the directory (and with /deep its missing parents).
+void native_make_dir(Value& result, Value* args, int count)
+{
+    const Value& target = slot(args, count, 0);
+    bool deep = count > 1 && is_truthy(args[1]);
+    result = target;
+    if (!is_file_text(target))
+        return;
+    std::string path = file_local_path(target);
+    auto is_directory = [&]() {
+        struct stat info;
+        return stat_path(path, info) && S_ISDIR(info.st_mode);
+    };
+    if (file_name_unsafe(path))
+        error_raise("no-make-dir", absolute_name_of(path));
+    if (deep) {
+        for (size_t i = 1; i < path.size(); ++i)
+            if (path[i] == '/' || path[i] == '\\')
+                mkdir(path.substr(0, i).c_str(), 0777);
+    }
+    if (mkdir(path.c_str(), 0777) != 0 && !is_directory())
+        error_raise("no-make-dir", absolute_name_of(path));
+}
+
+// rename old new: moves a file or directory to a name that does not exist yet.
+void native_rename(Value& result, Value* args, int count)
+{
+    const Value& old_name = slot(args, count, 0);
+    const Value& new_name = slot(args, count, 1);
+    check_name_arg("rename", old_name);
+    check_name_arg("rename", new_name);
+    result = old_name;
+    if (old_name.type != TypeId::File || new_name.type != TypeId::File)
+        return;
+    std::string from = file_local_path(old_name);
+    std::string to = file_local_path(new_name);
+    bool moved = false;
+    if (!file_name_unsafe(from) && !file_name_unsafe(to)) {
+        moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+        if (!moved && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+            // A file system without no-replace renames: look first.
+            struct stat info;
+            moved = lstat(to.c_str(), &info) != 0 && errno == ENOENT
+                && rename(from.c_str(), to.c_str()) == 0;
+        }
+    }
+    if (!moved)
+        error_raise("no-rename", text_of(old_name));
+}
+
+// delete target: removes a file, a link or an empty directory.
+void native_delete(Value& result, Value* args, int count)
+{
+    const Value& target = slot(args, count, 0);
+    check_name_arg("delete", target);
+    result = target;
+    if (target.type != TypeId::File)
+        return;
+    std::string path = file_local_path(target);
+    if (file_name_unsafe(path))
+        error_raise("no-delete", text_of(target));
+    struct stat info;
+    bool is_directory = lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (is_directory) {
+        if (rmdir(path.c_str()) != 0)
+            raise_cannot_open(path);
+        return;
+    }
+    if (unlink(path.c_str()) != 0)
+        error_raise("no-delete", text_of(target));
+}
+
+} // namespace kelpo

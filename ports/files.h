@@ -1,0 +1,71 @@
+// ports/files.h: the local file system: whole-file reads and writes, directory
+// listings, the file natives and file ports.
+// Owns: how bytes reach the disk. A whole-file write replaces the file through a
+// temporary file in the same folder, so an interrupted write never leaves it cut short;
+// every descriptor is opened close-on-exec; every failure raises.
+// Uses: ports/port_model.h, ports/file_names.h, core/, text/.
+#pragma once
+
+#include "core/value.h"
+#include "ports/port_model.h"
+
+#include <string>
+#include <string_view>
+
+namespace kelpo {
+
+struct FileReadOptions {
+    bool binary = false;
+    bool lines = false;
+    bool has_part = false;
+    int64_t part = 0; // negative: the whole file
+};
+
+struct FileWriteOptions {
+    bool append = false;
+    bool lines = false;
+    bool has_part = false;
+    int64_t part = 0; // negative: the whole value
+};
+
+// read of a file! or string!: the file's bytes shaped by the options, or the listing of
+// a directory named with a trailing slash.
+Value file_read_whole(const Value& source, const FileReadOptions& options);
+
+// write of a file! or string!: the value's bytes replace the file, or are added to it.
+void file_write_whole(
+    const Value& destination, const Value& value, const FileWriteOptions& options);
+
+// The bytes `write` puts in a file for [value].
+std::string file_bytes_of(const Value& value, const FileWriteOptions& options);
+
+// The entries of the directory at host path [path], sub-directories with a trailing
+// slash, sorted by name without regard to case. Raises "cannot-open" with the absolute
+// name when it cannot be listed.
+Value directory_listing(const std::string& path);
+
+// Opens a file port on [name] (language form; relative names as file natives take them).
+Value file_port_open(std::string_view name, const PortOpenFlags& flags);
+
+// Descriptor helpers shared by whole-file access and file ports; they retry after
+// signals and short transfers. False on an error (errno tells which).
+bool file_write_all(int fd, std::string_view bytes);
+bool file_pwrite_all(int fd, std::string_view bytes, int64_t offset);
+// Reads at most [limit] bytes (all when negative) from [offset], or from the current
+// position when [offset] is negative.
+bool file_read_some(int fd, std::string& out, int64_t limit, int64_t offset);
+
+// Installs the file and console drivers and openers, and load's directory hook.
+void files_install();
+void console_port_install();
+void directories_install();
+
+// Handlers. Shape: (result, argument slots, slot count).
+void native_exists_q(Value& result, Value* args, int count);
+void native_size_q(Value& result, Value* args, int count);
+void native_dir_q(Value& result, Value* args, int count);
+void native_make_dir(Value& result, Value* args, int count);
+void native_rename(Value& result, Value* args, int count);
+void native_delete(Value& result, Value* args, int count);
+
+} // namespace kelpo

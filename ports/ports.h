@@ -1,0 +1,34 @@
+// ports/ports.h: the port natives as the native table sees them, and the start-up call
+// that installs the file, directory and console layers.
+// Handler shape: (result, argument slots, slot count).
+#pragma once
+
+#include "core/value.h"
+
+namespace kelpo {
+
+// Installs the drivers, openers and load's directory hook; once, before the boot scripts.
+void ports_init();
+
+// ports/port_open.cpp
+void native_open(Value& result, Value* args, int count);
+
+// ports/port_natives.cpp
+void native_close(Value& result, Value* args, int count);
+void native_read(Value& result, Value* args, int count);
+void native_write(Value& result, Value* args, int count);
+void native_query(Value& result, Value* args, int count);
+void native_wait(Value& result, Value* args, int count);
+void native_read_io(Value& result, Value* args, int count);
+void native_write_io(Value& result, Value* args, int count);
+void native_get_modes(Value& result, Value* args, int count);
+void native_set_modes(Value& result, Value* args, int count);
+
+// The series actions that ports answer too: a native port (and a mail or sound port for
+// insert) is handled here, anything else goes on to the series native.
+void native_port_first(Value& result, Value* args, int count);
+void native_port_copy(Value& result, Value* args, int count);
+void native_port_insert(Value& result, Value* args, int count);
+void native_port_length_q(Value& result, Value* args, int count);
+
+} // namespace kelpo
