@@ -1712,6 +1712,233 @@
         view?: link?: net-watch: false
         core?: face?: pro?: command?: sdk?: false
         boot-list: []
+        ; Files, folders and the console. exists?, size?, dir?, rename, delete,
+        ; clean-path, split-path, dirize, make-dir and suffix? get their natives back
+        ; after boot; until then, and for the aliases made from them, these call the
+        ; natives they replace.
+        exists?: use [host] [host: :exists? func [
+            "Returns true when a file or folder exists."
+            target [file! url! string!]
+        ] [host target]]
+        size?: use [host] [host: :size? func [
+            "Returns the size of a file in bytes, or none when it does not exist."
+            target [file! url! string!]
+        ] [host target]]
+        dir?: use [host] [host: :dir? func [
+            "Returns true when the name refers to a folder."
+            target [file! url! string!]
+        ] [host target]]
+        rename: use [host] [host: :rename func [
+            "Renames a file or folder and returns its old name; the new name must not exist."
+            old [file!] "The file to rename"
+            new [file!] "Its new name"
+        ] [host old new]]
+        delete: use [host] [host: :delete func [
+            "Deletes a file or an empty folder and returns its name."
+            target [file! url! string!]
+        ] [host target]]
+        clean-path: use [host] [host: :clean-path func [
+            "Returns a file name made absolute, with . and .. segments resolved."
+            target [file! string!]
+        ] [host target]]
+        split-path: use [host] [host: :split-path func [
+            "Returns a block of a file name's folder part and its last part."
+            target [file! string!]
+        ] [host target]]
+        dirize: use [host] [host: :dirize func [
+            "Returns a file name or URL ending in a slash."
+            path [file! url! string!]
+        ] [host path]]
+        make-dir: use [host] [host: :make-dir func [
+            "Creates a folder and returns its name."
+            path [file! string!]
+            /deep "Creates the missing parent folders too"
+        ] [either deep [host/deep path] [host path]]]
+        suffix?: use [host] [host: :suffix? func [
+            "Returns the suffix of a file name, dot included, or none."
+            path [file! url! string!]
+        ] [host path]]
+        rm: :delete
+
+        undirize: func [
+            "Returns a copy of a file name or URL without its trailing slash."
+            path [file! url! string!]
+        ] [
+            path: copy path
+            if all [not tail? path #"/" = last path] [remove back tail path]
+            path
+        ]
+        modified?: func [
+            "Returns the date and time a file or folder was last changed, or none."
+            target [file! url!]
+            /local port date
+        ] [
+            if any [url? target not exists? target] [return none]
+            port: open/read target
+            date: port/date
+            close port
+            date
+        ]
+        info?: func [
+            "Returns an object with the size, date and type (file or directory) of a file or folder, or none."
+            target [file! url!]
+        ] [
+            if any [url? target not exists? target] [return none]
+            make object! [
+                size: size? target
+                date: modified? target
+                type: either dir? target ['directory] ['file]
+            ]
+        ]
+        what-dir: func [
+            "Returns the folder that relative file names start from."
+        ] [
+            dirize clean-path system/script/path
+        ]
+        pwd: :what-dir
+        change-dir: func [
+            "Makes a folder the one that relative file names start from, and returns it."
+            dir [file! string!]
+        ] [
+            dir: to-file dir
+            if any [tail? dir #"/" <> first dir] [dir: append what-dir dir]
+            dir: dirize clean-path dir
+            if not dir? dir [read dir]
+            system/script/path: dir
+        ]
+        cd: func [
+            "Changes the folder relative file names start from; with no folder, prints it."
+            'path [file! string! word! path! unset!] "The folder, written as it is"
+        ] [
+            if not value? 'path [print what-dir exit]
+            change-dir either any-string? path [path] [to-file form path]
+        ]
+        list-dir: func [
+            "Prints the names in a folder, one a line; sub-folders end with a slash."
+            dir [file! string! unset!] "The folder; the current one when left out"
+        ] [
+            if not value? 'dir [dir: what-dir]
+            foreach name read dirize to-file dir [print name]
+            exit
+        ]
+        ls: :list-dir
+        in-dir: func [
+            "Evaluates a block with another folder as the one relative file names start from."
+            dir [file! string!]
+            block [block!]
+            /local old result
+        ] [
+            old: system/script/path
+            change-dir dir
+            set/any 'result do block
+            system/script/path: old
+            :result
+        ]
+        delete-dir: func [
+            "Deletes a folder with everything inside it, or a file; returns its name."
+            dir [file!]
+        ] [
+            ; A link to a folder goes as a link: only a real folder that is not empty
+            ; refuses the plain delete and has its entries deleted first.
+            if error? try [delete undirize dir] [
+                dir: dirize dir
+                foreach entry read dir [delete-dir append copy dir entry]
+                delete dir
+            ]
+            dir
+        ]
+        to-relative-file: func [
+            "Returns a file name relative to the current folder when it lies inside it, else the name unchanged."
+            file [file! string!]
+            /local rest
+        ] [
+            rest: find/match/case file what-dir
+            if none? rest [return file]
+            either tail? rest [%./] [copy rest]
+        ]
+        more: func [
+            "Prints the lines of a file."
+            file [file! url!]
+        ] [
+            foreach line read/lines file [print line]
+            exit
+        ]
+        echo: use [target print-host prin-host] [
+            print-host: :print
+            prin-host: :prin
+            func [
+                "Copies what print and prin show into a file from now on; none or false stops it."
+                file [file! none! logic!] "The file, emptied first"
+            ] [
+                if not file? file [
+                    set 'print :print-host
+                    set 'prin :prin-host
+                    target: none
+                    exit
+                ]
+                write file ""
+                target: file
+                set 'print func [value] [
+                    value: form either block? :value [reduce value] [:value]
+                    print-host value
+                    write/append target append copy value newline
+                ]
+                set 'prin func [value] [
+                    value: form either block? :value [reduce value] [:value]
+                    prin-host value
+                    write/append target value
+                ]
+                exit
+            ]
+        ]
+        input: use [console] [console: none func [
+            "Reads a line from the console without its line end; none at the end of input."
+            /hide "Kept for compatibility; the typing shows"
+            /local line part
+        ] [
+            if none? console [console: open console://]
+            line: none
+            while [part: copy console] [
+                line: append any [line copy ""] part
+                if #"^/" = last part [break]
+            ]
+            if all [line not tail? line #"^/" = last line] [remove back tail line]
+            if all [line not tail? line #"^M" = last line] [remove back tail line]
+            line
+        ]]
+        ask: func [
+            "Prints a question and returns the line typed, trimmed; none at the end of input."
+            question [series!]
+            /hide "Kept for compatibility; the typing shows"
+            /local answer
+        ] [
+            prin question
+            answer: input
+            if answer [trim answer]
+        ]
+        confirm: func [
+            "Asks a question and returns true for y or yes, false for n or no, none for anything else."
+            question [series!]
+            /with "Takes other answers"
+            choices [string! block!] "The yes answer, or a block of the yes and the no answer"
+            /local answer yes no
+        ] [
+            answer: ask question
+            yes: ["y" "yes"]
+            no: ["n" "no"]
+            if with [
+                either string? choices [yes: reduce [choices] no: []] [
+                    yes: reduce [pick choices 1]
+                    no: reduce [pick choices 2]
+                ]
+            ]
+            case [
+                none? answer [none]
+                find yes answer [true]
+                find no answer [false]
+                true [none]
+            ]
+        ]
         unset 'action
         unset 'infix
     ]
