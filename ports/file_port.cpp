@@ -197,8 +197,12 @@ int open_flags_for(const PortOpenFlags& flags)
 void pre_read(const Value& port, PortSys& sys)
 {
     std::string bytes;
-    if (!file_read_some(sys.file, bytes, -1, 0))
+    if (!file_read_some(sys.file, bytes, -1, 0)) {
+        close(sys.file);
+        sys.file = -1;
+        sys.at_end = 1;
         raise_port_error(sys);
+    }
     sys.buffer = static_cast<uint8_t*>(memory_alloc_atomic(bytes.size() + 1));
     std::memcpy(sys.buffer, bytes.data(), bytes.size());
     sys.buffer_length = int32_t(std::min<size_t>(bytes.size(), INT32_MAX));
@@ -228,36 +232,39 @@ Value open_file_scheme(const PortSpec& spec, const PortOpenFlags& flags)
 
 Value file_port_open(std::string_view name, const PortOpenFlags& flags)
 {
-    Value port = port_object_new(PortKind::File);
-    PortSys& sys = *port_sys_of(port);
     std::string path = file_local_path(make_string_of(TypeId::File, name));
     if (path.empty() || path[0] != '/')
         path = current_directory() + "/" + path;
-    sys.local_path = copy_path(path);
     if (file_name_unsafe(path))
-        raise_port_error(sys);
-
+        error_raise("cannot-open", path);
+    // Open before the port exists, so a failed open leaves nothing behind.
+    int fd = open(path.c_str(), open_flags_for(flags) | O_CLOEXEC, 0666);
     struct stat info;
-    bool exists = stat(path.c_str(), &info) == 0;
-    bool read_only = flags.read && !flags.write && !flags.new_file;
-    if (exists && S_ISDIR(info.st_mode)) {
-        // A directory opens for reading only; its reads answer the listing.
-        if (!read_only)
-            raise_port_error(sys);
-        sys.directory = 1;
-    } else {
-        sys.file = open(path.c_str(), open_flags_for(flags) | O_CLOEXEC, 0666);
-        if (sys.file < 0 || fstat(sys.file, &info) != 0)
-            raise_port_error(sys);
-        exists = true;
+    if (fd < 0)
+        error_raise("cannot-open", path);
+    if (fstat(fd, &info) != 0) {
+        close(fd);
+        error_raise("cannot-open", path);
     }
+    bool directory = S_ISDIR(info.st_mode);
+    if (directory) {
+        // Only a read-only open gets this far on a directory; its reads list it.
+        close(fd);
+        fd = -1;
+    }
+
+    Value port = port_object_new(PortKind::File);
+    PortSys& sys = *port_sys_of(port);
+    sys.local_path = copy_path(path);
+    sys.file = fd;
+    sys.directory = directory;
     sys.readable = flags.read || !flags.write;
     sys.writable = (flags.write || !flags.read) && !sys.directory;
     sys.binary = flags.binary || flags.seek;
     sys.lines = flags.lines;
     sys.direct = flags.direct || flags.seek;
     sys.seek = flags.seek;
-    sys.size = exists ? int64_t(info.st_size) : 0;
+    sys.size = int64_t(info.st_size);
 
     std::string full = file_form_of(path);
     std::string target = file_form_of(name);

@@ -642,7 +642,8 @@ void native_set_modes(Value& result, Value* args, int count)
     const Value& port = slot(args, count, 0);
     const Value& modes = slot(args, count, 1);
     if (port_debug("K2_MODES_DEBUG")) {
-        std::string a0(type_name(port));
+        // Ports are objects, but they report as port! wherever a datatype is named.
+        std::string a0(port_is_object(port) ? "port!" : type_name(port));
         std::string a1(type_name(modes));
         std::fflush(stdout);
         std::fprintf(stderr, "[set-modes] n=%d a0=%s a1=%s\n", count, a0.c_str(), a1.c_str());

@@ -25,7 +25,7 @@ std::string text_of(const Value& value)
 
 bool read_whole_file(const std::string& path, std::string& contents)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = std::fopen(path.c_str(), "rbe"); // e: close-on-exec
     if (!file)
         return false;
     char buffer[65536];
