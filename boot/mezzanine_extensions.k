@@ -201,10 +201,24 @@ use [
         sort words
     ]
 
-    ; A block holding the value a path leads to, or none when it leads nowhere.
-    path-value: func [path [any-path!] /local result] [
-        if error? try [result: do reduce [to-get-path path]] [return none]
-        reduce [:result]
+    ; A block holding the value a path leads to, or none when it leads nowhere. The path
+    ; stops at a function: what follows are its refinements.
+    path-value: func [path [any-path!] /local value] [
+        if not all [word? first path value? first path] [return none]
+        set/any 'value get first path
+        foreach segment next path [
+            case [
+                any-function? :value [break]
+                all [object? :value word? :segment] [
+                    if not find next first value segment [return none]
+                    set/any 'value get in value segment
+                ]
+                error? try [set/any 'value do reduce [to-get-path reduce ['value segment]]] [
+                    return none
+                ]
+            ]
+        ]
+        reduce [:value]
     ]
 
     ; The name of a global word that holds a function, or "function" when none does.
@@ -675,7 +689,7 @@ Typing ? works the same as help.}
         "Returns true when every character of the value has a code below 128."
         value [any-string! binary! char! integer!]
     ] [
-        if integer? value [return all [value >= 0 value < 128]]
+        if integer? value [return to-logic all [value >= 0 value < 128]]
         if char? value [return 128 > to-integer value]
         foreach c value [if 127 < to-integer c [return false]]
         true
@@ -685,7 +699,7 @@ Typing ? works the same as help.}
         "Returns true when every character of the value has a code below 256, as every byte of a text has."
         value [any-string! binary! char! integer!]
     ] [
-        either integer? value [all [value >= 0 value < 256]] [true]
+        either integer? value [to-logic all [value >= 0 value < 256]] [true]
     ]
 
     utf?: func [
@@ -829,7 +843,7 @@ Typing ? works the same as help.}
         values: compose values
         out: copy ""
         if empty? values [return to-tag out]
-        insert tail out form first values
+        insert tail out either refinement? first values [mold first values] [form first values]
         values: next values
         while [not tail? values] [
             name: first values
@@ -858,7 +872,7 @@ Typing ? works the same as help.}
     ]
 
     build-markup: func [
-        "Returns a copy of a text in which each <% code %> is replaced by the formed value of that code; code that fails leaves its error in its place."
+        "Returns a copy of a text in which each <% code %> is replaced by the formed value of that code; none and unset values leave nothing, and code that fails leaves its error."
         content [string!] "The text with embedded code"
         /quiet "Code that fails leaves nothing in its place"
         /local out part code result
@@ -866,8 +880,8 @@ Typing ? works the same as help.}
         out: copy ""
         parse/all content [
             any [
-                copy part to "<%" (if part [insert tail out part])
-                "<%" copy code to "%>" "%>" (
+                copy part to "<%" "<%" copy code to "%>" "%>" (
+                    if part [insert tail out part]
                     code: any [code ""]
                     result: load code
                     if not block? :result [result: reduce [:result]]
@@ -877,7 +891,7 @@ Typing ? works the same as help.}
                             insert tail out text-of ["***ERROR " result/id " in: " code]
                         ]
                     ] [
-                        if value? 'result [insert tail out form :result]
+                        if all [value? 'result not none? :result] [insert tail out form :result]
                     ]
                 )
             ]
@@ -905,7 +919,9 @@ Typing ? works the same as help.}
                 foreach text reduce [name value] [
                     while [place: find text "+"] [change place " "]
                 ]
-                name: to-set-word dehex name
+                name: dehex name
+                foreach c " ^-^/^M[](){}^";" [while [place: find name c] [change place "-"]]
+                name: to-set-word name
                 value: dehex value
                 either place: find out name [
                     either block? second place [
@@ -1033,7 +1049,11 @@ Typing ? works the same as help.}
         ]
         close-node: func [tag /local top] [
             top: last stack
-            if any [1 = length? stack tag <> first top] [
+            if 1 = length? stack [
+                error: text-of ["</" tag "> closes no open element"]
+                return false
+            ]
+            if not strict-equal? tag first top [
                 error: text-of ["</" tag "> does not close <" first top ">"]
                 return false
             ]
