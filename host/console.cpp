@@ -122,18 +122,76 @@ void plain_console()
     }
 }
 
+// How many blocks, parens and braced strings the text leaves open. Quoted strings and
+// characters, escapes and comments are skipped; a quoted string ends at the line's end.
+int open_depth(std::string_view text)
+{
+    int depth = 0;
+    int braces = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (braces > 0 || quoted) {
+            if (c == '^')
+                ++i;
+            else if (quoted && (c == '"' || c == '\n'))
+                quoted = false;
+            else if (braces > 0 && c == '{')
+                ++braces;
+            else if (braces > 0 && c == '}')
+                --braces;
+            continue;
+        }
+        switch (c) {
+        case ';':
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            break;
+        case '"':
+            quoted = true;
+            break;
+        case '{':
+            braces = 1;
+            break;
+        case '[':
+        case '(':
+            ++depth;
+            break;
+        case ']':
+        case ')':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return depth + braces;
+}
+
+// A line that leaves a block, paren or braced string open goes on at a continuation
+// prompt, and the lines are evaluated together; each line goes into the history.
 void editing_console()
 {
     for (;;) {
         char* raw = readline(">> ");
         if (!raw)
             return;
-        std::string line(raw);
+        std::string text(raw);
         std::free(raw);
-        if (line.empty())
+        if (text.empty())
             continue;
-        add_history(line.c_str());
-        evaluate_line(line);
+        add_history(text.c_str());
+        while (open_depth(text) > 0) {
+            raw = readline(".. ");
+            if (!raw)
+                return;
+            if (*raw)
+                add_history(raw);
+            text += '\n';
+            text += raw;
+            std::free(raw);
+        }
+        evaluate_line(text);
     }
 }
 
