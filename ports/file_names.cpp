@@ -19,6 +19,7 @@ constexpr size_t CLEAN_SEGMENT_MAX = 255;
 constexpr size_t CLEAN_SEGMENTS_MAX = 256;
 constexpr size_t SPLIT_DIRECTORY_MAX = 4095;
 constexpr size_t DIRIZE_MAX = 4090;
+constexpr size_t RESOLVED_PATH_MAX = 4095; // resolve_file_name's limit
 
 const Value& argument(Value* args, int count)
 {
@@ -88,7 +89,12 @@ std::string current_directory()
 
 std::string file_local_path(const Value& name)
 {
-    return resolve_file_name(name);
+    std::string path = resolve_file_name(name);
+    // resolve_file_name cuts long names at its limit, which could name another file;
+    // a name that reaches the limit is marked so that no host call acts on it.
+    if (path.size() >= RESOLVED_PATH_MAX)
+        path.push_back('\0');
+    return path;
 }
 
 bool file_name_unsafe(std::string_view path)
@@ -96,11 +102,17 @@ bool file_name_unsafe(std::string_view path)
     return path.find('\0') != std::string_view::npos;
 }
 
+std::string file_name_shown(std::string_view path)
+{
+    return std::string(path.substr(0, path.find('\0')));
+}
+
 std::string absolute_name_of(std::string_view path)
 {
-    if (!path.empty() && path[0] == '/')
-        return std::string(path);
-    return current_directory() + "/" + std::string(path);
+    std::string shown = file_name_shown(path);
+    if (!shown.empty() && shown[0] == '/')
+        return shown;
+    return current_directory() + "/" + shown;
 }
 
 std::string file_form_of(std::string_view local)

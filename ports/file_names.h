@@ -16,12 +16,16 @@ namespace kelpo {
 std::string current_directory();
 
 // The host path a file native acts on: resolve_file_name of [name] (relative names
-// against system/script/path).
+// against system/script/path). A name too long to resolve whole comes back unsafe.
 std::string file_local_path(const Value& name);
 
 // A host path that the host's calls would read differently: it holds a NUL byte, so
-// the call would act on a shorter name than the one given.
+// the call would act on a shorter name than the one given. Every file native refuses
+// such a name rather than touch the shorter one.
 bool file_name_unsafe(std::string_view path);
+
+// [path] as a message shows it: up to a NUL byte, if it holds one.
+std::string file_name_shown(std::string_view path);
 
 // [path] made absolute by putting the current directory in front of a relative one;
 // errors report files by this name.

@@ -236,14 +236,13 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
     if (path.empty() || path[0] != '/')
         path = current_directory() + "/" + path;
     if (file_name_unsafe(path))
-        error_raise("cannot-open", path);
+        error_raise("cannot-open", file_name_shown(path));
     // Open before the port exists, so a failed open leaves nothing behind.
     int fd = open(path.c_str(), open_flags_for(flags) | O_CLOEXEC, 0666);
     struct stat info;
-    if (fd < 0)
-        error_raise("cannot-open", path);
-    if (fstat(fd, &info) != 0) {
-        close(fd);
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        if (fd >= 0)
+            close(fd);
         error_raise("cannot-open", path);
     }
     bool directory = S_ISDIR(info.st_mode);

@@ -134,11 +134,12 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
         write_in_place(path, bytes, O_WRONLY | O_CREAT | O_TRUNC);
         return;
     }
-    bool done = true;
+    bool done;
     if (old) {
-        if (fchown(fd, old->st_uid, old->st_gid) != 0) {
-            // Another owner's file: it becomes ours, as any rewrite by us would make it.
-        }
+        // Keep the owner where that is allowed; another user's file becomes ours, as
+        // any rewrite by us would make it.
+        int owner_kept = fchown(fd, old->st_uid, old->st_gid);
+        (void)owner_kept;
         done = fchmod(fd, old->st_mode & 07777) == 0;
     } else {
         done = fchmod(fd, 0666 & ~creation_mask()) == 0;
