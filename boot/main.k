@@ -1860,7 +1860,7 @@
             "Prints the lines of a file."
             file [file! url!]
         ] [
-            foreach line read/lines file [print line]
+            foreach line any [read/lines file []] [print line]
             exit
         ]
         echo: use [target print-host prin-host] [
