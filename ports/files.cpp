@@ -136,8 +136,8 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     }
     bool done;
     if (old) {
-        // Keep the owner where that is allowed; another user's file becomes ours, as
-        // any rewrite by us would make it.
+        // Keep the owner and group where the host allows it; otherwise the new file is
+        // ours, with the old one's permissions.
         int owner_kept = fchown(fd, old->st_uid, old->st_gid);
         (void)owner_kept;
         done = fchmod(fd, old->st_mode & 07777) == 0;
@@ -148,9 +148,7 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     done = close(fd) == 0 && done;
     done = done && rename(temporary.c_str(), target.c_str()) == 0;
     if (!done) {
-        int saved = errno;
         unlink(temporary.c_str());
-        errno = saved;
         raise_cannot_open(path);
     }
     sync_directory(directory);
