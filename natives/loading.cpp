@@ -23,6 +23,7 @@ bool (*load_sound_hook)(const std::string& bytes, Value& result) = nullptr;
 bool (*load_directory_hook)(const std::string& path, Value& result) = nullptr;
 bool (*load_library_hook)(const Value& source, Value& result) = nullptr;
 bool (*read_url_hook)(const Value& url, std::string& bytes) = nullptr;
+void (*write_file_hook)(const Value& target, const std::string& bytes) = nullptr;
 
 namespace {
 
@@ -156,9 +157,16 @@ void native_save(Value& result, Value* args, int count)
     result = target;
     if (target.type != TypeId::File && target.type != TypeId::Url && target.type != TypeId::String)
         error_raise_arg("save", "where", "file! url!");
-    std::string path = target.type == TypeId::File ? resolve_file_name(target) : text_of(target);
     std::string text = saved_text(value);
-    FILE* file = std::fopen(path.c_str(), "wb");
+    if (write_file_hook) {
+        Value file = target;
+        if (file.type != TypeId::File)
+            file = make_string_of(TypeId::File, text_of(target));
+        write_file_hook(file, text);
+        return;
+    }
+    std::string path = target.type == TypeId::File ? resolve_file_name(target) : text_of(target);
+    FILE* file = std::fopen(path.c_str(), "wbe");
     if (!file)
         error_raise("cannot-open", path);
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();

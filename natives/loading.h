@@ -12,6 +12,9 @@ extern bool (*load_image_hook)(const std::string& bytes, Value& result);
 extern bool (*load_sound_hook)(const std::string& bytes, Value& result);
 extern bool (*load_directory_hook)(const std::string& path, Value& result);
 extern bool (*load_library_hook)(const Value& source, Value& result);
+// Replaces the file [target] names with [bytes] safely; raises on failure. Without it,
+// save writes the file in place.
+extern void (*write_file_hook)(const Value& target, const std::string& bytes);
 // Fetches a URL's resource whole; false when nothing came.
 extern bool (*read_url_hook)(const Value& url, std::string& bytes);
 

@@ -81,9 +81,16 @@ Value directory_listing(const std::string& path)
     return block;
 }
 
+// save replaces its file the way write does: through a temporary file, never in place.
+static void save_file(const Value& target, const std::string& bytes)
+{
+    file_write_whole(target, make_binary(bytes.data(), bytes.size()), FileWriteOptions {});
+}
+
 void directories_install()
 {
     load_directory_hook = load_directory;
+    write_file_hook = save_file;
 }
 
 } // namespace kelpo
