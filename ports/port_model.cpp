@@ -11,6 +11,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "text/mold.h"
+#include "text/port_fields.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -24,55 +25,6 @@ namespace kelpo {
 
 namespace {
 
-// The words of a native port in their fixed order; mold writes them in this order too.
-const char* const port_words[] = {
-    "scheme",
-    "host",
-    "port-id",
-    "user",
-    "pass",
-    "target",
-    "path",
-    "proxy",
-    "access",
-    "allow",
-    "buffer-size",
-    "limit",
-    "handler",
-    "status",
-    "size",
-    "date",
-    "url",
-    "sub-port",
-    "locals",
-    "state",
-    "timeout",
-    "local-ip",
-    "local-service",
-    "remote-service",
-    "last-remote-service",
-    "direction",
-    "key",
-    "strength",
-    "algorithm",
-    "block-chaining",
-    "init-vector",
-    "padding",
-    "async-modes",
-    "remote-ip",
-    "local-port",
-    "remote-port",
-    "backlog",
-    "device",
-    "speed",
-    "data-bits",
-    "parity",
-    "stop-bits",
-    "rts-cts",
-    "user-data",
-    "awake",
-};
-static_assert(sizeof(port_words) / sizeof(port_words[0]) == 45);
 
 const char* const kind_names[] = { "", "tcp", "udp", "file", "console" };
 
@@ -252,7 +204,7 @@ PortSpec spec_from_object(const Value& object)
 Value port_object_new(PortKind kind)
 {
     Context* context = context_new(current_context);
-    for (const char* word : port_words)
+    for (const char* word : port_field_names)
         context_append(context, word, make_none());
     const char* kind_name = kind_names[int(kind)];
     context_set(context, "scheme", make_word(TypeId::Word, kind_name));

@@ -11,6 +11,7 @@
 // the writer never raises.
 
 #include "text/mold.h"
+#include "text/port_fields.h"
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -130,56 +131,6 @@ const CommonSymbols& symbols()
     return common;
 }
 
-// The words of a native port, in the order a port is written.
-const char* const port_field_names[] = {
-    "scheme",
-    "host",
-    "port-id",
-    "user",
-    "pass",
-    "target",
-    "path",
-    "proxy",
-    "access",
-    "allow",
-    "buffer-size",
-    "limit",
-    "handler",
-    "status",
-    "size",
-    "date",
-    "url",
-    "sub-port",
-    "locals",
-    "state",
-    "timeout",
-    "local-ip",
-    "local-service",
-    "remote-service",
-    "last-remote-service",
-    "direction",
-    "key",
-    "strength",
-    "algorithm",
-    "block-chaining",
-    "init-vector",
-    "padding",
-    "async-modes",
-    "remote-ip",
-    "local-port",
-    "remote-port",
-    "backlog",
-    "device",
-    "speed",
-    "data-bits",
-    "parity",
-    "stop-bits",
-    "rts-cts",
-    "user-data",
-    "awake",
-};
-constexpr int PORT_FIELD_COUNT = int(sizeof(port_field_names) / sizeof(port_field_names[0]));
-static_assert(PORT_FIELD_COUNT == 45);
 
 Symbol* const* port_field_symbols()
 {
