@@ -168,6 +168,9 @@ void file_close(const Value& port, PortSys& sys)
     } else if (sys.local_path && stat(sys.local_path, &info) == 0) {
         sys.size = int64_t(info.st_size);
     }
+    // The record outlives the port; the file's bytes need not.
+    sys.buffer = nullptr;
+    sys.buffer_length = sys.buffer_capacity = 0;
     port_set_field(port, "size", make_integer(sys.size));
 }
 
