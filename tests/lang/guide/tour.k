@@ -214,6 +214,18 @@ probe do %/tmp/kelpo-guide-hello.k
 ; expect: Hello from a script
 ; expect: 42
 
+write %/tmp/kelpo-guide-notes.txt "first line^/"
+write/append %/tmp/kelpo-guide-notes.txt "second line^/"
+probe read/lines %/tmp/kelpo-guide-notes.txt    ; expect: ["first line" "second line"]
+probe exists? %/tmp/kelpo-guide-notes.txt       ; expect: true
+probe size? %/tmp/kelpo-guide-notes.txt         ; expect: 23
+
+log: open/new %/tmp/kelpo-guide-log.txt
+insert log "one "
+insert log "two"
+close log
+probe read %/tmp/kelpo-guide-log.txt            ; expect: "one two"
+
 help greet
 ; expect: USAGE:
 ; expect:     greet name /loud
