@@ -200,6 +200,24 @@ private:
     Context* context_;
 };
 
+// The type checks of a call, all before any refinement argument is stored.
+[[gnu::noinline]] void check_argument_types(const FunctionRecord* record, const Value* slots, int count)
+{
+    for (int i = 0; i < record->arg_count; ++i)
+        check_arg_type(record, record->args[i], i < count ? slots[i] : make_none());
+    for (int r = 0; r < record->refinement_count; ++r) {
+        int flag = flag_slot(record, r);
+        if (flag >= count || !is_truthy(slots[flag]))
+            continue;
+        const RefinementSpec& refinement = record->refinements[r];
+        for (int a = 0; a < refinement.arg_count; ++a) {
+            int slot = flag + 1 + a;
+            check_arg_type(record, record->refinement_args[refinement.first_arg + a],
+                           slot < count ? slots[slot] : make_none());
+        }
+    }
+}
+
 Value run_function(FunctionRecord* record, Value* slots, int count)
 {
     Context* frame = record->frame;
@@ -213,19 +231,8 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         for (int i = 0; i < given; ++i)
             if (record->args[i].frame_slot >= 0)
                 values[record->args[i].frame_slot] = slots[i];
-        for (int i = 0; i < record->arg_count; ++i)
-            check_arg_type(record, record->args[i], i < count ? slots[i] : make_none());
-        for (int r = 0; r < record->refinement_count; ++r) {
-            int flag = flag_slot(record, r);
-            if (flag >= count || !is_truthy(slots[flag]))
-                continue;
-            const RefinementSpec& refinement = record->refinements[r];
-            for (int a = 0; a < refinement.arg_count; ++a) {
-                int slot = flag + 1 + a;
-                check_arg_type(record, record->refinement_args[refinement.first_arg + a],
-                               slot < count ? slots[slot] : make_none());
-            }
-        }
+        if (record->has_types)
+            check_argument_types(record, slots, count);
         for (int r = 0; r < record->refinement_count; ++r) {
             const RefinementSpec& refinement = record->refinements[r];
             int flag = flag_slot(record, r);

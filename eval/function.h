@@ -50,7 +50,7 @@ struct FunctionRecord {
     uint8_t is_native;          // natives, actions and operators
     uint8_t is_infix;           // operators
     uint8_t is_routine;
-    uint8_t spare;
+    uint8_t has_types;          // some argument has a type spec to check
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;

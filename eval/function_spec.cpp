@@ -13,6 +13,7 @@
 #include "eval/call.h"
 #include "text/mold.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -97,6 +98,9 @@ struct SpecBuilder {
         record->refinements = store(refinements);
         record->refinement_args = store(refinement_args);
         record->locals = store(locals);
+        auto typed = [](const ArgSpec& arg) { return arg.types.type != TypeId::None; };
+        record->has_types = std::any_of(args.begin(), args.end(), typed)
+            || std::any_of(refinement_args.begin(), refinement_args.end(), typed);
     }
 };
 
