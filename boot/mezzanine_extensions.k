@@ -1013,7 +1013,7 @@ Typing ? works the same as help.}
         entities: ["lt" "<" "gt" ">" "amp" "&" "quot" {"} "apos" "'"]
 
         ; Text with its character and entity references replaced.
-        decode: func [text /local out part name code] [
+        decode: func ["Returns a text with its character and entity references replaced." text /local out part name code] [
             if none? text [return copy ""]
             if not find text "&" [return text]
             out: copy ""
@@ -1037,17 +1037,17 @@ Typing ? works the same as help.}
         stack: none
         node: attrs: name: attr-name: value: text: closed: none
 
-        add-text: func [text] [
+        add-text: func ["Adds text to the open element." text] [
             if any [keep-blanks not parse/all text [any blank]] [
                 insert tail third last stack decode text
             ]
         ]
-        open-node: func [] [
+        open-node: func ["Opens an element named by name with the attributes in attrs."] [
             node: reduce [name either empty? attrs [none] [attrs] copy []]
             insert/only tail third last stack node
             insert/only tail stack node
         ]
-        close-node: func [tag /local top] [
+        close-node: func ["Closes the open element when its name is the tag's; false otherwise." tag /local top] [
             top: last stack
             if 1 = length? stack [
                 error: text-of ["</" tag "> closes no open element"]
