@@ -88,6 +88,8 @@ namespace kelpo {
 void memory_init()
 {
     GC_INIT();
+    // Room for the boot sequence, so start-up runs no collection.
+    GC_expand_hp(24 << 20);
     GC_allow_register_threads();
 }
 

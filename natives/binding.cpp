@@ -6,6 +6,7 @@
 #include "eval/function.h"
 #include "natives/natives.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelpo {
@@ -32,20 +33,22 @@ void bind_object_values(Context* object, Context* target, int depth)
     }
 }
 
-// Binds the words of [value] named exactly [name] (case-sensitive) to [context].
-void bind_exact(const Value& value, const Symbol* name, Context* context, int depth)
+// Binds the words of [value] whose names are exactly (case-sensitively) one of
+// [names] to [context], in one walk however many names there are.
+void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
     Series* series = value.series;
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
-        bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord
-            || cell.type == TypeId::GetWord;
-        if (bindable && cell.word.symbol == name)
-            word_bind(cell, context);
-        else if (is_block_type(cell.type))
-            bind_exact(cell, name, context, depth + 1);
+        bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord || cell.type == TypeId::GetWord;
+        if (bindable) {
+            if (std::find(names.begin(), names.end(), cell.word.symbol) != names.end())
+                word_bind(cell, context);
+        } else if (is_block_type(cell.type)) {
+            bind_exact(cell, names, context, depth + 1);
+        }
     }
 }
 
@@ -95,9 +98,10 @@ void native_use(Value& result, Value* args, int count)
     Value words = slot(args, count, 0);
     Value body = slot(args, count, 1);
     Context* context = context_new(current_context);
+    std::vector<Symbol*> names;
     auto add = [&](const Value& word) {
         context_append(context, word.word.symbol, make_unset());
-        bind_exact(body, word.word.symbol, context, 0);
+        names.push_back(word.word.symbol);
     };
     if (words.type == TypeId::Word) {
         add(words);
@@ -106,6 +110,7 @@ void native_use(Value& result, Value* args, int count)
             if (words.series->cells[i].type == TypeId::Word)
                 add(words.series->cells[i]);
     }
+    bind_exact(body, names, context, 0);
     result = is_block_type(body.type) ? eval_block(body, context) : body;
 }
 
