@@ -20,6 +20,24 @@ namespace kelpo {
 Context* global_context = nullptr;
 Context* current_context = nullptr;
 
+// Every change that can move a chain search's answer bumps the epoch; cache entries
+// from an older epoch are ignored.
+static uint64_t structure_epoch = 1;
+
+struct ChainCacheEntry {
+    const Context* context;
+    const Symbol* name; // folded
+    Value* cell;
+    uint64_t epoch;
+};
+constexpr size_t CHAIN_CACHE_SIZE = 1024;
+static ChainCacheEntry chain_cache[CHAIN_CACHE_SIZE];
+
+void context_structure_changed()
+{
+    ++structure_epoch;
+}
+
 constexpr int32_t CONTEXT_INITIAL_CAPACITY = 16;
 constexpr int32_t INDEX_THRESHOLD = 24;
 constexpr int BIND_DEPTH_LIMIT = 10000;
@@ -78,6 +96,7 @@ static void index_rebuild(Context* context)
 
 Context* context_new(Context* parent)
 {
+    ++structure_epoch; // a new context may sit where a collected one was
     auto* context = memory_new_record<Context>();
     context->capacity = CONTEXT_INITIAL_CAPACITY;
     context->names = static_cast<Symbol**>(memory_alloc(sizeof(Symbol*) * CONTEXT_INITIAL_CAPACITY));
@@ -102,6 +121,7 @@ static void context_grow(Context* context)
 
 int32_t context_append(Context* context, Symbol* name, const Value& value)
 {
+    ++structure_epoch;
     if (context_find_index(context, name) >= 0)
         context->has_shadowed = 1;
     if (context->count == context->capacity)
@@ -172,10 +192,24 @@ Value* context_chain_find(Context* context, const Symbol* name)
     return nullptr;
 }
 
+Value* context_chain_find_cached(Context* context, const Symbol* name)
+{
+    const Symbol* key = name->folded;
+    uintptr_t mix = reinterpret_cast<uintptr_t>(context) ^ (reinterpret_cast<uintptr_t>(key) >> 3);
+    ChainCacheEntry& entry = chain_cache[(mix ^ (mix >> 11)) & (CHAIN_CACHE_SIZE - 1)];
+    if (entry.epoch == structure_epoch && entry.context == context && entry.name == key)
+        return entry.cell;
+    Value* cell = context_chain_find(context, name);
+    if (cell)
+        entry = { context, key, cell, structure_epoch };
+    return cell;
+}
+
 void context_truncate(Context* context, int32_t count)
 {
     if (count < 0 || count >= context->count)
         return;
+    ++structure_epoch;
     std::memset(context->values + count, 0, sizeof(Value) * (context->count - count));
     context->count = count;
     if (context->index)
@@ -205,9 +239,9 @@ Value* lookup_word(const Value& word)
     if (Context* binding = word.word.binding) {
         if (Value* cell = hinted_slot(word))
             return cell;
-        return context_chain_find(binding, word.word.symbol);
+        return context_chain_find_cached(binding, word.word.symbol);
     }
-    return context_chain_find(current_context, word.word.symbol);
+    return context_chain_find_cached(current_context, word.word.symbol);
 }
 
 void assign_set_word(const Value& word, const Value& value)

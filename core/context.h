@@ -54,6 +54,15 @@ Value* context_set(Context* context, std::string_view name, const Value& value);
 // context_find in [context], then in each parent in turn.
 Value* context_chain_find(Context* context, const Symbol* name);
 
+// The same answer through a cache of recent chain searches. The cache holds slot
+// addresses and is dropped whenever any context gains or loses a slot or a context is
+// made, which are the only changes that move a chain search's answer.
+Value* context_chain_find_cached(Context* context, const Symbol* name);
+
+// Code that builds a context's slots by hand (not through context_append) calls this,
+// so cached chain searches are not trusted past the change.
+void context_structure_changed();
+
 // Cuts a frame back to [count] slots after a call.
 void context_truncate(Context* context, int32_t count);
 

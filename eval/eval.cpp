@@ -150,7 +150,7 @@ bool is_callable(TypeId type)
 // The operator [word] names through the current context chain, or null.
 FunctionRecord* infix_operator(const Value& word)
 {
-    const Value* cell = context_chain_find(current_context, word.word.symbol);
+    const Value* cell = context_chain_find_cached(current_context, word.word.symbol);
     if (!cell || cell->type != TypeId::Native || !cell->function || !cell->function->is_infix)
         return nullptr;
     return cell->function;

@@ -212,3 +212,23 @@ TEST_F(ContextTest, SlotHintsStayCorrectWhenNamesAreShadowed)
     EXPECT_EQ(c->values[1].integer, 3);
     EXPECT_EQ(c->values[0].integer, 1);
 }
+
+TEST_F(ContextTest, CachedChainSearchesFollowEveryChange)
+{
+    Context* outer = context_new(global_context);
+    Context* inner = context_new(outer);
+    context_append(outer, "v", make_integer(1));
+    Symbol* v = intern_symbol("v");
+    EXPECT_EQ(context_chain_find_cached(inner, v)->integer, 1);
+    EXPECT_EQ(context_chain_find_cached(inner, v)->integer, 1); // from the cache
+    context_append(inner, "V", make_integer(2)); // now shadows the outer slot
+    EXPECT_EQ(context_chain_find_cached(inner, v)->integer, 2);
+    context_truncate(inner, 0);
+    EXPECT_EQ(context_chain_find_cached(inner, v)->integer, 1);
+    // Slots reached through the cache are the live cells, not copies.
+    context_find(outer, v)->integer = 5;
+    EXPECT_EQ(context_chain_find_cached(inner, v)->integer, 5);
+    for (int i = 0; i < 100; ++i) // growth moves the slot arrays
+        context_append(outer, numbered("g", i), make_none());
+    EXPECT_EQ(context_chain_find_cached(inner, v), context_find(outer, v));
+}
