@@ -78,6 +78,7 @@ std::string error_message_line()
 void error_raise(std::string_view id, std::string_view arg1, std::string_view arg2)
 {
     ErrorRegisters& r = error_registers;
+    r.record = nullptr;
     r.id.assign(id);
     r.has_arg1 = arg1.data() != nullptr;
     r.has_arg2 = arg2.data() != nullptr;
@@ -97,6 +98,31 @@ void error_raise(std::string_view id, std::string_view arg1, std::string_view ar
         std::exit(1);
     }
     throw ErrorSignal {};
+}
+
+void error_raise_record(ErrorRecord* record)
+{
+    auto text = [](const char* t) { return t ? std::string_view(t) : std::string_view(); };
+    const char* id = record->id ? record->id : "error";
+    std::string first(text(record->args[0]));
+    std::string second(text(record->args[1]));
+    error_registers.type_list.clear();
+    if (catch_depth > 0) {
+        ErrorRegisters& r = error_registers;
+        r.id.assign(id);
+        r.has_arg1 = record->args[0] != nullptr;
+        r.has_arg2 = record->args[1] != nullptr;
+        r.arg1 = first;
+        r.arg2 = second;
+        r.record = record;
+        if (error_capture_hook)
+            error_capture_hook();
+        if (error_trace_hook && std::getenv("K2_TRACE"))
+            error_trace_hook();
+        throw ErrorSignal {};
+    }
+    error_raise(id, record->args[0] ? std::string_view(first) : std::string_view(),
+                record->args[1] ? std::string_view(second) : std::string_view());
 }
 
 void error_raise_arg(std::string_view function_name, std::string_view arg_name,
@@ -167,6 +193,13 @@ void set_arg(ErrorRecord* record, int i, const std::string& text, ErrorArgKind k
 ErrorRecord* error_record_from_registers(Series* near)
 {
     const ErrorRegisters& r = error_registers;
+    if (r.record) {
+        ErrorRecord* raised = r.record;
+        if (!raised->near)
+            raised->near = near;
+        error_registers.type_list.clear();
+        return raised;
+    }
     auto* record = memory_new_record<ErrorRecord>();
     record->near = near;
     const TryRow* row = nullptr;

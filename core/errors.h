@@ -12,6 +12,8 @@
 
 namespace kelpo {
 
+struct ErrorRecord;
+
 // The description of the error being raised. An absent argument is has_arg* false.
 struct ErrorRegisters {
     std::string id;
@@ -20,6 +22,7 @@ struct ErrorRegisters {
     bool has_arg1 = false;
     bool has_arg2 = false;
     std::string type_list; // accepted types of a rejected argument (error_raise_arg only)
+    ErrorRecord* record = nullptr; // the error! value being raised again, if any
 };
 
 extern ErrorRegisters error_registers;
@@ -34,6 +37,10 @@ extern ErrorRegisters error_registers;
 // raises "expect-arg" with the two names.
 [[noreturn]] void error_raise_arg(std::string_view function_name, std::string_view arg_name,
                                   std::string_view type_list);
+
+// Raises the error an error! value describes (`do` of an error value): try hands back
+// that same value, and the error line shows its id and arguments.
+[[noreturn]] void error_raise_record(ErrorRecord* record);
 
 // The error line for the registers, as the console and an uncaught error print it.
 std::string error_message_line();

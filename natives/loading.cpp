@@ -189,6 +189,11 @@ void native_do(Value& result, Value* args, int count)
     case TypeId::File:
         result = eval_block(load_script_file(resolve_file_name(value), nullptr), current_context);
         return;
+    case TypeId::Error:
+        // A script raises an error of its own by doing an error! value.
+        if (value.error)
+            error_raise_record(value.error);
+        break;
     default:
         break;
     }
