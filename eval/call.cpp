@@ -21,6 +21,19 @@ namespace kelpo {
 
 PathRefinements path_refinements;
 CallSite* innermost_call = nullptr;
+bool making_library_functions = false;
+ActiveCall* innermost_function = nullptr;
+
+Context* function_maker_context()
+{
+    Context* context = current_context;
+    for (const ActiveCall* call = innermost_function; call; call = call->outer) {
+        if (call->frame != context || !call->record->is_library)
+            break;
+        context = call->caller_context;
+    }
+    return context;
+}
 
 namespace {
 
@@ -226,6 +239,12 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Value result;
     {
         FrameGuard guard(frame);
+        ActiveCall call { record, frame, current_context, innermost_function };
+        innermost_function = &call;
+        struct Pop {
+            ActiveCall* outer;
+            ~Pop() { innermost_function = outer; }
+        } pop { call.outer };
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)

@@ -37,6 +37,24 @@ struct CallSite {
 };
 extern CallSite* innermost_call;
 
+// True while the boot scripts run: functions made then belong to the library.
+extern bool making_library_functions;
+
+// The function bodies running now, innermost first, with the context current where
+// each was called.
+struct ActiveCall {
+    const FunctionRecord* record;
+    const Context* frame;
+    Context* caller_context;
+    ActiveCall* outer;
+};
+extern ActiveCall* innermost_function;
+
+// The context a function made now hangs off when its body and spec hold no bound word:
+// the current context, seen from outside any library function-maker that is running
+// (so `func` written in the language makes functions exactly as the native would).
+Context* function_maker_context();
+
 // The native whose handler is running now, or null.
 FunctionRecord* current_native();
 

@@ -51,6 +51,7 @@ struct FunctionRecord {
     uint8_t is_infix;           // operators
     uint8_t is_routine;
     uint8_t has_types;          // some argument has a type spec to check
+    uint8_t is_library;         // made by the boot scripts: a function maker of the library
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;

@@ -225,8 +225,9 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body)
     if (!defining)
         defining = find_bound_context(spec_copy);
     if (!defining)
-        defining = current_context;
+        defining = function_maker_context();
     record->defining_context = defining;
+    record->is_library = making_library_functions;
     record->spec = spec_copy;
     record->body = body_copy;
     parse_func_spec(record, spec_copy);

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
+#include "eval/call.h"
 #include "eval/eval.h"
 #include "host/console.h"
 #include "host/registry.h"
@@ -192,6 +193,7 @@ void screen_size(int& width, int& height)
 
 void boot_scripts()
 {
+    making_library_functions = true;
     ports_init();
     run_main_script();
     restore_natives({ "forall", "forskip", "round" });
@@ -217,6 +219,7 @@ void boot_scripts()
     restore_natives({ "round", "forall", "forskip", "exists?", "rename", "delete", "with", "size?",
                       "dir?", "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply" });
     set_boot_done(true);
+    making_library_functions = false;
     run_extra_module();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/series.h"
+#include "eval/call.h"
 #include "eval/eval.h"
 #include "eval/function.h"
 #include "natives/natives.h"
@@ -33,8 +34,8 @@ void bind_object_values(Context* object, Context* target, int depth)
     }
 }
 
-// Binds the words of [value] whose names are exactly (case-sensitively) one of
-// [names] to [context], in one walk however many names there are.
+// Binds the words of [value] whose names are one of [names] (folded symbols: letter
+// case is ignored, as in every lookup) to [context], in one walk however many names.
 void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
@@ -44,7 +45,7 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
         Value& cell = series->cells[i];
         bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord || cell.type == TypeId::GetWord;
         if (bindable) {
-            if (std::find(names.begin(), names.end(), cell.word.symbol) != names.end())
+            if (std::find(names.begin(), names.end(), cell.word.symbol->folded) != names.end())
                 word_bind(cell, context);
         } else if (is_block_type(cell.type)) {
             bind_exact(cell, names, context, depth + 1);
@@ -101,7 +102,7 @@ void native_use(Value& result, Value* args, int count)
     std::vector<Symbol*> names;
     auto add = [&](const Value& word) {
         context_append(context, word.word.symbol, make_unset());
-        names.push_back(word.word.symbol);
+        names.push_back(word.word.symbol->folded);
     };
     if (words.type == TypeId::Word) {
         add(words);
@@ -110,6 +111,10 @@ void native_use(Value& result, Value* args, int count)
             if (words.series->cells[i].type == TypeId::Word)
                 add(words.series->cells[i]);
     }
+    // A private copy is bound, so a recursive function whose body holds this `use`
+    // never finds its own block bound to another activation's context.
+    if (is_block_type(body.type))
+        body = copy_deep(body);
     bind_exact(body, names, context, 0);
     result = is_block_type(body.type) ? eval_block(body, context) : body;
 }
