@@ -266,7 +266,7 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (unwind_state.signal == UnwindSignal::Return) {
+    if (unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
         result = unwind_state.value;
         unwind_clear();
     }

@@ -52,6 +52,8 @@ struct FunctionRecord {
     uint8_t is_routine;
     uint8_t has_types;          // some argument has a type spec to check
     uint8_t is_library;         // made by the boot scripts: a function maker of the library
+    uint8_t passes_return;      // [throw] in the spec: a return or exit that ends the body
+                                // ends the caller's body too, as it would without this call
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;

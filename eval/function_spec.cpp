@@ -127,6 +127,17 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
             refinement = &builder.refinements.back();
             continue;
         }
+        // An attribute block before the first argument: [throw] lets return and exit
+        // pass through the call, for functions that evaluate a block their caller wrote.
+        if (cell.type == TypeId::Block && cell.series && builder.args.empty()
+            && builder.refinements.empty() && !in_locals) {
+            for (int32_t k = std::max(cell.index, 0); k < cell.series->length; ++k) {
+                const Value& item = cell.series->cells[k];
+                if (item.type == TypeId::Word && text_equal_folded(item.word.symbol->view(), "throw"))
+                    record->passes_return = 1;
+            }
+            continue;
+        }
         if (cell.type != TypeId::Word && cell.type != TypeId::LitWord && cell.type != TypeId::GetWord)
             continue;
         if (in_locals) {
