@@ -2130,12 +2130,13 @@
 
                 apply: func [
                     "Calls a function with the values of a block as its arguments, unevaluated: each refinement takes a value that says whether it is used, then its arguments."
-                    function [any-function!] "The function to call"
-                    block [block!] "The argument values in the order of the function's spec"
-                    /only "Kept for compatibility; has no effect"
-                    /local call path used word
-                ] [
-                    call: make block! 8
+                        function "The function to call; any other value gives none"
+                        block [block!] "The argument values in the order of the function's spec"
+                        /only "Kept for compatibility; has no effect"
+                        /local call path used word
+                    ] [
+                        if not any-function? :function [return none]
+                        call: make block! 8
                     path: make block! 4
                     used: true
                     foreach kind ~layout :function [
@@ -2368,22 +2369,26 @@
                     "Evaluates a block at every position of the series a word refers to, then puts the word back at its start."
                     'word [word!] "The word that refers to the series"
                     body [block!] "The block to evaluate"
-                    /local start pos result
-                ] [
-                    start: ~get word
-                    pos: none
-                    result: either series? :start [
-                        ~do [
-                            while [
-                                pos: either pos [either series? pos: ~get word [next pos] [none]] [start]
-                                if pos [~set word pos]
-                                all [pos not tail? pos]
-                            ] [do body]
-                        ]
-                    ] [none]
-                    if series? :start [~set word start]
-                    :result
-                ]
+                        /local start pos result failure
+                    ] [
+                        start: ~get word
+                        pos: none
+                        either series? :start [
+                            failure: try [
+                                result: ~do [
+                                    while [
+                                        pos: either pos [either series? pos: ~get word [next pos] [none]] [start]
+                                        if pos [~set word pos]
+                                        all [pos not tail? pos]
+                                    ] [do body]
+                                ]
+                                none
+                            ]
+                            ~set word start
+                            if error? failure [do failure]
+                            :result
+                        ] [none]
+                    ]
 
                 forskip: func [
                     [throw]
@@ -2391,23 +2396,27 @@
                     'word [word!] "The word that refers to the series"
                     size [number!] "How many positions each round moves on"
                     body [block!] "The block to evaluate"
-                    /local start pos result
-                ] [
-                    size: max 1 to integer! size
-                    start: ~get word
-                    pos: none
-                    result: either series? :start [
-                        ~do [
-                            while [
-                                pos: either pos [either series? pos: ~get word [skip pos size] [none]] [start]
-                                if pos [~set word pos]
-                                all [pos not tail? pos]
-                            ] [do body]
-                        ]
-                    ] [none]
-                    if series? :start [~set word start]
-                    :result
-                ]
+                        /local start pos result failure
+                    ] [
+                        size: max 1 to integer! size
+                        start: ~get word
+                        pos: none
+                        either series? :start [
+                            failure: try [
+                                result: ~do [
+                                    while [
+                                        pos: either pos [either series? pos: ~get word [skip pos size] [none]] [start]
+                                        if pos [~set word pos]
+                                        all [pos not tail? pos]
+                                    ] [do body]
+                                ]
+                                none
+                            ]
+                            ~set word start
+                            if error? failure [do failure]
+                            :result
+                        ] [none]
+                    ]
 
                 map-each: func [
                     [throw]
@@ -2880,36 +2889,47 @@
                     /half-ceiling "Halves go toward positive infinity"
                     /to "Rounds to a multiple of the scale"
                     scale [number! money! time!] "The multiple to round to"
-                    /local type q whole part
-                ] [
-                    type: either to [type? scale] [either decimal? n [integer!] [type? n]]
-                    scale: either to [abs to-decimal scale] [1.0]
-                    if zero? scale [return n]
-                    q: (to-decimal n) / scale
-                    whole: q - (q // 1.0)
-                    part: q - whole
-                    whole: whole + case [
-                        down [0]
-                        floor [either part < 0 [-1] [0]]
-                        ceiling [either part > 0 [1] [0]]
-                        half-down [either (abs part) > 0.5 [sign? part] [0]]
-                        half-ceiling [either part >= 0.5 [1] [either part < -0.5 [-1] [0]]]
-                        even [
-                            either (abs part) = 0.5 [
-                                either zero? whole // 2 [0] [sign? part]
+                        /local type value unit whole part
+                    ] [
+                        if all [to zero? scale] [to: none]
+                        type: case [money? n [money!] time? n [time!] to [type? scale] true [integer!]]
+                        ; integers and money (in ten-thousandths) round exactly; the rest as decimals
+                        either any [money? n all [integer? n any [not to integer? scale]]] [
+                            value: either money? n [to-integer n * 10000] [n]
+                            unit: either money? n [
+                                either to [to-integer 10000 * to-money abs scale] [10000]
                             ] [
-                                either (abs part) > 0.5 [sign? part] [0]
+                                either to [abs scale] [1]
                             ]
+                        ] [
+                            value: to-decimal n
+                            unit: either to [abs to-decimal scale] [1.0]
                         ]
-                        true [either (abs part) >= 0.5 [sign? part] [0]]
+                        whole: value - (value // unit)
+                        part: (value // unit) / unit
+                        whole: whole + (unit * case [
+                            down [0]
+                            floor [either part < 0 [-1] [0]]
+                            ceiling [either part > 0 [1] [0]]
+                            half-down [either (abs part) > 0.5 [sign? part] [0]]
+                            half-ceiling [either part >= 0.5 [1] [either part < -0.5 [-1] [0]]]
+                            even [
+                                either (abs part) = 0.5 [
+                                    either zero? (whole / unit) // 2 [0] [sign? part]
+                                ] [
+                                    either (abs part) > 0.5 [sign? part] [0]
+                                ]
+                            ]
+                            true [either (abs part) >= 0.5 [sign? part] [0]]
+                        ])
+                        if money? n [whole: whole / 10000.0]
+                        switch/default type [
+                            integer! [to-integer whole]
+                            decimal! [to-decimal whole]
+                            money! [to-money whole]
+                            time! [to-time whole]
+                        ] [whole]
                     ]
-                    whole: whole * scale
-                    switch/default type [
-                        integer! [to-integer whole]
-                        money! [to-money whole]
-                        time! [to-time whole]
-                    ] [whole]
-                ]
 
                 ; ------------------------------------------------------------ the system
 
