@@ -2979,11 +2979,11 @@
                 ]
 
                 set-net: func [
-                    "Sets the network settings from a block of the e-mail address, the mail server, the mail box server, the proxy host, the proxy port and the proxy type; none leaves one as it is."
-                    settings [block!]
+                    "Sets the network settings from a block of the e-mail address, the mail server, the mail box server, the proxy host, the proxy port and the proxy type, as written; none leaves one as it is."
+                    settings [block!] "The settings, not evaluated"
                     /local value default
                 ] [
-                    settings: ~reduce settings
+                    settings: replace/all copy settings 'none none
                     if value: pick settings 1 [system/user/email: to email! value]
                     if value: pick settings 2 [
                         system/schemes/default/host: value

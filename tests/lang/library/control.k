@@ -88,3 +88,14 @@ probe component? 'demo                      ; expect: true
 probe free-boot                             ; expect: [demo]
 probe demo-ran                              ; expect: true
 probe free-boot                             ; expect: []
+
+; dispatch runs the block of what woke it until a block gives false
+n: 0
+dispatch [0.01 [n: n + 1 n < 3]]
+probe n                                     ; expect: 3
+
+; set-net keeps the network settings in the system object
+set-net [me@here.com "mail.here.com" none "proxy.here" 8080 socks]
+probe system/user/email                     ; expect: me@here.com
+probe system/network/smtp                   ; expect: "mail.here.com"
+probe system/schemes/default/proxy/type     ; expect: socks
