@@ -24,6 +24,8 @@ struct ArgSpec {
     Value types;        // type spec block or bitset, none when the spec gives none
     ArgKind kind;
     int32_t frame_slot; // functions: the frame slot that receives it
+    uint64_t type_mask; // when types_known: bit n accepts datatype id n
+    bool types_known;   // the type block held only datatypes and pseudo-type names
 };
 
 struct RefinementSpec {

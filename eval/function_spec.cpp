@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kelpo {
@@ -70,6 +71,35 @@ void resolve_type_block(const Value& types)
             cell.set_new_line(new_line);
         }
     }
+}
+
+// The datatypes a type block accepts as one mask, when it holds only datatypes and
+// pseudo-type names (nearly always): checking a call is then one bit test.
+bool type_block_mask(const Value& types, uint64_t& mask)
+{
+    mask = 0;
+    const Series* series = types.series;
+    for (int32_t i = std::max(types.index, 0); i < series->length; ++i) {
+        const Value& element = series->cells[i];
+        if (element.type == TypeId::Datatype) {
+            mask |= uint64_t(1) << type_number(element.datatype);
+            continue;
+        }
+        if (element.type != TypeId::Word && element.type != TypeId::LitWord)
+            return false;
+        std::string_view name = element.word.symbol->view();
+        PseudoType pseudo;
+        if (name.substr(0, 4) == "all-") {
+            mask = ~uint64_t(0);
+        } else if (pseudo_type_find(name, pseudo)) {
+            for (int id = 0; id < TYPE_COUNT; ++id)
+                if (pseudo_type_accepts(pseudo, TypeId(id)))
+                    mask |= uint64_t(1) << id;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 struct SpecBuilder {
@@ -145,12 +175,13 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
                 builder.locals.push_back(cell.word.symbol);
             continue;
         }
-        ArgSpec arg { cell.word.symbol, make_none(), kind_of(cell.type), -1 };
+        ArgSpec arg { cell.word.symbol, make_none(), kind_of(cell.type), -1, 0, false };
         if (i + 1 < series->length) {
             const Value& next = series->cells[i + 1];
             if (next.type == TypeId::Block) {
                 resolve_type_block(next);
                 arg.types = next;
+                arg.types_known = type_block_mask(next, arg.type_mask);
             } else if (next.type == TypeId::Bitset) {
                 arg.types = next;
             }
@@ -168,24 +199,24 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
 namespace {
 
 struct DeepCopier {
-    std::vector<std::pair<const Series*, Series*>> done; // series copied on this walk
+    // Series copied on this walk: a series met again (shared, or a cycle) maps to its copy.
+    std::unordered_map<const Series*, Series*> done;
 
     Value copy(const Value& value, int depth)
     {
         if (!is_block_type(value.type) || !value.series)
             return value;
-        for (const auto& [from, to] : done)
-            if (from == value.series) {
-                Value shared = value;
-                shared.series = to;
-                return shared;
-            }
+        if (auto found = done.find(value.series); found != done.end()) {
+            Value shared = value;
+            shared.series = found->second;
+            return shared;
+        }
         if (depth > 2000)
             stack_check();
         const Series* source = value.series;
         Series* copy_series = series_new(SeriesKind::Cells, source->length);
         copy_series->tail_new_line = source->tail_new_line;
-        done.push_back({ source, copy_series });
+        done.emplace(source, copy_series);
         for (int32_t i = 0; i < source->length; ++i)
             series_append_cell(copy_series, copy(source->cells[i], depth + 1));
         Value result = value;
@@ -381,8 +412,12 @@ void print_argtype_debug(const FunctionRecord* record, const ArgSpec& arg, TypeI
 
 void check_arg_type(const FunctionRecord* record, const ArgSpec& arg, const Value& value)
 {
-    if (arg.types.type == TypeId::None || type_spec_accepts(arg.types, value.type))
+    if (arg.types_known) {
+        if (arg.type_mask & (uint64_t(1) << type_number(value.type)))
+            return;
+    } else if (arg.types.type == TypeId::None || type_spec_accepts(arg.types, value.type)) {
         return;
+    }
     if (std::getenv("K2_ARGTYPE_DEBUG"))
         print_argtype_debug(record, arg, value.type);
     std::string message = std::string(record->name ? record->name->view() : "function")
