@@ -2130,13 +2130,13 @@
 
                 apply: func [
                     "Calls a function with the values of a block as its arguments, unevaluated: each refinement takes a value that says whether it is used, then its arguments."
-                        function "The function to call; any other value gives none"
-                        block [block!] "The argument values in the order of the function's spec"
-                        /only "Kept for compatibility; has no effect"
-                        /local call path used word
-                    ] [
-                        if not any-function? :function [return none]
-                        call: make block! 8
+                    function "The function to call; any other value gives none"
+                    block [block!] "The argument values in the order of the function's spec"
+                    /only "Kept for compatibility; has no effect"
+                    /local call path used word
+                ] [
+                    if not any-function? :function [return none]
+                    call: make block! 8
                     path: make block! 4
                     used: true
                     foreach kind ~layout :function [
@@ -2369,26 +2369,26 @@
                     "Evaluates a block at every position of the series a word refers to, then puts the word back at its start."
                     'word [word!] "The word that refers to the series"
                     body [block!] "The block to evaluate"
-                        /local start pos result failure
-                    ] [
-                        start: ~get word
-                        pos: none
-                        either series? :start [
-                            failure: try [
-                                result: ~do [
-                                    while [
-                                        pos: either pos [either series? pos: ~get word [next pos] [none]] [start]
-                                        if pos [~set word pos]
-                                        all [pos not tail? pos]
-                                    ] [do body]
-                                ]
-                                none
+                    /local start pos result failure
+                ] [
+                    start: ~get word
+                    pos: none
+                    either series? :start [
+                        failure: try [
+                            result: ~do [
+                                while [
+                                    pos: either pos [either series? pos: ~get word [next pos] [none]] [start]
+                                    if pos [~set word pos]
+                                    all [pos not tail? pos]
+                                ] [do body]
                             ]
-                            ~set word start
-                            if error? failure [do failure]
-                            :result
-                        ] [none]
-                    ]
+                            none
+                        ]
+                        ~set word start
+                        if error? failure [do failure]
+                        :result
+                    ] [none]
+                ]
 
                 forskip: func [
                     [throw]
@@ -2396,27 +2396,27 @@
                     'word [word!] "The word that refers to the series"
                     size [number!] "How many positions each round moves on"
                     body [block!] "The block to evaluate"
-                        /local start pos result failure
-                    ] [
-                        size: max 1 to integer! size
-                        start: ~get word
-                        pos: none
-                        either series? :start [
-                            failure: try [
-                                result: ~do [
-                                    while [
-                                        pos: either pos [either series? pos: ~get word [skip pos size] [none]] [start]
-                                        if pos [~set word pos]
-                                        all [pos not tail? pos]
-                                    ] [do body]
-                                ]
-                                none
+                    /local start pos result failure
+                ] [
+                    size: max 1 to integer! size
+                    start: ~get word
+                    pos: none
+                    either series? :start [
+                        failure: try [
+                            result: ~do [
+                                while [
+                                    pos: either pos [either series? pos: ~get word [skip pos size] [none]] [start]
+                                    if pos [~set word pos]
+                                    all [pos not tail? pos]
+                                ] [do body]
                             ]
-                            ~set word start
-                            if error? failure [do failure]
-                            :result
-                        ] [none]
-                    ]
+                            none
+                        ]
+                        ~set word start
+                        if error? failure [do failure]
+                        :result
+                    ] [none]
+                ]
 
                 map-each: func [
                     [throw]
@@ -2518,24 +2518,24 @@
                 append: func [
                     "Adds a value at the tail of a series and returns the series at its own position."
                     series [series! object!] "The series or port to change"
-                        value "The value to add, of any type; a block adds its values"
-                        /part "Adds only a number of the values, or the values up to a position"
-                        range [number! series!]
-                        /only "Adds a block as one value"
-                        /dup "Adds the value a number of times"
-                        count [number!]
-                    ] [
-                        if any [part only dup] [
-                            either any [part dup] [
-                                apply :insert reduce [tail series :value part range only dup count]
-                            ] [
-                                insert/only tail series :value
-                            ]
-                            return series
+                    value "The value to add, of any type; a block adds its values"
+                    /part "Adds only a number of the values, or the values up to a position"
+                    range [number! series!]
+                    /only "Adds a block as one value"
+                    /dup "Adds the value a number of times"
+                    count [number!]
+                ] [
+                    if any [part only dup] [
+                        either any [part dup] [
+                            apply :insert reduce [tail series :value part range only dup count]
+                        ] [
+                            insert/only tail series :value
                         ]
-                        insert tail series :value
-                        series
+                        return series
                     ]
+                    insert tail series :value
+                    series
+                ]
 
                 repend: func [
                     "Evaluates a block and adds its values at the tail of a series; returns the series at its own position."
@@ -2598,7 +2598,7 @@
                 ]
 
                 charset: func [
-                    {Makes a bitset of characters from a block of characters, character codes, strings, binaries, bitsets and ranges such as #"a" - #"z", or from one of these; strings give their characters below 128.}
+                    {Makes a bitset of characters from a block of characters, character codes, strings, binaries, bitsets, words that refer to them, and ranges such as #"a" - #"z"; or from one of these. Strings give their characters below 128.}
                     spec [block! char! integer! string! binary! bitset!] "The characters"
                     /local codes sets value from upto
                 ] [
@@ -2622,6 +2622,8 @@
                             spec: skip spec 2
                             value: none
                         ]
+                        ; a word stands for its value: a character set made before, say
+                        if word? :value [value: ~get value]
                         case [
                             char? :value [insert tail codes to integer! value]
                             integer? :value [insert tail codes value]
@@ -2889,47 +2891,47 @@
                     /half-ceiling "Halves go toward positive infinity"
                     /to "Rounds to a multiple of the scale"
                     scale [number! money! time!] "The multiple to round to"
-                        /local type value unit whole part
-                    ] [
-                        if all [to zero? scale] [to: none]
-                        type: case [money? n [money!] time? n [time!] to [type? scale] true [integer!]]
-                        ; integers and money (in ten-thousandths) round exactly; the rest as decimals
-                        either any [money? n all [integer? n any [not to integer? scale]]] [
-                            value: either money? n [to-integer n * 10000] [n]
-                            unit: either money? n [
-                                either to [to-integer 10000 * to-money abs scale] [10000]
-                            ] [
-                                either to [abs scale] [1]
-                            ]
+                    /local type value unit whole part
+                ] [
+                    if all [to zero? scale] [to: none]
+                    type: case [money? n [money!] time? n [time!] to [type? scale] true [integer!]]
+                    ; integers and money (in ten-thousandths) round exactly; the rest as decimals
+                    either any [money? n all [integer? n any [not to integer? scale]]] [
+                        value: either money? n [to-integer n * 10000] [n]
+                        unit: either money? n [
+                            either to [to-integer 10000 * to-money abs scale] [10000]
                         ] [
-                            value: to-decimal n
-                            unit: either to [abs to-decimal scale] [1.0]
+                            either to [abs scale] [1]
                         ]
-                        whole: value - (value // unit)
-                        part: (value // unit) / unit
-                        whole: whole + (unit * case [
-                            down [0]
-                            floor [either part < 0 [-1] [0]]
-                            ceiling [either part > 0 [1] [0]]
-                            half-down [either (abs part) > 0.5 [sign? part] [0]]
-                            half-ceiling [either part >= 0.5 [1] [either part < -0.5 [-1] [0]]]
-                            even [
-                                either (abs part) = 0.5 [
-                                    either zero? (whole / unit) // 2 [0] [sign? part]
-                                ] [
-                                    either (abs part) > 0.5 [sign? part] [0]
-                                ]
-                            ]
-                            true [either (abs part) >= 0.5 [sign? part] [0]]
-                        ])
-                        if money? n [whole: whole / 10000.0]
-                        switch/default type [
-                            integer! [to-integer whole]
-                            decimal! [to-decimal whole]
-                            money! [to-money whole]
-                            time! [to-time whole]
-                        ] [whole]
+                    ] [
+                        value: to-decimal n
+                        unit: either to [abs to-decimal scale] [1.0]
                     ]
+                    whole: value - (value // unit)
+                    part: (value // unit) / unit
+                    whole: whole + (unit * case [
+                        down [0]
+                        floor [either part < 0 [-1] [0]]
+                        ceiling [either part > 0 [1] [0]]
+                        half-down [either (abs part) > 0.5 [sign? part] [0]]
+                        half-ceiling [either part >= 0.5 [1] [either part < -0.5 [-1] [0]]]
+                        even [
+                            either (abs part) = 0.5 [
+                                either zero? (whole / unit) // 2 [0] [sign? part]
+                            ] [
+                                either (abs part) > 0.5 [sign? part] [0]
+                            ]
+                        ]
+                        true [either (abs part) >= 0.5 [sign? part] [0]]
+                    ])
+                    if money? n [whole: whole / 10000.0]
+                    switch/default type [
+                        integer! [to-integer whole]
+                        decimal! [to-decimal whole]
+                        money! [to-money whole]
+                        time! [to-time whole]
+                    ] [whole]
+                ]
 
                 ; ------------------------------------------------------------ the system
 

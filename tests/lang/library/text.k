@@ -18,6 +18,7 @@ probe find "a1" charset [a - c]             ; expect: "a1"
 probe find "q0" charset #{30}               ; expect: "0"
 probe find "q!" charset 33                  ; expect: "!"
 probe find "ab" charset [#"b" digits]       ; expect: "b"
+probe find "x7" charset [digits #"a"]       ; expect: "7"
 probe find "^(E9)" charset ["^(E9)"]        ; expect: none
 probe index? find "x^(E9)" charset #"^(E9)" ; expect: 2
 
