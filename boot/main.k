@@ -2870,13 +2870,16 @@
                 ]
 
                 modulo: func [
-                    "Returns the remainder of a division as mod does, with a remainder too small to tell from zero, or from the divisor, made zero."
+                    "Returns the remainder of a division as mod does; a decimal remainder that only rounding keeps from zero, or from the divisor, is zero."
                     a [number! money! time!] "The dividend"
                     b [number! money! time!] "The divisor"
-                    /local r
+                    /local r m
                 ] [
                     r: mod a b
-                    if any [(abs b) + (abs r) = abs b  (abs b) + ((abs b) - abs r) = abs b] [r: r - r]
+                    if decimal? r [
+                        m: 1e-14 * max abs a abs b
+                        if any [(abs r) <= m ((abs b) - abs r) <= m] [r: 0.0]
+                    ]
                     r
                 ]
 

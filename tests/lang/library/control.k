@@ -99,3 +99,11 @@ set-net [me@here.com "mail.here.com" none "proxy.here" 8080 socks]
 probe system/user/email                     ; expect: me@here.com
 probe system/network/smtp                   ; expect: "mail.here.com"
 probe system/schemes/default/proxy/type     ; expect: socks
+
+; numbers: the sign, pairs, and remainders with the divisor's sign
+probe reduce [sign? -5 sign? 0 sign? 2.5]   ; expect: [-1 0 1]
+probe as-pair 3 4                           ; expect: 3x4
+probe reduce [mod 7 3 mod -7 3 mod 7 -3]    ; expect: [1 2 -2]
+probe mod 7.5 2                             ; expect: 1.5
+probe modulo 0.3 0.1                        ; expect: 0.0
+probe modulo -7 3                           ; expect: 2
