@@ -2161,7 +2161,7 @@
                     "Makes an object from a prototype and a block of fields: a set-word takes the value of the expression after it, a word the value written after it."
                     prototype [object!] "The object to start from"
                     spec [block!] "The fields"
-                    /local fields pos end
+                    /local fields pos end object value
                 ] [
                     fields: make block! length? spec
                     pos: spec
@@ -2183,7 +2183,13 @@
                             true [pos: next pos]
                         ]
                     ]
-                    ~do [make prototype fields]
+                    ; the series of the prototype are copied with their words bound as they
+                    ; were, so the object made from the copy keeps them so
+                    object: ~do [make prototype []]
+                    foreach word next first prototype [
+                        if any-block? value: get in prototype word [set in object word copy/deep value]
+                    ]
+                    ~do [make object fields]
                 ]
 
                 ; ------------------------------------------------------------ control
