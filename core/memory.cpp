@@ -8,6 +8,8 @@
 
 #include "core/memory.h"
 
+#include "core/errors.h"
+
 #define GC_THREADS
 #include <gc/gc.h>
 #include <new>
@@ -127,11 +129,18 @@ int memory_run_with_stack(size_t stack_size, int (*body)(void*), void* argument)
     return call.result;
 }
 
+// A request the system refuses (a block of a billion cells) is a script error that try
+// can catch, not the end of the process; the old block of a failed resize is kept.
+[[noreturn]] static void raise_no_memory()
+{
+    error_raise("no-memory", "out of memory");
+}
+
 void* memory_alloc(size_t size)
 {
     void* block = GC_MALLOC(size);
     if (!block)
-        throw std::bad_alloc();
+        raise_no_memory();
     return mark_handed_out(block, size);
 }
 
@@ -139,7 +148,7 @@ void* memory_alloc_atomic(size_t size)
 {
     void* block = GC_MALLOC_ATOMIC(size);
     if (!block)
-        throw std::bad_alloc();
+        raise_no_memory();
     return mark_handed_out(block, size);
 }
 
@@ -150,7 +159,7 @@ void* memory_realloc(void* block, size_t size)
     mark_usable_whole(block);
     void* moved = GC_REALLOC(block, size);
     if (!moved && size)
-        throw std::bad_alloc();
+        raise_no_memory();
     if (moved != block)
         mark_freed(block, old_size);
     return mark_handed_out(moved, size);

@@ -198,6 +198,8 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
 
 namespace {
 
+constexpr int COPY_DEPTH_LIMIT = 10000;
+
 struct DeepCopier {
     // Series copied on this walk: a series met again (shared, or a cycle) maps to its copy.
     std::unordered_map<const Series*, Series*> done;
@@ -211,6 +213,10 @@ struct DeepCopier {
             shared.series = found->second;
             return shared;
         }
+        // Past this the walk would hold so much stack that every collection, which scans
+        // it, slows to a crawl long before the stack guard is reached.
+        if (depth >= COPY_DEPTH_LIMIT)
+            error_raise("stack-overflow", "copy");
         if (depth > 2000)
             stack_check();
         const Series* source = value.series;

@@ -199,6 +199,8 @@ Symbol* self_symbol()
     return self;
 }
 
+constexpr size_t COPY_DEPTH_LIMIT = 10000;
+
 class Copier {
 public:
     explicit Copier(bool deep)
@@ -211,6 +213,10 @@ public:
     {
         Value copy = copy_range(v, from, length);
         if (deep_ && copy.series->kind == SeriesKind::Cells) {
+            // Each level scans the levels open above it, and the collector scans the
+            // stack they hold: data nested beyond reason is refused, as bind refuses it.
+            if (active_.size() >= COPY_DEPTH_LIMIT)
+                error_raise("stack-overflow", "copy");
             active_.push_back(
                 { v.series, int32_t(std::clamp<int64_t>(from, 0, v.series->length)), copy.series });
             Series* cells = copy.series;
