@@ -43,26 +43,19 @@ NativeHandlerOf native_handler_of = nullptr;
 int do_index = -2;   // -2: not looked up yet
 int make_index = -2;
 
-constexpr int INLINE_SLOTS = 8;
+// Argument slots and saved frames up to this many cells live on the stack, sized
+// exactly (a fixed array per frame would cost deep recursion its stack); larger ones
+// come from the heap.
+constexpr int STACK_CELLS_MAX = 64;
+
+// Room for [count] cells in the calling function's frame, or on the heap when large.
+// A macro, since stack room must be taken by the function that uses it.
+#define KELPO_CELLS(count)                                                                \
+    ((count) <= STACK_CELLS_MAX                                                           \
+            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))  \
+            : static_cast<Value*>(memory_alloc(sizeof(Value) * size_t(count))))
 
 // Argument slots: inline for the usual small call, on the heap for large ones.
-class SlotBuffer {
-public:
-    explicit SlotBuffer(int count)
-        : count_(count)
-        , slots_(count <= INLINE_SLOTS ? inline_ : static_cast<Value*>(memory_alloc(sizeof(Value) * count)))
-    {
-        std::memset(static_cast<void*>(slots_), 0, sizeof(Value) * size_t(count));
-    }
-    Value* data() { return slots_; }
-    int count() const { return count_; }
-
-private:
-    int count_;
-    Value inline_[INLINE_SLOTS];
-    Value* slots_;
-};
-
 int special_index(int& cached, const char* name)
 {
     if (cached == -2)
@@ -188,10 +181,11 @@ Value call_make(const Value& block, int32_t& index, FunctionRecord* record)
 // Restores a function's frame when its call ends, however it ends.
 class FrameGuard {
 public:
-    FrameGuard(Context* frame)
+    // [saved] has room for the frame's current slot count.
+    FrameGuard(Context* frame, Value* saved)
         : frame_(frame)
         , count_(frame->count)
-        , saved_(count_ <= INLINE_SLOTS ? inline_ : static_cast<Value*>(memory_alloc(sizeof(Value) * count_)))
+        , saved_(saved)
         , context_(current_context)
     {
         std::memcpy(static_cast<void*>(saved_), frame->values, sizeof(Value) * size_t(count_));
@@ -208,7 +202,6 @@ public:
 private:
     Context* frame_;
     int32_t count_;
-    Value inline_[INLINE_SLOTS];
     Value* saved_;
     Context* context_;
 };
@@ -238,7 +231,7 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         frame = record->frame = context_new(current_context);
     Value result;
     {
-        FrameGuard guard(frame);
+        FrameGuard guard(frame, KELPO_CELLS(frame->count));
         ActiveCall call { record, frame, current_context, innermost_function };
         innermost_function = &call;
         struct Pop {
@@ -383,8 +376,9 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
         }
     }
 
-    SlotBuffer buffer(record->slot_count());
-    Value* slots = buffer.data();
+    int slot_count = record->slot_count();
+    Value* slots = KELPO_CELLS(slot_count);
+    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
     uint64_t given = 0; // one bit per refinement (at most 64 are honoured)
     if (path_refinements.count > 0) {
         given = gather_path_call(record, slots, block, index);
@@ -411,7 +405,7 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
         bool on = given & (uint64_t(1) << (r & 63));
         slots[flag_slot(record, r)] = on ? make_logic(true) : make_none();
     }
-    return apply_function(record, slots, buffer.count());
+    return apply_function(record, slots, slot_count);
 }
 
 } // namespace kelpo
