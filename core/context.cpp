@@ -254,7 +254,7 @@ void assign_set_word(const Value& word, const Value& value)
             context_set(binding, name, value);
         return;
     }
-    if (Value* cell = context_chain_find(current_context, name))
+    if (Value* cell = context_chain_find_cached(current_context, name))
         *cell = value;
     else
         context_append(global_context, name, value);
