@@ -235,6 +235,9 @@ void write_path_segment(Series* out, const Value& segment, MoldMode mode)
         write_decimal(out, segment.decimal, mode == MoldMode::Mold);
         break;
     case TypeId::String:
+        // A path reads a string segment in quotes only: braces would end the path.
+        write_quoted(out, text_of(segment));
+        break;
     case TypeId::File:
     case TypeId::Paren:
         write_value(out, segment, MoldMode::Mold);
