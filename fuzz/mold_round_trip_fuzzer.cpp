@@ -1,0 +1,94 @@
+// fuzz/mold_round_trip_fuzzer.cpp: scan, mold, scan again, mold again. Mold writes what
+// the scanner reads back to an equal value, so the second mold must equal the first.
+//
+// Some values the scanner makes are spelled by no token, and inputs holding one are
+// skipped: words from prefixed tokens whose names would not scan as words on their own
+// ('2a: is the set-word 2a, whose mold 2a: reads back as 2 and a:), dates that roll over
+// into a year before 0 (+0-0-3 is 3-Dec--001), and URLs and e-mail addresses whose
+// escapes make them longer than the scanner tests for (500 bytes). Each value of these
+// kinds is checked alone; every other kind must read back whatever it holds.
+
+#include "core/series.h"
+#include "fuzz/harness.h"
+#include "text/mold.h"
+#include "text/scanner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace kelpo;
+
+namespace {
+
+bool is_checked_alone(TypeId type)
+{
+    switch (type) {
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+    case TypeId::Date:
+    case TypeId::Url:
+    case TypeId::Email:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when [cell], molded alone, scans back to one value that molds the same.
+bool reads_back(const Value& cell)
+{
+    std::string text = form_to_text(cell, MoldMode::Mold);
+    Value back = scan_text(text);
+    return back.series->length == 1 && back.series->cells[0].type == cell.type
+        && form_to_text(back.series->cells[0], MoldMode::Mold) == text;
+}
+
+// True when every value of a kind checked alone inside [block], at any depth, reads
+// back. Path segments are checked alone too, which skips a few inputs that would
+// round trip.
+bool representable(const Value& block, int depth = 0)
+{
+    if (depth > 100)
+        return false;
+    for (int32_t i = 0; i < block.series->length; ++i) {
+        const Value& cell = block.series->cells[i];
+        if (is_checked_alone(cell.type)) {
+            if (!reads_back(cell))
+                return false;
+        } else if (is_any_block(cell) && cell.series && !representable(cell, depth + 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::run_input([&] {
+        std::string_view text(reinterpret_cast<const char*>(data), size);
+        Value scanned = scan_text(text);
+        std::string once = form_to_text(scanned, MoldMode::Mold);
+        form_to_text(scanned, MoldMode::Form);
+        if (!representable(scanned))
+            return;
+
+        Value again = scan_text(once);
+        if (again.series->length != 1) {
+            std::fprintf(stderr, "mold: %s\nscans back to %d values\n", once.c_str(),
+                again.series->length);
+            std::abort();
+        }
+        std::string twice = form_to_text(again.series->cells[0], MoldMode::Mold);
+        if (twice != once) {
+            std::fprintf(stderr, "first mold:  %s\nsecond mold: %s\n", once.c_str(),
+                twice.c_str());
+            std::abort();
+        }
+    });
+    return 0;
+}
