@@ -314,7 +314,8 @@ void native_with(Value& result, Value* args, int count)
     const Series* series = spec.series;
     int32_t i = 0;
     while (i < series->length && unwind_state.signal == UnwindSignal::None) {
-        const Value& cell = series->cells[i++];
+        // A copy: the values evaluated below may append to the spec and move its cells.
+        const Value cell = series->cells[i++];
         if (cell.type == TypeId::SetWord) {
             Value value = eval_expression(spec, i);
             context_set(object, cell.word.symbol, value);
