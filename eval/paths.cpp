@@ -532,8 +532,10 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
     int32_t last = series->length - 1;
     Value key = selector_value(series->cells[last]);
 
-    const Value& head = series->cells[0];
+    Value head = series->cells[0];
     Value* cell = nullptr;
+    Context* field_context = nullptr; // where [cell] is a field, to find it again
+    const Symbol* field_name = nullptr;
     Value current;
     if (head.type == TypeId::Word) {
         cell = lookup_word(head);
@@ -552,6 +554,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
             cell = context_find(current.context, selector.word.symbol);
             if (!cell)
                 error_raise("no-field", word_name(selector));
+            field_context = current.context;
+            field_name = selector.word.symbol;
         } else if ((current.type == TypeId::Block || current.type == TypeId::Paren
                     || current.type == TypeId::String || current.type == TypeId::Binary)
                    && selector.type == TypeId::Integer) {
@@ -562,6 +566,7 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
             if (held->kind != SeriesKind::Cells)
                 break;
             cell = &held->cells[position];
+            field_context = nullptr;
             const Value& element = *cell;
             if (element.type != TypeId::Block && element.type != TypeId::Paren
                 && element.type != TypeId::Object && !is_callable(element.type))
@@ -572,6 +577,16 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
         current = *cell;
         if (is_callable(current.type))
             return call_with_value(current, series, i + 1, value);
+    }
+    // Pairs, tuples and dates change in their cell. A paren selector run since the
+    // cell was found may have moved the slots or stored another value there.
+    if (current.type == TypeId::Pair || current.type == TypeId::Tuple || current.type == TypeId::Date) {
+        if (field_context)
+            cell = context_find(field_context, field_name);
+        else if (head.type == TypeId::Word)
+            cell = lookup_word(head);
+        if (cell && cell->type != current.type)
+            cell = nullptr;
     }
     store(cell, current, key, value);
     return value;
