@@ -337,26 +337,24 @@ private:
 
 // A call made through a path: the arguments, then the path's refinements with theirs.
 // Kept out of line so plain calls do not carry the refinement list on the stack.
-[[gnu::noinline]] uint64_t gather_path_call(const FunctionRecord* record, Value* slots,
-                                            const Value& block, int32_t& index)
+[[gnu::noinline]] void gather_path_call(const FunctionRecord* record, Value* slots,
+                                        const Value& block, int32_t& index)
 {
     PathRefinements refinements = path_refinements;
     path_refinements.count = 0;
     for (int i = 0; i < record->arg_count; ++i)
         slots[i] = take_argument(record->args[i].kind, block, index);
-    uint64_t given = 0;
     for (int p = 0; p < refinements.count; ++p) {
         if (record->refinement_count == 0)
             raise_no_refine(record, refinements.names[p]);
         int r = find_refinement(record, refinements.names[p]);
         if (r < 0)
             raise_no_refine(record, refinements.names[p]);
-        given |= uint64_t(1) << (r & 63);
         int flag = flag_slot(record, r);
+        slots[flag] = make_logic(true);
         for (int a = 0; a < record->refinements[r].arg_count; ++a)
             slots[flag + 1 + a] = eval_expression(block, index);
     }
-    return given;
 }
 
 } // namespace
@@ -379,9 +377,9 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
-    uint64_t given = 0; // one bit per refinement (at most 64 are honoured)
+    // Refinement flags start as none (zeroed cells) and become true when given.
     if (path_refinements.count > 0) {
-        given = gather_path_call(record, slots, block, index);
+        gather_path_call(record, slots, block, index);
     } else {
         for (int i = 0; i < record->arg_count; ++i)
             slots[i] = take_argument(record->args[i].kind, block, index);
@@ -391,19 +389,17 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
         if (next.type != TypeId::Refinement)
             break;
         int r = find_refinement(record, next.word.symbol);
-        if (r < 0 || (given & (uint64_t(1) << (r & 63))))
+        if (r < 0)
+            break;
+        int flag = flag_slot(record, r);
+        if (slots[flag].type == TypeId::Logic)
             break;
         ++index;
-        given |= uint64_t(1) << (r & 63);
+        slots[flag] = make_logic(true);
         const RefinementSpec& refinement = record->refinements[r];
-        int flag = flag_slot(record, r);
         for (int a = 0; a < refinement.arg_count; ++a)
             slots[flag + 1 + a] = take_argument(record->refinement_args[refinement.first_arg + a].kind,
                                                 block, index);
-    }
-    for (int r = 0; r < record->refinement_count; ++r) {
-        bool on = given & (uint64_t(1) << (r & 63));
-        slots[flag_slot(record, r)] = on ? make_logic(true) : make_none();
     }
     return apply_function(record, slots, slot_count);
 }
