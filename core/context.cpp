@@ -13,6 +13,7 @@
 #include "core/series.h"
 
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace kelpo {
@@ -275,15 +276,14 @@ namespace {
 struct Binder {
     Context* context;
     BindMode mode;
-    std::vector<const Series*> open; // series being walked, to stop at cycles
+    std::vector<const Series*> open; // series being walked
+    // Series walked already: a block shared many times, or holding itself, is bound once.
+    std::unordered_set<const Series*> done;
 
     void bind_series(const Series* series)
     {
-        // Cycles are rare and short; look for one only once nesting is unusual.
-        if (open.size() > 16)
-            for (const Series* s : open)
-                if (s == series)
-                    return;
+        if (!done.insert(series).second)
+            return;
         if (open.size() >= BIND_DEPTH_LIMIT)
             error_raise("stack-overflow", "bind");
         open.push_back(series);
@@ -322,7 +322,7 @@ void bind_block(const Value& block, Context* context, BindMode mode)
 {
     if (!is_block_type(block.type) || !block.series || !context)
         return;
-    Binder binder { context, mode, {} };
+    Binder binder { context, mode, {}, {} };
     binder.bind_series(block.series);
 }
 

@@ -8,6 +8,7 @@
 #include "natives/natives.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace kelpo {
@@ -19,10 +20,14 @@ Value slot(Value* args, int count, int i)
     return i < count ? args[i] : make_none();
 }
 
-void bind_object_values(Context* object, Context* target, int depth)
+// [done] holds the objects already walked: objects that refer to each other (a face
+// and its parent) are walked once each.
+void bind_object_values(Context* object, Context* target, std::vector<const Context*>& done,
+                        int depth)
 {
-    if (depth > 64)
+    if (depth > 64 || std::find(done.begin(), done.end(), object) != done.end())
         return;
+    done.push_back(object);
     for (int32_t i = 0; i < object->count; ++i) {
         Value& value = object->values[i];
         if (value.type == TypeId::Block || value.type == TypeId::Paren)
@@ -30,17 +35,22 @@ void bind_object_values(Context* object, Context* target, int depth)
         else if (value.type == TypeId::Function && value.function)
             bind_block(value.function->body, target, BindMode::Force);
         else if (value.type == TypeId::Object && value.context != object)
-            bind_object_values(value.context, target, depth + 1);
+            bind_object_values(value.context, target, done, depth + 1);
     }
 }
 
 // Binds the words of [value] whose names are one of [names] (folded symbols: letter
 // case is ignored, as in every lookup) to [context], in one walk however many names.
-void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context, int depth)
+// [done] holds the series already walked, so a block shared many times (or holding
+// itself) costs one walk.
+void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context,
+                std::unordered_set<const Series*>& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
     Series* series = value.series;
+    if (!done.insert(series).second)
+        return;
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
         bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord || cell.type == TypeId::GetWord;
@@ -48,7 +58,7 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
             if (std::find(names.begin(), names.end(), cell.word.symbol->folded) != names.end())
                 word_bind(cell, context);
         } else if (is_block_type(cell.type)) {
-            bind_exact(cell, names, context, depth + 1);
+            bind_exact(cell, names, context, done, depth + 1);
         }
     }
 }
@@ -67,10 +77,12 @@ void native_bind(Value& result, Value* args, int count)
         target = known.context;
     if (!target)
         return;
-    if (words.type == TypeId::Block || words.type == TypeId::Paren)
+    if (words.type == TypeId::Block || words.type == TypeId::Paren) {
         bind_block(words, target, BindMode::Force);
-    else if (words.type == TypeId::Object)
-        bind_object_values(words.context, target, 0);
+    } else if (words.type == TypeId::Object) {
+        std::vector<const Context*> done;
+        bind_object_values(words.context, target, done, 0);
+    }
 }
 
 void native_unbind(Value& result, Value* args, int count)
@@ -115,7 +127,8 @@ void native_use(Value& result, Value* args, int count)
     // never finds its own block bound to another activation's context.
     if (is_block_type(body.type))
         body = copy_deep(body);
-    bind_exact(body, names, context, 0);
+    std::unordered_set<const Series*> done;
+    bind_exact(body, names, context, done, 0);
     result = is_block_type(body.type) ? eval_block(body, context) : body;
 }
 
