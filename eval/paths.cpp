@@ -97,12 +97,22 @@ int32_t find_word_in_block(const Value& container, const Value& word)
     return -1;
 }
 
+// The 0-based position of the element at 1-based [n] from [container]'s position,
+// or -1 when that is outside the series. Compared before adding: n may be any integer.
+int64_t element_position(const Value& container, int64_t n)
+{
+    int64_t from = std::max(container.index, 0);
+    if (n < 1 || n > int64_t(container.series->length) - from)
+        return -1;
+    return from + n - 1;
+}
+
 // The element at 1-based [n] from the position, or false when out of range.
 bool series_pick(const Value& container, int64_t n, Value& out)
 {
     const Series* series = container.series;
-    int64_t position = int64_t(std::max(container.index, 0)) + n - 1;
-    if (n < 1 || position >= series->length)
+    int64_t position = element_position(container, n);
+    if (position < 0)
         return false;
     if (series->kind == SeriesKind::Cells) {
         out = series->cells[position];
@@ -422,8 +432,8 @@ void store_date(Value& cell, const Value& key, const Value& value)
 void store_in_series(const Value& container, const Value& key, const Value& value)
 {
     Series* series = container.series;
-    int64_t position = int64_t(std::max(container.index, 0)) + key.integer - 1;
-    if (key.integer < 1 || position >= series->length)
+    int64_t position = element_position(container, key.integer);
+    if (position < 0)
         error_raise("out-of-range");
     if (series->kind == SeriesKind::Cells) {
         bool new_line = series->cells[position].has_new_line();
@@ -560,8 +570,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
                     || current.type == TypeId::String || current.type == TypeId::Binary)
                    && selector.type == TypeId::Integer) {
             Series* held = current.series;
-            int64_t position = int64_t(std::max(current.index, 0)) + selector.integer - 1;
-            if (selector.integer < 1 || position >= held->length)
+            int64_t position = element_position(current, selector.integer);
+            if (position < 0)
                 error_raise("out-of-range");
             if (held->kind != SeriesKind::Cells)
                 break;
