@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 
+#include <algorithm>
+#include <pthread.h>
 #include <sys/resource.h>
 
 namespace kelpo {
@@ -32,7 +34,18 @@ uintptr_t detail::stack_limit = default_limit();
 void stack_guard_init(size_t size)
 {
     char here;
-    detail::stack_limit = limit_for(reinterpret_cast<uintptr_t>(&here), size);
+    uintptr_t limit = limit_for(reinterpret_cast<uintptr_t>(&here), size);
+    // The caller may have less than it asks for (its thread could not be made with the
+    // stack wanted, so it runs on another): keep to the stack this thread really has.
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+        void* low = nullptr;
+        size_t room = 0;
+        if (pthread_attr_getstack(&attributes, &low, &room) == 0)
+            limit = std::max(limit, reinterpret_cast<uintptr_t>(low) + STACK_RESERVE);
+        pthread_attr_destroy(&attributes);
+    }
+    detail::stack_limit = limit;
 }
 
 void detail::stack_overflow()
