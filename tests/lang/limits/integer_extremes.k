@@ -22,3 +22,9 @@ probe reverse/part tail copy s min       ; expect: ""
 probe pick 1.2.3 min                     ; expect: none
 probe pick 1x2 min                       ; expect: none
 probe loop min [1]                       ; expect: none
+; integer arithmetic wraps, and the one division the processor traps on is answered
+probe max + 1                            ; expect: -9223372036854775808
+probe negate min                         ; expect: -9223372036854775808
+probe min * -1                           ; expect: -9223372036854775808
+probe min / -1                           ; expect: -9223372036854775808
+probe remainder min -1                   ; expect: 0
