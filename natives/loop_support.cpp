@@ -129,18 +129,28 @@ void LoopScope::restore_bindings()
     }
 }
 
+bool LoopScope::first_visit(const Series* series)
+{
+    constexpr size_t LINEAR_LIMIT = 32;
+    if (seen_set_)
+        return seen_set_->insert(series).second;
+    for (const Series* s : seen_)
+        if (s == series)
+            return false;
+    seen_.push_back(series);
+    if (seen_.size() > LINEAR_LIMIT)
+        seen_set_ = std::make_unique<std::unordered_set<const Series*>>(seen_.begin(), seen_.end());
+    return true;
+}
+
 void LoopScope::bind_series(Series* series, int depth)
 {
-    // Cycles are rare and short; look for one only once nesting is unusual.
-    if (depth > 16)
-        for (const Series* s : open_)
-            if (s == series)
-                return;
+    if (!first_visit(series))
+        return;
     if (depth >= BIND_DEPTH_LIMIT)
         error_raise("stack-overflow", "bind");
     if (depth > 16)
         stack_check();
-    open_.push_back(series);
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
         if (is_bindable_word(cell.type)) {
@@ -156,7 +166,6 @@ void LoopScope::bind_series(Series* series, int depth)
             bind_series(cell.series, depth + 1);
         }
     }
-    open_.pop_back();
 }
 
 Value LoopScope::run_body() const

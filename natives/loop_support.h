@@ -8,6 +8,8 @@
 #include "core/value.h"
 
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace kelpo {
@@ -147,13 +149,17 @@ private:
     };
 
     void bind_series(Series* series, int depth);
+    bool first_visit(const Series* series);
     void restore_bindings();
 
     Context* context_;
     Context* saved_context_;
     Value body_;
     SmallList<Rebound, 16> rebound_;
-    SmallList<const Series*, 16> open_; // series being walked, to stop at cycles
+    // Series already bound: each is walked once, so shared blocks and cycles cost nothing
+    // more. A hash set takes over once a body holds many blocks.
+    SmallList<const Series*, 16> seen_;
+    std::unique_ptr<std::unordered_set<const Series*>> seen_set_;
 };
 
 } // namespace kelpo
