@@ -108,9 +108,9 @@ Context* context_new(Context* parent)
 
 static void context_grow(Context* context)
 {
-    int32_t capacity = context->capacity * 2;
     if (int64_t(context->capacity) * 2 > SERIES_MAX_LENGTH)
         error_raise("no-memory", "context too large");
+    int32_t capacity = context->capacity * 2;
     auto* names = static_cast<Symbol**>(memory_alloc(sizeof(Symbol*) * capacity));
     auto* values = static_cast<Value*>(memory_alloc(sizeof(Value) * capacity));
     std::memcpy(names, context->names, sizeof(Symbol*) * context->count);

@@ -14,6 +14,7 @@
 #include "text/calendar.h"
 #include "text/mold.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -345,9 +346,17 @@ Value eval_get_path(const Value& path)
 
 namespace {
 
+// Halves away from zero; values beyond the integer range saturate, NaN gives 0.
 int64_t round_half_away(double d)
 {
-    return int64_t(d < 0 ? std::ceil(d - 0.5) : std::floor(d + 0.5));
+    if (std::isnan(d))
+        return 0;
+    double rounded = d < 0 ? std::ceil(d - 0.5) : std::floor(d + 0.5);
+    if (rounded >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (rounded <= -9223372036854775808.0)
+        return INT64_MIN;
+    return int64_t(rounded);
 }
 
 void store_pair(Value& cell, const Value& key, const Value& value)
@@ -399,7 +408,7 @@ void store_date(Value& cell, const Value& key, const Value& value)
         else if (value.type == TypeId::Date)
             d.zone = value.date.zone;
         else if (value.type == TypeId::Integer)
-            d.zone = int16_t(value.integer * 60);
+            d.zone = int16_t(std::clamp<int64_t>(value.integer, -546, 546) * 60);
         else
             error_raise("invalid-arg", "zone");
     } else if (text_equal_folded(name, "time")) {

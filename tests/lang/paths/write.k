@@ -30,3 +30,7 @@ nested/inner/v: 7
 probe nested/inner/v                    ; expect: 7
 probe get in disarm try [nested/none-here/v: 1] 'id   ; expect: no-field
 probe get in disarm try [d/zone: "x"] 'id             ; expect: invalid-arg
+; values beyond what a field holds saturate rather than wrap
+big: 1x2
+big/x: 1e300
+probe big                               ; expect: 9223372036854775807x2
