@@ -5,6 +5,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "eval/function.h"
+#include "natives/args.h"
 #include "natives/natives.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 namespace kelpo {
 
 namespace {
-
-Value slot(Value* args, int count, int i)
-{
-    return i < count ? args[i] : make_none();
-}
 
 // [done] holds the objects already walked: objects that refer to each other (a face
 // and its parent) are walked once each.

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/symbol.h"
+#include "natives/args.h"
 #include "natives/encoding.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@
 namespace kelpo {
 
 namespace {
-
-const Value& slot(Value* args, int count, int index)
-{
-    static const Value none {};
-    return index < count ? args[index] : none;
-}
 
 bool is_checksum_data(const Value& value)
 {

@@ -4,6 +4,7 @@
 // Output is bounded: a few megabytes of crafted input could otherwise ask for gigabytes.
 
 #include "core/errors.h"
+#include "natives/args.h"
 #include "natives/encoding.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 namespace kelpo {
 
 namespace {
-
-const Value& slot(Value* args, int count, int index)
-{
-    static const Value none {};
-    return index < count ? args[index] : none;
-}
 
 constexpr int COMPRESS_LEVEL = 6;
 constexpr uint8_t ZLIB_DEFLATE_HEADER = 0x78; // deflate, 32 KiB window

@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "natives/args.h"
 #include "natives/convert_detail.h"
 #include "natives/math.h"
 #include "text/mold.h"
@@ -25,11 +26,6 @@ namespace kelpo {
 using namespace convert;
 
 namespace {
-
-Value slot(Value* args, int count, int i)
-{
-    return i < count ? args[i] : make_none();
-}
 
 MakeHandover make_handovers[TYPE_COUNT] = {};
 

@@ -4,6 +4,7 @@
 
 #include "natives/encoding.h"
 
+#include "natives/args.h"
 #include "text/enbase.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace kelpo {
 
 namespace {
-
-const Value& slot(Value* args, int count, int index)
-{
-    static const Value none {};
-    return index < count ? args[index] : none;
-}
 
 // The base of /base: 2 and 16 as given, anything else 64.
 int base_argument(Value* args, int count, int flag_slot)

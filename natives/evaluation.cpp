@@ -6,6 +6,7 @@
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "natives/args.h"
 #include "natives/natives.h"
 
 #include <string>
@@ -14,11 +15,6 @@
 namespace kelpo {
 
 namespace {
-
-Value slot(Value* args, int count, int i)
-{
-    return i < count ? args[i] : make_none();
-}
 
 Value compose_block(const Value& block, bool deep, bool only, int depth)
 {

@@ -6,6 +6,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/loading.h"
+#include "natives/args.h"
 #include "natives/natives.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -26,16 +27,6 @@ bool (*read_url_hook)(const Value& url, std::string& bytes) = nullptr;
 void (*write_file_hook)(const Value& target, const std::string& bytes) = nullptr;
 
 namespace {
-
-Value slot(Value* args, int count, int i)
-{
-    return i < count ? args[i] : make_none();
-}
-
-bool slot_flag(Value* args, int count, int i)
-{
-    return i < count && is_truthy(args[i]);
-}
 
 // A block holding exactly one value gives that value.
 Value single_or_block(const Value& block)

@@ -16,6 +16,7 @@
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "natives/args.h"
 #include "natives/convert.h"
 #include "natives/convert_detail.h"
 
@@ -26,11 +27,6 @@
 namespace kelpo {
 
 namespace {
-
-Value slot(Value* args, int count, int i)
-{
-    return i < count ? args[i] : make_none();
-}
 
 Symbol* self_symbol()
 {

@@ -5,6 +5,7 @@
 
 #include "core/series.h"
 #include "eval/eval.h"
+#include "natives/args.h"
 #include "text/mold.h"
 
 #include <cstdio>
@@ -13,13 +14,6 @@
 namespace kelpo {
 
 namespace {
-
-// The argument in [slot], or none when the call supplied fewer slots.
-const Value& slot(Value* args, int count, int slot)
-{
-    static const Value none {};
-    return slot < count ? args[slot] : none;
-}
 
 bool refinement_set(Value* args, int count, int flag_slot)
 {

@@ -28,6 +28,7 @@
 #include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "eval/eval.h"
+#include "natives/args.h"
 #include "natives/compare.h"
 #include "text/mold.h"
 
@@ -728,12 +729,6 @@ bool is_parse_input(TypeId type)
     return type == TypeId::Block || type == TypeId::String || type == TypeId::Binary
         || type == TypeId::File || type == TypeId::Url || type == TypeId::Email
         || type == TypeId::Tag;
-}
-
-const Value& slot(Value* args, int count, int index)
-{
-    static const Value none {};
-    return index < count ? args[index] : none;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/series.h"
+#include "natives/args.h"
 #include "ports/file_names.h"
 #include "text/mold.h"
 #include "text/script_files.h"
@@ -25,12 +26,6 @@
 namespace kelpo {
 
 namespace {
-
-const Value& slot(Value* args, int count, int i)
-{
-    static const Value none {};
-    return i < count ? args[i] : none;
-}
 
 bool is_file_text(const Value& value)
 {

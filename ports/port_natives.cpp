@@ -11,6 +11,7 @@
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "natives/args.h"
 #include "natives/loading.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr int WAIT_SLICE_MS = 200;
 constexpr size_t WAIT_PORTS_MAX = 64;
-
-const Value& slot(Value* args, int count, int i)
-{
-    static const Value none {};
-    return i < count ? args[i] : none;
-}
 
 bool flag(Value* args, int count, int i)
 {

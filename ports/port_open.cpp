@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "natives/args.h"
 #include "ports/files.h"
 #include "ports/ports.h"
 #include "text/script_files.h"
@@ -13,12 +14,6 @@
 namespace kelpo {
 
 namespace {
-
-const Value& slot(Value* args, int count, int i)
-{
-    static const Value none {};
-    return i < count ? args[i] : none;
-}
 
 bool flag(Value* args, int count, int i)
 {
