@@ -3112,7 +3112,7 @@
                 ]
                 focal-face: none
                 caret: none
-                vid: none
+                vld: none
             ]
         ]
     ]

@@ -1,7 +1,7 @@
 // natives/convert.cpp: the dispatch of `make` and `to` over the target datatype, the
 // to- family, to-hex and the as- views.
 //
-// `to` converts one value; `make` builds a new one from a specification. Where both
+// `to` converts one value; `make` builds a new one from a spec. Where both
 // accept a spec they agree: `make integer! "12"` is 12, as `to` gives it, never a
 // made-up 0. `make` differs only where a spec means something else to it: an integer is
 // the capacity of a new series, an object is a prototype, and function!, object!,
