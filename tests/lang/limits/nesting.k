@@ -10,6 +10,7 @@ probe length? load head insert/dup copy "" "(" 1000000    ; expect: 1
 deep: copy [] loop 1000000 [deep: reduce [deep]]
 probe (length? mold deep) < 100000                        ; expect: true
 probe get in disarm try [parse [] deep] 'id               ; expect: stack-overflow
+probe get in disarm try [bind deep make object! [x: 1]] 'id   ; expect: stack-overflow
 ; Rules that call themselves without consuming input.
 rule: [rule]
 probe get in disarm try [parse "a" rule] 'id              ; expect: stack-overflow
