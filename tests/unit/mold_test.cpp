@@ -611,8 +611,8 @@ TEST(MoldRoundTrip, CorpusMoldsStably)
         "http://a.b/c?d=^e who@where.org ftp://u:p@h/x",
         "#abc # #none #[FF8000] #[a b] #[none] #[true] #[false] #abc^def",
         "<a href=x> <b^c> <x\ny>",
-        "#{} #{616263} 64#{YWJj} "
-        "#{000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20}",
+        ("#{} #{616263} 64#{YWJj} "
+         "#{000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20}"),
         "[] [a b] [a\nb] [\n] [a [b\nc]] (a b) [\na\n] [a\n\n] [[[[]]]] [a (b\nc) d]",
         "[\n    a: 1\n    b: [\n        c\n    ]\n]",
         "a/b/c :a/b 'a/b a/b: a/1/2.5/3x4 a/(b)/\"s\"/:c a/'b",
