@@ -312,7 +312,7 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");
         NativeScope scope(record);
         Value result {};
-        record->handler(result, slots, count);
+        record->handler(result, Args(slots, count));
         return result;
     }
     stack_check();

@@ -4,7 +4,7 @@
 // Uses: core/, eval/function.h, eval/eval.h.
 #pragma once
 
-#include "eval/function.h"
+#include "core/function.h"
 
 #include <string_view>
 

@@ -68,7 +68,7 @@ bool is_disarmed_row(int index)
     return false;
 }
 
-void refuse(Value&, Value*, int)
+void refuse(Value&, Args)
 {
     error_raise("fuzz-disarmed");
 }

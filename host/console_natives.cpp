@@ -4,7 +4,7 @@
 #include "host/console_natives.h"
 
 #include "core/context.h"
-#include "eval/function.h"
+#include "core/function.h"
 #include "text/mold.h"
 
 #include <cstdio>
@@ -12,13 +12,13 @@
 
 namespace kelpo {
 
-void native_quit(Value&, Value*, int)
+void native_quit(Value&, Args)
 {
     std::fflush(stdout);
     std::exit(0);
 }
 
-void native_halt(Value&, Value*, int)
+void native_halt(Value&, Args)
 {
     std::fflush(stdout);
     std::exit(0);
@@ -59,9 +59,9 @@ void print_word_help(const Value& word)
 
 } // namespace
 
-void native_help(Value& result, Value* args, int count)
+void native_help(Value& result, Args args)
 {
-    Value subject = count > 0 ? args[0] : make_none();
+    Value subject = args[0];
     if (subject.type == TypeId::None || subject.type == TypeId::Unset) {
         std::printf("KELPO 2 clone -- help\n"
                     "  help word        show information about a word\n"
@@ -76,32 +76,32 @@ void native_help(Value& result, Value* args, int count)
     result = make_none();
 }
 
-void native_trace(Value& result, Value*, int)
+void native_trace(Value& result, Args)
 {
     result = make_none();
 }
 
-void native_secure(Value& result, Value* args, int count)
+void native_secure(Value& result, Args args)
 {
-    result = count > 0 ? args[0] : make_none();
+    result = args[0];
 }
 
-void native_path(Value& result, Value* args, int count)
+void native_path(Value& result, Args args)
 {
-    result = count > 0 ? args[0] : make_none();
+    result = args[0];
 }
 
-void native_script_q(Value& result, Value*, int)
+void native_script_q(Value& result, Args)
 {
     result = make_logic(true);
 }
 
-void native_input_q(Value& result, Value*, int)
+void native_input_q(Value& result, Args)
 {
     result = make_logic(false);
 }
 
-void native_connected_q(Value& result, Value*, int)
+void native_connected_q(Value& result, Args)
 {
     result = make_logic(false);
 }

@@ -4,7 +4,7 @@
 // Uses: eval/function.h (NativeHandler).
 #pragma once
 
-#include "eval/function.h"
+#include "core/function.h"
 
 namespace kelpo {
 

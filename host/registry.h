@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/value.h"
-#include "eval/function.h"
+#include "core/function.h"
 
 #include <string_view>
 

@@ -7,28 +7,28 @@
 
 namespace kelpo {
 
-void native_spec(Value& result, Value* args, int count)
+void native_spec(Value& result, Args args)
 {
     // `do` may call a native with no slots at all; an absent spec parses as empty.
-    Value spec = count > 0 ? args[0] : make_none();
+    Value spec = args[0];
     result = make_native(make_spec_native_record(spec));
 }
 
-void native_pass_through(Value& result, Value* args, int count)
+void native_pass_through(Value& result, Args args)
 {
-    if (count > 0)
+    if (args.count() > 0)
         result = args[0];
 }
 
-void native_do_nothing(Value&, Value*, int)
+void native_do_nothing(Value&, Args)
 {
 }
 
-void native_stats(Value&, Value*, int)
+void native_stats(Value&, Args)
 {
 }
 
-void native_recycle(Value&, Value*, int)
+void native_recycle(Value&, Args)
 {
     memory_collect();
 }

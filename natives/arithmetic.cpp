@@ -25,7 +25,6 @@ constexpr int64_t MONEY_UNIT = 10000; // ten-thousandths per whole unit
 // Tuple arithmetic clamps to 0..255, so a number beyond this magnitude acts like it.
 constexpr int64_t TUPLE_OPERAND_LIMIT = 65536;
 
-using math_detail::slot;
 
 bool is_number(const Value& v)
 {
@@ -577,54 +576,54 @@ Value arithmetic(ArithOp op, const Value& a, const Value& b)
 
 // The integer pairs of add, subtract and multiply are the hot path of every counting
 // loop: they skip the dispatcher.
-void native_add(Value& result, Value* args, int count)
+void native_add(Value& result, Args args)
 {
-    const Value& a = slot(args, count, 0);
-    const Value& b = slot(args, count, 1);
+    const Value& a = args[0];
+    const Value& b = args[1];
     if (a.type == TypeId::Integer && b.type == TypeId::Integer)
         result = make_integer(wrap_add(a.integer, b.integer));
     else
         result = arithmetic(ArithOp::Add, a, b);
 }
 
-void native_subtract(Value& result, Value* args, int count)
+void native_subtract(Value& result, Args args)
 {
-    const Value& a = slot(args, count, 0);
-    const Value& b = slot(args, count, 1);
+    const Value& a = args[0];
+    const Value& b = args[1];
     if (a.type == TypeId::Integer && b.type == TypeId::Integer)
         result = make_integer(wrap_subtract(a.integer, b.integer));
     else
         result = arithmetic(ArithOp::Subtract, a, b);
 }
 
-void native_multiply(Value& result, Value* args, int count)
+void native_multiply(Value& result, Args args)
 {
-    const Value& a = slot(args, count, 0);
-    const Value& b = slot(args, count, 1);
+    const Value& a = args[0];
+    const Value& b = args[1];
     if (a.type == TypeId::Integer && b.type == TypeId::Integer)
         result = make_integer(wrap_multiply(a.integer, b.integer));
     else
         result = arithmetic(ArithOp::Multiply, a, b);
 }
 
-void native_divide(Value& result, Value* args, int count)
+void native_divide(Value& result, Args args)
 {
-    result = arithmetic(ArithOp::Divide, slot(args, count, 0), slot(args, count, 1));
+    result = arithmetic(ArithOp::Divide, args[0], args[1]);
 }
 
-void native_remainder(Value& result, Value* args, int count)
+void native_remainder(Value& result, Args args)
 {
-    result = arithmetic(ArithOp::Remainder, slot(args, count, 0), slot(args, count, 1));
+    result = arithmetic(ArithOp::Remainder, args[0], args[1]);
 }
 
-void native_power(Value& result, Value* args, int count)
+void native_power(Value& result, Args args)
 {
-    result = arithmetic(ArithOp::Power, slot(args, count, 0), slot(args, count, 1));
+    result = arithmetic(ArithOp::Power, args[0], args[1]);
 }
 
-void native_negate(Value& result, Value* args, int count)
+void native_negate(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     switch (v.type) {
     case TypeId::Integer:
         result = make_integer(wrap_negate(v.integer));
@@ -647,9 +646,9 @@ void native_negate(Value& result, Value* args, int count)
     }
 }
 
-void native_absolute(Value& result, Value* args, int count)
+void native_absolute(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     auto magnitude = [](int64_t n) { return n < 0 ? wrap_negate(n) : n; };
     switch (v.type) {
     case TypeId::Integer:
@@ -675,11 +674,11 @@ void native_absolute(Value& result, Value* args, int count)
     }
 }
 
-void native_shift(Value& result, Value* args, int count)
+void native_shift(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    const Value& bits = slot(args, count, 1);
-    bool logical = is_truthy(slot(args, count, 3));
+    const Value& v = args[0];
+    const Value& bits = args[1];
+    bool logical = args.given(3);
     if (v.type != TypeId::Integer || bits.type != TypeId::Integer) {
         result = v;
         return;

@@ -4,8 +4,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "eval/function.h"
-#include "natives/args.h"
+#include "core/function.h"
 #include "natives/natives.h"
 
 #include <algorithm>
@@ -61,10 +60,10 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
 
 } // namespace
 
-void native_bind(Value& result, Value* args, int count)
+void native_bind(Value& result, Args args)
 {
-    Value words = slot(args, count, 0);
-    Value known = slot(args, count, 1);
+    Value words = args[0];
+    Value known = args[1];
     result = words;
     Context* target = nullptr;
     if (is_word(known))
@@ -81,20 +80,20 @@ void native_bind(Value& result, Value* args, int count)
     }
 }
 
-void native_unbind(Value& result, Value* args, int count)
+void native_unbind(Value& result, Args args)
 {
-    result = slot(args, count, 0);
+    result = args[0];
 }
 
-void native_bound_q(Value& result, Value*, int)
+void native_bound_q(Value& result, Args)
 {
     result = make_logic(true);
 }
 
-void native_in(Value& result, Value* args, int count)
+void native_in(Value& result, Args args)
 {
-    Value object = slot(args, count, 0);
-    Value word = slot(args, count, 1);
+    Value object = args[0];
+    Value word = args[1];
     result = make_none();
     if (object.type != TypeId::Object || word.type != TypeId::Word)
         return;
@@ -102,10 +101,10 @@ void native_in(Value& result, Value* args, int count)
     word_bind(result, object.context);
 }
 
-void native_use(Value& result, Value* args, int count)
+void native_use(Value& result, Args args)
 {
-    Value words = slot(args, count, 0);
-    Value body = slot(args, count, 1);
+    Value words = args[0];
+    Value body = args[1];
     Context* context = context_new(current_context);
     std::vector<Symbol*> names;
     auto add = [&](const Value& word) {
@@ -128,10 +127,10 @@ void native_use(Value& result, Value* args, int count)
     result = is_block_type(body.type) ? eval_block(body, context) : body;
 }
 
-void native_set(Value& result, Value* args, int count)
+void native_set(Value& result, Args args)
 {
-    Value target = slot(args, count, 0);
-    Value value = slot(args, count, 1);
+    Value target = args[0];
+    Value value = args[1];
     result = value;
     if (is_word(target)) {
         assign_word(target, value);
@@ -170,9 +169,9 @@ void native_set(Value& result, Value* args, int count)
     }
 }
 
-void native_get(Value& result, Value* args, int count)
+void native_get(Value& result, Args args)
 {
-    Value word = slot(args, count, 0);
+    Value word = args[0];
     result = make_none();
     if (!is_word(word))
         return;
@@ -180,25 +179,25 @@ void native_get(Value& result, Value* args, int count)
         result = *cell;
 }
 
-void native_unset(Value& result, Value* args, int count)
+void native_unset(Value& result, Args args)
 {
-    Value word = slot(args, count, 0);
+    Value word = args[0];
     if (is_word(word))
         if (Value* cell = lookup_word(word))
             *cell = make_unset();
     result = make_unset();
 }
 
-void native_value_q(Value& result, Value* args, int count)
+void native_value_q(Value& result, Args args)
 {
-    Value word = slot(args, count, 0);
+    Value word = args[0];
     const Value* cell = is_word(word) ? lookup_word(word) : nullptr;
     result = make_logic(cell && cell->type != TypeId::Unset);
 }
 
-void native_alias(Value& result, Value* args, int count)
+void native_alias(Value& result, Args args)
 {
-    result = slot(args, count, 0);
+    result = args[0];
 }
 
 } // namespace kelpo

@@ -4,7 +4,6 @@
 
 #include "core/errors.h"
 #include "core/symbol.h"
-#include "natives/args.h"
 #include "natives/encoding.h"
 
 #include <algorithm>
@@ -175,17 +174,17 @@ uint32_t table_hash(Bytes data)
 
 } // namespace
 
-void native_checksum(Value& result, Value* args, int count)
+void native_checksum(Value& result, Args args)
 {
-    const Value& data_value = slot(args, count, 0);
-    const bool tcp = is_truthy(slot(args, count, 1));
-    const bool secure = is_truthy(slot(args, count, 2));
-    const bool hash = is_truthy(slot(args, count, 3));
-    const Value& size = slot(args, count, 4);
-    const bool method = is_truthy(slot(args, count, 5));
-    const Value& method_word = slot(args, count, 6);
-    const bool keyed = is_truthy(slot(args, count, 7));
-    const Value& key = slot(args, count, 8);
+    const Value& data_value = args[0];
+    const bool tcp = args.given(1);
+    const bool secure = args.given(2);
+    const bool hash = args.given(3);
+    const Value& size = args[4];
+    const bool method = args.given(5);
+    const Value& method_word = args[6];
+    const bool keyed = args.given(7);
+    const Value& key = args[8];
 
     if (!is_checksum_data(data_value))
         error_raise_arg("checksum", "data", "any-string!");

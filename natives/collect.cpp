@@ -40,19 +40,19 @@ bool can_collect_into(const Value& output)
 
 } // namespace
 
-void native_collect(Value& result, Value* args, int count)
+void native_collect(Value& result, Args args)
 {
-    Value body = arg_or_none(args, count, 0);
-    bool into = count > 2 && is_truthy(args[1]) && can_collect_into(args[2]);
+    Value body = args[0];
+    bool into = args.count() > 2 && args.given(1) && can_collect_into(args[2]);
     result = into ? args[2] : make_block();
     result.flags = 0;
     CollectScope scope(result);
     eval_branch(body);
 }
 
-void native_keep(Value& result, Value* args, int count)
+void native_keep(Value& result, Args args)
 {
-    result = arg_or_none(args, count, 0);
+    result = args[0];
     if (collect_target.type == TypeId::None)
         return;
     Series* out = collect_target.series;

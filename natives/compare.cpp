@@ -20,7 +20,6 @@ namespace kelpo {
 
 namespace {
 
-using math_detail::slot;
 
 int sign_of(bool less, bool greater)
 {
@@ -352,30 +351,30 @@ bool numbers_unordered(const Value& a, const Value& b)
         || (b.type == TypeId::Decimal && std::isnan(b.decimal));
 }
 
-void native_equal_q(Value& result, Value* args, int count)
+void native_equal_q(Value& result, Args args)
 {
-    result = make_logic(values_equal(slot(args, count, 0), slot(args, count, 1), Equality::Loose));
+    result = make_logic(values_equal(args[0], args[1], Equality::Loose));
 }
 
-void native_not_equal_q(Value& result, Value* args, int count)
+void native_not_equal_q(Value& result, Args args)
 {
-    result = make_logic(!values_equal(slot(args, count, 0), slot(args, count, 1), Equality::Loose));
+    result = make_logic(!values_equal(args[0], args[1], Equality::Loose));
 }
 
-void native_strict_equal_q(Value& result, Value* args, int count)
+void native_strict_equal_q(Value& result, Args args)
 {
-    result = make_logic(values_equal(slot(args, count, 0), slot(args, count, 1), Equality::Strict));
+    result = make_logic(values_equal(args[0], args[1], Equality::Strict));
 }
 
-void native_strict_not_equal_q(Value& result, Value* args, int count)
+void native_strict_not_equal_q(Value& result, Args args)
 {
     result
-        = make_logic(!values_equal(slot(args, count, 0), slot(args, count, 1), Equality::Strict));
+        = make_logic(!values_equal(args[0], args[1], Equality::Strict));
 }
 
-void native_same_q(Value& result, Value* args, int count)
+void native_same_q(Value& result, Args args)
 {
-    result = make_logic(values_equal(slot(args, count, 0), slot(args, count, 1), Equality::Same));
+    result = make_logic(values_equal(args[0], args[1], Equality::Same));
 }
 
 namespace {
@@ -428,34 +427,34 @@ Value extreme(const Value& a, const Value& b, bool maximum)
 
 } // namespace
 
-void native_lesser_q(Value& result, Value* args, int count)
+void native_lesser_q(Value& result, Args args)
 {
-    result = make_logic(ordered(slot(args, count, 0), slot(args, count, 1), Order::Lesser));
+    result = make_logic(ordered(args[0], args[1], Order::Lesser));
 }
 
-void native_greater_q(Value& result, Value* args, int count)
+void native_greater_q(Value& result, Args args)
 {
-    result = make_logic(ordered(slot(args, count, 0), slot(args, count, 1), Order::Greater));
+    result = make_logic(ordered(args[0], args[1], Order::Greater));
 }
 
-void native_lesser_or_equal_q(Value& result, Value* args, int count)
+void native_lesser_or_equal_q(Value& result, Args args)
 {
-    result = make_logic(ordered(slot(args, count, 0), slot(args, count, 1), Order::LesserOrEqual));
+    result = make_logic(ordered(args[0], args[1], Order::LesserOrEqual));
 }
 
-void native_greater_or_equal_q(Value& result, Value* args, int count)
+void native_greater_or_equal_q(Value& result, Args args)
 {
-    result = make_logic(ordered(slot(args, count, 0), slot(args, count, 1), Order::GreaterOrEqual));
+    result = make_logic(ordered(args[0], args[1], Order::GreaterOrEqual));
 }
 
-void native_minimum(Value& result, Value* args, int count)
+void native_minimum(Value& result, Args args)
 {
-    result = extreme(slot(args, count, 0), slot(args, count, 1), false);
+    result = extreme(args[0], args[1], false);
 }
 
-void native_maximum(Value& result, Value* args, int count)
+void native_maximum(Value& result, Args args)
 {
-    result = extreme(slot(args, count, 0), slot(args, count, 1), true);
+    result = extreme(args[0], args[1], true);
 }
 
 } // namespace kelpo

@@ -4,7 +4,6 @@
 // Output is bounded: a few megabytes of crafted input could otherwise ask for gigabytes.
 
 #include "core/errors.h"
-#include "natives/args.h"
 #include "natives/encoding.h"
 
 #include <algorithm>
@@ -84,9 +83,9 @@ InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t lim
     return result;
 }
 
-void native_compress(Value& result, Value* args, int count)
+void native_compress(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     const uint8_t* data = nullptr;
     size_t length = 0;
     if (value.type == TypeId::String) {
@@ -116,9 +115,9 @@ void native_compress(Value& result, Value* args, int count)
     result = make_binary(buffer.data(), size + 4);
 }
 
-void native_decompress(Value& result, Value* args, int count)
+void native_decompress(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     if (value.type != TypeId::Binary) {
         result = value;
         return;

@@ -109,32 +109,32 @@ bool switch_label_matches(const Value& value, const Value& label)
 
 } // namespace
 
-void native_if(Value& result, Value* args, int count)
+void native_if(Value& result, Args args)
 {
-    if (count < 2)
+    if (args.count() < 2)
         return;
-    if (is_truthy(args[0]))
+    if (args.given(0))
         result = eval_branch(args[1]);
-    else if (count > 3 && is_truthy(args[2]))
+    else if (args.count() > 3 && args.given(2))
         result = eval_branch(args[3]);
 }
 
-void native_either(Value& result, Value* args, int count)
+void native_either(Value& result, Args args)
 {
-    if (count < 3)
+    if (args.count() < 3)
         return;
-    result = eval_branch(is_truthy(args[0]) ? args[1] : args[2]);
+    result = eval_branch(args.given(0) ? args[1] : args[2]);
 }
 
-void native_unless(Value& result, Value* args, int count)
+void native_unless(Value& result, Args args)
 {
-    if (count >= 2 && !is_truthy(args[0]))
+    if (args.count() >= 2 && !args.given(0))
         result = eval_branch(args[1]);
 }
 
-void native_any(Value& result, Value* args, int count)
+void native_any(Value& result, Args args)
 {
-    if (count < 1)
+    if (args.count() < 1)
         return;
     const Value& block = args[0];
     if (!is_evaluable_block(block)) {
@@ -151,9 +151,9 @@ void native_any(Value& result, Value* args, int count)
     }
 }
 
-void native_all(Value& result, Value* args, int count)
+void native_all(Value& result, Args args)
 {
-    if (count < 1)
+    if (args.count() < 1)
         return;
     const Value& block = args[0];
     if (!is_evaluable_block(block)) {
@@ -170,12 +170,12 @@ void native_all(Value& result, Value* args, int count)
     result = last;
 }
 
-void native_case(Value& result, Value* args, int count)
+void native_case(Value& result, Args args)
 {
-    if (count < 1 || args[0].type != TypeId::Block)
+    if (args.count() < 1 || args[0].type != TypeId::Block)
         return;
     const Value block = args[0];
-    bool all = count > 1 && is_truthy(args[1]);
+    bool all = args.given(1);
     int32_t index = 0;
     while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
         Value condition = eval_expression(block, index);
@@ -192,13 +192,13 @@ void native_case(Value& result, Value* args, int count)
     }
 }
 
-void native_switch(Value& result, Value* args, int count)
+void native_switch(Value& result, Args args)
 {
-    if (count < 2)
+    if (args.count() < 2)
         return;
     const Value value = args[0];
     const Value cases = args[1];
-    bool all = count > 4 && is_truthy(args[4]);
+    bool all = args.given(4);
     bool any_ran = false;
     if (cases.type == TypeId::Block) {
         bool matched = false;
@@ -217,17 +217,17 @@ void native_switch(Value& result, Value* args, int count)
             }
         }
     }
-    if (!any_ran && count > 3 && is_truthy(args[2]))
+    if (!any_ran && args.count() > 3 && args.given(2))
         result = eval_single(args[3]);
 }
 
-void native_else(Value& result, Value* args, int count)
+void native_else(Value& result, Args args)
 {
-    if (count > 0)
+    if (args.count() > 0)
         result = args[0];
 }
 
-void native_comment(Value&, Value*, int)
+void native_comment(Value&, Args)
 {
 }
 

@@ -12,7 +12,6 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
-#include "natives/args.h"
 #include "natives/convert_detail.h"
 #include "natives/math.h"
 #include "text/mold.h"
@@ -29,10 +28,10 @@ namespace {
 
 MakeHandover make_handovers[TYPE_COUNT] = {};
 
-Value hand_over(TypeId type, Value* args, int count)
+Value hand_over(TypeId type, Args args)
 {
     if (MakeHandover handover = make_handovers[type_number(type)])
-        return handover(args, count);
+        return handover(args);
     error_raise("native-not-implemented", "make " + std::string(type_name(type)));
 }
 
@@ -162,9 +161,9 @@ Value convert_to(TypeId target, const Value& value)
     raise_invalid(target, value);
 }
 
-Value convert_make(TypeId target, Value* args, int count)
+Value convert_make(TypeId target, Args args)
 {
-    Value spec = slot(args, count, 1);
+    Value spec = args[1];
     switch (target) {
     case TypeId::String:
     case TypeId::File:
@@ -193,25 +192,25 @@ Value convert_make(TypeId target, Value* args, int count)
             raise_invalid_spec(target, spec);
         return make_object_from(nullptr, spec);
     case TypeId::Function:
-        return make_function_from(args, count);
+        return make_function_from(args);
     case TypeId::Image:
         return make_image_from(spec);
     case TypeId::Bitset:
         return to_bitset(spec, true);
     case TypeId::Routine:
         // A routine needs a library and the function's name after its spec.
-        if (count < 4 || spec.type != TypeId::Block)
+        if (args.count() < 4 || spec.type != TypeId::Block)
             error_raise("invalid-arg", "routine!");
         if (args[2].type != TypeId::Library)
             error_raise("invalid-arg", "library!");
-        return hand_over(target, args, count);
+        return hand_over(target, args);
     case TypeId::Struct:
         if (spec.type != TypeId::Block)
             error_raise("invalid-arg", "struct!");
-        return hand_over(target, args, count);
+        return hand_over(target, args);
     case TypeId::Library:
     case TypeId::Port:
-        return hand_over(target, args, count);
+        return hand_over(target, args);
     case TypeId::Native:
     case TypeId::Op:
     case TypeId::Vector:
@@ -226,13 +225,13 @@ void set_make_handover(TypeId type, MakeHandover handover)
     make_handovers[type_number(type)] = handover;
 }
 
-void native_make(Value& result, Value* args, int count)
+void native_make(Value& result, Args args)
 {
-    Value type = slot(args, count, 0);
-    Value spec = slot(args, count, 1);
+    Value type = args[0];
+    Value spec = args[1];
     switch (type.type) {
     case TypeId::Datatype:
-        result = convert_make(type.datatype, args, count);
+        result = convert_make(type.datatype, args);
         return;
     case TypeId::Object:
         if (spec.type != TypeId::Block && spec.type != TypeId::None)
@@ -254,27 +253,27 @@ void native_make(Value& result, Value* args, int count)
         return;
     }
     Value slots[2] = { make_datatype(type.type), spec };
-    result = convert_make(type.type, slots, 2);
+    result = convert_make(type.type, Args(slots, 2));
 }
 
-void native_to(Value& result, Value* args, int count)
+void native_to(Value& result, Args args)
 {
-    Value spec = slot(args, count, 1);
-    result = convert_to(target_of(slot(args, count, 0)), spec);
+    Value spec = args[1];
+    result = convert_to(target_of(args[0]), spec);
     result.set_new_line(spec.has_new_line());
 }
 
 #define KELPO_DEFINE_TO_NATIVE(name, id)                                                           \
-    void native_##name(Value& result, Value* args, int count)                                      \
+    void native_##name(Value& result, Args args)                                      \
     {                                                                                              \
-        result = convert_to(TypeId::id, slot(args, count, 0));                                     \
+        result = convert_to(TypeId::id, args[0]);                                     \
     }
 KELPO_TO_NATIVES(KELPO_DEFINE_TO_NATIVE)
 #undef KELPO_DEFINE_TO_NATIVE
 
-void native_to_hex(Value& result, Value* args, int count)
+void native_to_hex(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
+    Value value = args[0];
     char digits[2 * TUPLE_MAX + 1];
     int64_t n = 0;
     switch (value.type) {
@@ -325,9 +324,9 @@ void series_make_text(Series* series)
 
 } // namespace
 
-void native_as_string(Value& result, Value* args, int count)
+void native_as_string(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
+    Value value = args[0];
     if (value.type == TypeId::String) {
         result = value;
         return;
@@ -338,9 +337,9 @@ void native_as_string(Value& result, Value* args, int count)
     result = make_series_value(TypeId::String, value.series, value.index);
 }
 
-void native_as_binary(Value& result, Value* args, int count)
+void native_as_binary(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
+    Value value = args[0];
     if (value.type == TypeId::Binary) {
         result = value;
         return;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/args.h"
 #include "core/value.h"
 
 namespace kelpo {
@@ -20,7 +21,7 @@ Value convert_to(TypeId target, const Value& value);
 
 // The value of `make` with a datatype in slot 0 of [args] ([count] slots, 2 to 4: the
 // special arity of make).
-Value convert_make(TypeId target, Value* args, int count);
+Value convert_make(TypeId target, Args args);
 
 // A new object whose parent is the current context: a clone of [prototype] (null for
 // none) with `self` set, extended by the evaluated [spec] block.
@@ -32,7 +33,7 @@ bool value_is_port(const Value& value);
 // Makers installed by later subsystems: `make routine!`, `make struct!` and
 // `make library!` come from the foreign-function layer. Until one is installed, making
 // such a value raises "native-not-implemented". [args] are make's slots.
-using MakeHandover = Value (*)(Value* args, int count);
+using MakeHandover = Value (*)(Args args);
 void set_make_handover(TypeId type, MakeHandover handover);
 
 // `to image!` of a face: installed by the face renderer.
@@ -42,16 +43,16 @@ void set_face_image_renderer(FaceImageRenderer renderer);
 // Handlers. Shape: (result, argument slots, slot count).
 
 // natives/convert.cpp
-void native_make(Value& result, Value* args, int count); // type spec (special arity)
-void native_to(Value& result, Value* args, int count); // type spec
+void native_make(Value& result, Args args); // type spec (special arity)
+void native_to(Value& result, Args args); // type spec
 // to-hex value: an issue! of eight upper-case hex digits (sixteen when the number
 // does not fit in 32 bits) of an integer, a char's code or a rounded decimal; two per
 // component of a tuple.
-void native_to_hex(Value& result, Value* args, int count);
+void native_to_hex(Value& result, Args args);
 // as-string string, as-binary string: the other datatype over the same series, at the
 // same position; text keeps its NUL terminator, so a binary seen as text is safe.
-void native_as_string(Value& result, Value* args, int count);
-void native_as_binary(Value& result, Value* args, int count);
+void native_as_string(Value& result, Args args);
+void native_as_binary(Value& result, Args args);
 
 // The to- family: `to` with a fixed datatype. to-hash, to-list, to-map and to-typeset
 // all convert to block!.
@@ -68,7 +69,7 @@ void native_as_binary(Value& result, Value* args, int count);
     X(to_object, Object) X(to_paren, Paren) X(to_bitset, Bitset)
 // clang-format on
 
-#define KELPO_DECLARE_TO_NATIVE(name, id) void native_##name(Value& result, Value* args, int count);
+#define KELPO_DECLARE_TO_NATIVE(name, id) void native_##name(Value& result, Args args);
 KELPO_TO_NATIVES(KELPO_DECLARE_TO_NATIVE)
 #undef KELPO_DECLARE_TO_NATIVE
 
@@ -77,16 +78,16 @@ KELPO_TO_NATIVES(KELPO_DECLARE_TO_NATIVE)
 // set-word takes the value after it as written (the words none, true, false, on, off,
 // yes and no stand for their values, lit-words and lit-paths become words and paths),
 // so data from outside can never run code. /with clones the object first.
-void native_construct(Value& result, Value* args, int count);
+void native_construct(Value& result, Args args);
 // with prototype spec: a clone of the prototype whose series keep their words'
 // bindings, extended by the spec: set-words evaluate, a word takes the next value as
 // written (a paren evaluated).
-void native_with(Value& result, Value* args, int count);
+void native_with(Value& result, Args args);
 
 // natives/types.cpp
 // type? value /word: the value's datatype (port! for a port); with /word its name as
 // a word.
-void native_type_q(Value& result, Value* args, int count);
+void native_type_q(Value& result, Args args);
 
 // Predicates answering whether a value is of exactly one datatype.
 // clang-format off
@@ -103,22 +104,22 @@ void native_type_q(Value& result, Value* args, int count);
     X(symbol_q, Word)
 // clang-format on
 
-#define KELPO_DECLARE_PREDICATE(name, id) void native_##name(Value& result, Value* args, int count);
+#define KELPO_DECLARE_PREDICATE(name, id) void native_##name(Value& result, Args args);
 KELPO_EXACT_TYPE_PREDICATES(KELPO_DECLARE_PREDICATE)
 #undef KELPO_DECLARE_PREDICATE
 
 // Predicates over groups of datatypes.
-void native_number_q(Value& result, Value* args, int count); // integer!, decimal!
-void native_function_q(Value& result, Value* args, int count); // function!, native!
-void native_any_function_q(Value& result, Value* args, int count); // and op!, routine!
-void native_op_q(Value& result, Value* args, int count); // a native! operator
-void native_any_string_q(Value& result, Value* args, int count);
-void native_any_block_q(Value& result, Value* args, int count); // block!, paren!
-void native_any_word_q(Value& result, Value* args, int count);
-void native_any_path_q(Value& result, Value* args, int count);
+void native_number_q(Value& result, Args args); // integer!, decimal!
+void native_function_q(Value& result, Args args); // function!, native!
+void native_any_function_q(Value& result, Args args); // and op!, routine!
+void native_op_q(Value& result, Args args); // a native! operator
+void native_any_string_q(Value& result, Args args);
+void native_any_block_q(Value& result, Args args); // block!, paren!
+void native_any_word_q(Value& result, Args args);
+void native_any_path_q(Value& result, Args args);
 // series?: the string types, binary!, block!, paren! and image!.
-void native_series_q(Value& result, Value* args, int count);
-void native_event_q(Value& result, Value* args, int count); // always false
-void native_port_q(Value& result, Value* args, int count);
+void native_series_q(Value& result, Args args);
+void native_event_q(Value& result, Args args); // always false
+void native_port_q(Value& result, Args args);
 
 } // namespace kelpo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/series.h"
+#include "core/args.h"
 #include "core/value.h"
 
 #include <string_view>
@@ -59,6 +60,6 @@ Value to_image(const Value& value);
 // objects.cpp
 // make function! from make's slots: spec, body (an empty block when absent) and the
 // initial value of the first argument (slot 3).
-Value make_function_from(Value* args, int count);
+Value make_function_from(Args args);
 
 } // namespace kelpo::convert

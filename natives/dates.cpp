@@ -38,28 +38,27 @@ LocalNow read_clock()
 } // namespace
 
 // Slots: /year /month /day /time /zone /date /weekday /yearday /precise.
-void native_now(Value& result, Value* args, int count)
+void native_now(Value& result, Args args)
 {
-    auto given = [&](int i) { return i < count && is_truthy(args[i]); };
     LocalNow now = read_clock();
-    if (given(0))
+    if (args.given(0))
         result = make_integer(now.year);
-    else if (given(1))
+    else if (args.given(1))
         result = make_integer(now.month);
-    else if (given(2))
+    else if (args.given(2))
         result = make_integer(now.day_of_month);
-    else if (given(6))
+    else if (args.given(6))
         result = make_integer(weekday_of(now.day));
-    else if (given(7))
+    else if (args.given(7))
         result = make_integer(yearday_of(now.day));
-    else if (given(4))
+    else if (args.given(4))
         result = make_time(int64_t(now.zone_minutes) * 60);
-    else if (given(3))
+    else if (args.given(3))
         result = make_time(now.seconds);
     else {
         DatePayload date {};
         date.day = now.day;
-        if (!given(5)) {
+        if (!args.given(5)) {
             // A bare date holds no time of day, so it equals the same day written out.
             date.seconds = now.seconds;
             date.zone = int16_t(now.zone_minutes);

@@ -4,7 +4,6 @@
 
 #include "natives/encoding.h"
 
-#include "natives/args.h"
 #include "text/enbase.h"
 
 #include <algorithm>
@@ -14,11 +13,11 @@ namespace kelpo {
 namespace {
 
 // The base of /base: 2 and 16 as given, anything else 64.
-int base_argument(Value* args, int count, int flag_slot)
+int base_argument(Args args, int flag_slot)
 {
-    if (!is_truthy(slot(args, count, flag_slot)))
+    if (!is_truthy(args[flag_slot]))
         return 64;
-    const Value& base = slot(args, count, flag_slot + 1);
+    const Value& base = args[flag_slot + 1];
     int64_t number = 64;
     if (base.type == TypeId::Integer)
         number = base.integer;
@@ -117,10 +116,10 @@ void decode_base64(Series* out, const uint8_t* text, size_t length)
 
 } // namespace
 
-void native_enbase(Value& result, Value* args, int count)
+void native_enbase(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
-    const int base = base_argument(args, count, 1);
+    const Value& value = args[0];
+    const int base = base_argument(args, 1);
     Series* out = series_new(SeriesKind::Chars, 16);
     result = make_series_value(TypeId::String, out);
     size_t length = 0;
@@ -136,10 +135,10 @@ void native_enbase(Value& result, Value* args, int count)
         enbase_append(out, data, length, base);
 }
 
-void native_debase(Value& result, Value* args, int count)
+void native_debase(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
-    const int base = base_argument(args, count, 1);
+    const Value& value = args[0];
+    const int base = base_argument(args, 1);
     Series* out = series_new(SeriesKind::Bytes, 16);
     result = make_series_value(TypeId::Binary, out);
     if (value.type != TypeId::String)
@@ -155,9 +154,9 @@ void native_debase(Value& result, Value* args, int count)
         decode_base64(out, text, length);
 }
 
-void native_dehex(Value& result, Value* args, int count)
+void native_dehex(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     if (value.type != TypeId::String) {
         result = value;
         return;

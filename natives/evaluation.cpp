@@ -6,7 +6,6 @@
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "natives/args.h"
 #include "natives/natives.h"
 
 #include <string>
@@ -46,9 +45,9 @@ Value compose_block(const Value& block, bool deep, bool only, int depth)
 
 } // namespace
 
-void native_reduce(Value& result, Value* args, int count)
+void native_reduce(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
+    Value value = args[0];
     if (value.type != TypeId::Block && value.type != TypeId::Paren) {
         result = value;
         return;
@@ -59,11 +58,11 @@ void native_reduce(Value& result, Value* args, int count)
         series_append_cell(result.series, eval_expression(value, index));
 }
 
-void native_compose(Value& result, Value* args, int count)
+void native_compose(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
-    bool deep = count > 1 && is_truthy(args[1]);
-    bool only = count > 2 && is_truthy(args[2]);
+    Value value = args[0];
+    bool deep = args.given(1);
+    bool only = args.given(2);
     if (value.type != TypeId::Block && value.type != TypeId::Paren) {
         result = make_block();
         return;
@@ -71,10 +70,10 @@ void native_compose(Value& result, Value* args, int count)
     result = compose_block(value, deep, only, 0);
 }
 
-void native_apply(Value& result, Value* args, int count)
+void native_apply(Value& result, Args args)
 {
-    Value function = slot(args, count, 0);
-    Value block = slot(args, count, 1);
+    Value function = args[0];
+    Value block = args[1];
     result = make_none();
     if ((function.type != TypeId::Function && function.type != TypeId::Native)
         || !is_block_type(block.type))

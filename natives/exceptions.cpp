@@ -15,11 +15,6 @@ namespace kelpo {
 
 namespace {
 
-Value block_argument(Value* args, int count)
-{
-    return count > 0 ? args[0] : make_none();
-}
-
 // Evaluates [block] under an error catch point; on an error returns false and leaves
 // the registers describing it.
 bool evaluate_catching_errors(const Value& block, Value& result)
@@ -83,27 +78,27 @@ Value error_argument(const ErrorRecord* record, int i)
 
 } // namespace
 
-void native_try(Value& result, Value* args, int count)
+void native_try(Value& result, Args args)
 {
-    Value block = block_argument(args, count);
+    Value block = args[0];
     if (!evaluate_catching_errors(block, result)) {
         Series* near = is_block_type(block.type) ? block.series : nullptr;
         result = make_error_value(error_record_from_registers(near));
     }
 }
 
-void native_attempt(Value& result, Value* args, int count)
+void native_attempt(Value& result, Args args)
 {
-    Value block = block_argument(args, count);
+    Value block = args[0];
     if (!evaluate_catching_errors(block, result)) {
         error_registers.type_list.clear();
         result = make_none();
     }
 }
 
-void native_disarm(Value& result, Value* args, int count)
+void native_disarm(Value& result, Args args)
 {
-    if (count < 1 || args[0].type != TypeId::Error || !args[0].error)
+    if (args.count() < 1 || args[0].type != TypeId::Error || !args[0].error)
         error_raise_arg("disarm", "error", "error!");
     const ErrorRecord* record = args[0].error;
     Context* object = context_new(global_context);
@@ -121,14 +116,14 @@ void native_disarm(Value& result, Value* args, int count)
     result = make_object(object);
 }
 
-void native_error(Value& result, Value*, int)
+void native_error(Value& result, Args)
 {
     result = make_error_value(memory_new_record<ErrorRecord>());
 }
 
-void native_catch(Value& result, Value* args, int count)
+void native_catch(Value& result, Args args)
 {
-    Value block = block_argument(args, count);
+    Value block = args[0];
     ThrowCatchPoint catch_point;
     try {
         result = is_block_type(block.type) ? eval_block(block, current_context) : block;
@@ -138,25 +133,25 @@ void native_catch(Value& result, Value* args, int count)
     }
 }
 
-void native_throw(Value&, Value* args, int count)
+void native_throw(Value&, Args args)
 {
-    throw_value(count > 0 ? args[0] : make_unset());
+    throw_value(args.count() > 0 ? args[0] : make_unset());
 }
 
-void native_break(Value& result, Value*, int)
+void native_break(Value& result, Args)
 {
     unwind_state.signal = UnwindSignal::Break;
     result = make_none();
 }
 
-void native_return(Value& result, Value* args, int count)
+void native_return(Value& result, Args args)
 {
     unwind_state.signal = UnwindSignal::Return;
-    unwind_state.value = count > 0 ? args[0] : make_unset();
+    unwind_state.value = args.count() > 0 ? args[0] : make_unset();
     result = make_none();
 }
 
-void native_exit(Value& result, Value*, int)
+void native_exit(Value& result, Args)
 {
     unwind_state.signal = UnwindSignal::Return;
     unwind_state.value = make_none();

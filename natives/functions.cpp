@@ -8,23 +8,23 @@
 
 namespace kelpo {
 
-void native_func(Value& result, Value* args, int count)
+void native_func(Value& result, Args args)
 {
-    Value spec = count > 0 ? args[0] : make_block();
-    Value body = count > 1 ? args[1] : make_block();
+    Value spec = args.count() > 0 ? args[0] : make_block();
+    Value body = args.count() > 1 ? args[1] : make_block();
     result = make_function_value(TypeId::Function, make_function_record(spec, body));
 }
 
-void native_does(Value& result, Value* args, int count)
+void native_does(Value& result, Args args)
 {
-    Value body = count > 0 ? args[0] : make_block();
+    Value body = args.count() > 0 ? args[0] : make_block();
     result = make_function_value(TypeId::Function, make_function_record(make_block(), body));
 }
 
-void native_infix(Value& result, Value* args, int count)
+void native_infix(Value& result, Args args)
 {
     result = make_none();
-    if (count < 2 || args[0].type != TypeId::String)
+    if (args.count() < 2 || args[0].type != TypeId::String)
         return;
     Value target = args[1];
     if (target.type == TypeId::Word) {

@@ -6,7 +6,6 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/loading.h"
-#include "natives/args.h"
 #include "natives/natives.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -102,10 +101,10 @@ std::string saved_text(const Value& value)
 
 } // namespace
 
-void native_load(Value& result, Value* args, int count)
+void native_load(Value& result, Args args)
 {
-    Value source = slot(args, count, 0);
-    bool library = slot_flag(args, count, 3);
+    Value source = args[0];
+    bool library = args.given(3);
     if (library && (source.type == TypeId::String || source.type == TypeId::File)) {
         if (load_library_hook && load_library_hook(source, result))
             return;
@@ -141,10 +140,10 @@ void native_load(Value& result, Value* args, int count)
 
 // Saving resolves the target like every other file native, and a file that cannot
 // be written is an error, not a silent success.
-void native_save(Value& result, Value* args, int count)
+void native_save(Value& result, Args args)
 {
-    Value target = slot(args, count, 0);
-    Value value = slot(args, count, 1);
+    Value target = args[0];
+    Value value = args[1];
     result = target;
     if (target.type != TypeId::File && target.type != TypeId::Url && target.type != TypeId::String)
         error_raise_arg("save", "where", "file! url!");
@@ -166,9 +165,9 @@ void native_save(Value& result, Value* args, int count)
         error_raise("cannot-open", path);
 }
 
-void native_do(Value& result, Value* args, int count)
+void native_do(Value& result, Args args)
 {
-    Value value = slot(args, count, 0);
+    Value value = args[0];
     switch (value.type) {
     case TypeId::Block:
     case TypeId::Paren:

@@ -7,7 +7,6 @@ namespace kelpo {
 
 namespace {
 
-using math_detail::slot;
 
 // The sign of a signed quantity: integers, decimals, money and times; 2 for any other
 // value, which no predicate accepts. A NaN has no sign either.
@@ -33,51 +32,51 @@ int sign_of(const Value& v)
 
 } // namespace
 
-void native_not(Value& result, Value* args, int count)
+void native_not(Value& result, Args args)
 {
-    result = make_logic(!is_truthy(slot(args, count, 0)));
+    result = make_logic(!args.given(0));
 }
 
-void native_and_t(Value& result, Value* args, int count)
+void native_and_t(Value& result, Args args)
 {
-    result = make_logic(is_truthy(slot(args, count, 0)) && is_truthy(slot(args, count, 1)));
+    result = make_logic(args.given(0) && args.given(1));
 }
 
-void native_or_t(Value& result, Value* args, int count)
+void native_or_t(Value& result, Args args)
 {
-    result = make_logic(is_truthy(slot(args, count, 0)) || is_truthy(slot(args, count, 1)));
+    result = make_logic(args.given(0) || args.given(1));
 }
 
-void native_xor_t(Value& result, Value* args, int count)
+void native_xor_t(Value& result, Args args)
 {
-    result = make_logic(is_truthy(slot(args, count, 0)) != is_truthy(slot(args, count, 1)));
+    result = make_logic(args.given(0) != args.given(1));
 }
 
-void native_even_q(Value& result, Value* args, int count)
+void native_even_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = make_logic(v.type == TypeId::Integer && (v.integer & 1) == 0);
 }
 
-void native_odd_q(Value& result, Value* args, int count)
+void native_odd_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = make_logic(v.type == TypeId::Integer && (v.integer & 1) != 0);
 }
 
-void native_zero_q(Value& result, Value* args, int count)
+void native_zero_q(Value& result, Args args)
 {
-    result = make_logic(sign_of(slot(args, count, 0)) == 0);
+    result = make_logic(sign_of(args[0]) == 0);
 }
 
-void native_positive_q(Value& result, Value* args, int count)
+void native_positive_q(Value& result, Args args)
 {
-    result = make_logic(sign_of(slot(args, count, 0)) == 1);
+    result = make_logic(sign_of(args[0]) == 1);
 }
 
-void native_negative_q(Value& result, Value* args, int count)
+void native_negative_q(Value& result, Args args)
 {
-    result = make_logic(sign_of(slot(args, count, 0)) == -1);
+    result = make_logic(sign_of(args[0]) == -1);
 }
 
 } // namespace kelpo

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/args.h"
 #include "core/value.h"
 
 #include <cstdint>
@@ -39,12 +40,6 @@ private:
     int64_t cap_;
     int64_t done_ = 0;
 };
-
-// Argument slot [i], or none when the call supplied fewer slots.
-inline Value arg_or_none(const Value* args, int count, int i)
-{
-    return i < count ? args[i] : Value {};
-}
 
 // Looks at the unwind signal after a round. break is consumed, makes [result] none
 // and ends the loop; return and exit end it and are left set for the caller.

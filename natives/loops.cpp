@@ -108,9 +108,9 @@ bool step_value(const Value& value, const Value& bump, int sign, Value& next)
 
 } // namespace
 
-void native_loop(Value& result, Value* args, int count)
+void native_loop(Value& result, Args args)
 {
-    if (count < 2)
+    if (args.count() < 2)
         return;
     int64_t rounds_wanted = round_count(args[0]);
     const Value body = args[1];
@@ -128,9 +128,9 @@ void native_loop(Value& result, Value* args, int count)
     }
 }
 
-void native_while(Value& result, Value* args, int count)
+void native_while(Value& result, Args args)
 {
-    if (count < 2)
+    if (args.count() < 2)
         return;
     const Value condition = args[0];
     const Value body = args[1];
@@ -146,9 +146,9 @@ void native_while(Value& result, Value* args, int count)
     }
 }
 
-void native_until(Value& result, Value* args, int count)
+void native_until(Value& result, Args args)
 {
-    if (count < 1)
+    if (args.count() < 1)
         return;
     const Value body = args[0];
     LoopRounds rounds;
@@ -159,10 +159,10 @@ void native_until(Value& result, Value* args, int count)
     }
 }
 
-void native_forever(Value& result, Value* args, int count)
+void native_forever(Value& result, Args args)
 {
     // A body that is not a block could never end the loop.
-    if (count < 1 || !is_evaluable_block(args[0]))
+    if (args.count() < 1 || !is_evaluable_block(args[0]))
         return;
     const Value body = args[0];
     LoopRounds rounds;
@@ -173,9 +173,9 @@ void native_forever(Value& result, Value* args, int count)
     }
 }
 
-void native_repeat(Value& result, Value* args, int count)
+void native_repeat(Value& result, Args args)
 {
-    if (count < 3)
+    if (args.count() < 3)
         return;
     Symbol* name = loop_word(args[0]);
     const Value limit = args[1];
@@ -209,9 +209,9 @@ void native_repeat(Value& result, Value* args, int count)
     }
 }
 
-void native_for(Value& result, Value* args, int count)
+void native_for(Value& result, Args args)
 {
-    if (count < 5)
+    if (args.count() < 5)
         return;
     Symbol* name = loop_word(args[0]);
     Value value = args[1];

@@ -23,7 +23,6 @@ namespace kelpo {
 
 namespace {
 
-using math_detail::slot;
 using Wide = __int128;
 
 constexpr int64_t NANOS_PER_SECOND = 1000000000;
@@ -357,9 +356,9 @@ Value random_value(const Value& v, Source source)
 constexpr double PI = 3.141592653589793;
 
 // The argument as a double; false for a value that is not a number.
-bool read_number(Value* args, int count, double& x)
+bool read_number(Args args, double& x)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     if (v.type == TypeId::Integer)
         x = double(v.integer);
     else if (v.type == TypeId::Decimal)
@@ -369,16 +368,16 @@ bool read_number(Value* args, int count, double& x)
     return true;
 }
 
-void unary(Value& result, Value* args, int count, double (*function)(double))
+void unary(Value& result, Args args, double (*function)(double))
 {
     double x;
-    if (read_number(args, count, x))
+    if (read_number(args, x))
         result = make_decimal_result(function(x));
 }
 
-bool in_radians(Value* args, int count)
+bool in_radians(Args args)
 {
-    return is_truthy(slot(args, count, 1));
+    return args.given(1);
 }
 
 // Sine and cosine of an angle in degrees, reduced to within 45 degrees of an axis
@@ -411,13 +410,13 @@ void sine_cosine_degrees(double degrees, double& sine, double& cosine)
 
 enum class Trig : uint8_t { Sine, Cosine, Tangent };
 
-void trigonometric(Value& result, Value* args, int count, Trig which)
+void trigonometric(Value& result, Args args, Trig which)
 {
     double x;
-    if (!read_number(args, count, x))
+    if (!read_number(args, x))
         return;
     double s, c;
-    if (in_radians(args, count)) {
+    if (in_radians(args)) {
         s = std::sin(x);
         c = std::cos(x);
     } else {
@@ -435,25 +434,25 @@ void trigonometric(Value& result, Value* args, int count, Trig which)
         result = make_decimal_result(c);
         break;
     case Trig::Tangent:
-        result = make_decimal_result(in_radians(args, count) ? std::tan(x) : s / c);
+        result = make_decimal_result(in_radians(args) ? std::tan(x) : s / c);
         break;
     }
 }
 
-void inverse_trigonometric(Value& result, Value* args, int count, double (*function)(double))
+void inverse_trigonometric(Value& result, Args args, double (*function)(double))
 {
     double x;
-    if (!read_number(args, count, x))
+    if (!read_number(args, x))
         return;
     double angle = function(x);
-    result = make_decimal_result(in_radians(args, count) ? angle : angle * 180.0 / PI);
+    result = make_decimal_result(in_radians(args) ? angle : angle * 180.0 / PI);
 }
 
 } // namespace
 
-void native_round(Value& result, Value* args, int count)
+void native_round(Value& result, Args args)
 {
-    auto flag = [&](int i) { return is_truthy(slot(args, count, i)); };
+    auto flag = [&](int i) { return is_truthy(args[i]); };
     Rounding rounding { RoundMode::Nearest, HalfRule::AwayFromZero };
     if (flag(2))
         rounding.mode = RoundMode::Down;
@@ -469,78 +468,78 @@ void native_round(Value& result, Value* args, int count)
         rounding.half = HalfRule::Up;
     Scale scale;
     if (flag(7))
-        scale = read_scale(slot(args, count, 8));
-    round_value(result, slot(args, count, 0), scale, rounding);
+        scale = read_scale(args[8]);
+    round_value(result, args[0], scale, rounding);
 }
 
-void native_random(Value& result, Value* args, int count)
+void native_random(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    if (is_truthy(slot(args, count, 1))) {
+    const Value& v = args[0];
+    if (args.given(1)) {
         seed_generator(v);
         return;
     }
-    result = random_value(v, is_truthy(slot(args, count, 2)) ? Source::Secure : Source::Pseudo);
+    result = random_value(v, args.given(2) ? Source::Secure : Source::Pseudo);
 }
 
-void native_random_seed(Value&, Value* args, int count)
+void native_random_seed(Value&, Args args)
 {
-    seed_generator(slot(args, count, 0));
+    seed_generator(args[0]);
 }
 
-void native_square_root(Value& result, Value* args, int count)
+void native_square_root(Value& result, Args args)
 {
-    unary(result, args, count, [](double x) { return std::sqrt(x); });
+    unary(result, args, [](double x) { return std::sqrt(x); });
 }
 
-void native_exp(Value& result, Value* args, int count)
+void native_exp(Value& result, Args args)
 {
-    unary(result, args, count, [](double x) { return std::exp(x); });
+    unary(result, args, [](double x) { return std::exp(x); });
 }
 
-void native_log_e(Value& result, Value* args, int count)
+void native_log_e(Value& result, Args args)
 {
-    unary(result, args, count, [](double x) { return std::log(x); });
+    unary(result, args, [](double x) { return std::log(x); });
 }
 
-void native_log_10(Value& result, Value* args, int count)
+void native_log_10(Value& result, Args args)
 {
-    unary(result, args, count, [](double x) { return std::log10(x); });
+    unary(result, args, [](double x) { return std::log10(x); });
 }
 
-void native_log_2(Value& result, Value* args, int count)
+void native_log_2(Value& result, Args args)
 {
-    unary(result, args, count, [](double x) { return std::log2(x); });
+    unary(result, args, [](double x) { return std::log2(x); });
 }
 
-void native_sine(Value& result, Value* args, int count)
+void native_sine(Value& result, Args args)
 {
-    trigonometric(result, args, count, Trig::Sine);
+    trigonometric(result, args, Trig::Sine);
 }
 
-void native_cosine(Value& result, Value* args, int count)
+void native_cosine(Value& result, Args args)
 {
-    trigonometric(result, args, count, Trig::Cosine);
+    trigonometric(result, args, Trig::Cosine);
 }
 
-void native_tangent(Value& result, Value* args, int count)
+void native_tangent(Value& result, Args args)
 {
-    trigonometric(result, args, count, Trig::Tangent);
+    trigonometric(result, args, Trig::Tangent);
 }
 
-void native_arcsine(Value& result, Value* args, int count)
+void native_arcsine(Value& result, Args args)
 {
-    inverse_trigonometric(result, args, count, [](double x) { return std::asin(x); });
+    inverse_trigonometric(result, args, [](double x) { return std::asin(x); });
 }
 
-void native_arccosine(Value& result, Value* args, int count)
+void native_arccosine(Value& result, Args args)
 {
-    inverse_trigonometric(result, args, count, [](double x) { return std::acos(x); });
+    inverse_trigonometric(result, args, [](double x) { return std::acos(x); });
 }
 
-void native_arctangent(Value& result, Value* args, int count)
+void native_arctangent(Value& result, Args args)
 {
-    inverse_trigonometric(result, args, count, [](double x) { return std::atan(x); });
+    inverse_trigonometric(result, args, [](double x) { return std::atan(x); });
 }
 
 } // namespace kelpo

@@ -16,7 +16,6 @@
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "natives/args.h"
 #include "natives/convert.h"
 #include "natives/convert_detail.h"
 
@@ -266,11 +265,11 @@ Value construct_value(const Value& cell)
 
 } // namespace
 
-void native_construct(Value& result, Value* args, int count)
+void native_construct(Value& result, Args args)
 {
-    Value spec = slot(args, count, 0);
-    bool with = count > 1 && is_truthy(args[1]);
-    Value prototype = slot(args, count, 2);
+    Value spec = args[0];
+    bool with = args.given(1);
+    Value prototype = args[2];
     if (with && prototype.type != TypeId::Object)
         convert::raise_invalid_spec(TypeId::Object, prototype);
     if (!is_spec_block(spec) && spec.type != TypeId::None)
@@ -296,10 +295,10 @@ void native_construct(Value& result, Value* args, int count)
     result = make_object(object);
 }
 
-void native_with(Value& result, Value* args, int count)
+void native_with(Value& result, Args args)
 {
-    Value prototype = slot(args, count, 0);
-    Value spec = slot(args, count, 1);
+    Value prototype = args[0];
+    Value spec = args[1];
     if (prototype.type != TypeId::Object)
         convert::raise_invalid_spec(TypeId::Object, prototype);
     if (!is_spec_block(spec))
@@ -332,17 +331,17 @@ void native_with(Value& result, Value* args, int count)
 
 namespace convert {
 
-Value make_function_from(Value* args, int count)
+Value make_function_from(Args args)
 {
-    Value spec = slot(args, count, 1);
-    Value body = count > 2 ? args[2] : make_block();
+    Value spec = args[1];
+    Value body = args.count() > 2 ? args[2] : make_block();
     if (spec.type != TypeId::Block)
         raise_invalid_spec(TypeId::Function, spec);
     if (body.type != TypeId::Block)
         raise_invalid_spec(TypeId::Function, body);
     FunctionRecord* record = make_function_record(spec, body);
     // A fourth value is the first argument's value for calls that do not supply it.
-    if (count > 3 && args[3].type != TypeId::Unset && record->arg_count > 0
+    if (args.count() > 3 && args[3].type != TypeId::Unset && record->arg_count > 0
         && record->args[0].frame_slot >= 0)
         record->frame->values[record->args[0].frame_slot] = args[3];
     return make_function_value(TypeId::Function, record);

@@ -5,7 +5,6 @@
 
 #include "core/series.h"
 #include "eval/eval.h"
-#include "natives/args.h"
 #include "text/mold.h"
 
 #include <cstdio>
@@ -14,11 +13,6 @@
 namespace kelpo {
 
 namespace {
-
-bool refinement_set(Value* args, int count, int flag_slot)
-{
-    return flag_slot < count && is_truthy(args[flag_slot]);
-}
 
 // Writes the text of [value] to standard output. Like any C text, it ends at its first
 // NUL byte.
@@ -65,58 +59,58 @@ bool is_block_or_paren(const Value& value)
 
 } // namespace
 
-void native_mold(Value& result, Value* args, int count)
+void native_mold(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     result = mold_to_string(value, MoldMode::Mold);
     Series* text = result.series;
-    if (refinement_set(args, count, 1) && is_block_or_paren(value) && text->length > 1) {
+    if (args.given(1) && is_block_or_paren(value) && text->length > 1) {
         series_remove(text, text->length - 1, 1);
         series_remove(text, 0, 1);
     }
 }
 
-void native_form(Value& result, Value* args, int count)
+void native_form(Value& result, Args args)
 {
-    result = mold_to_string(slot(args, count, 0), MoldMode::Form);
+    result = mold_to_string(args[0], MoldMode::Form);
 }
 
-void native_print(Value& result, Value* args, int count)
+void native_print(Value& result, Args args)
 {
-    print_value(slot(args, count, 0), true);
+    print_value(args[0], true);
     result = make_none();
 }
 
-void native_prin(Value& result, Value* args, int count)
+void native_prin(Value& result, Args args)
 {
-    print_value(slot(args, count, 0), false);
+    print_value(args[0], false);
     result = make_none();
 }
 
-void native_probe(Value& result, Value* args, int count)
+void native_probe(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     write_stdout(value, MoldMode::Mold, true);
     result = value;
 }
 
-void native_reform(Value& result, Value* args, int count)
+void native_reform(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     result
         = is_block_or_paren(value) ? join_forms(value, ' ') : mold_to_string(value, MoldMode::Form);
 }
 
-void native_rejoin(Value& result, Value* args, int count)
+void native_rejoin(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     result = is_block_or_paren(value) ? join_forms(value, '\0')
                                       : mold_to_string(value, MoldMode::Form);
 }
 
-void native_join(Value& result, Value* args, int count)
+void native_join(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     result = value.type == TypeId::Block ? join_forms(value, '\0') : make_string("");
 }
 

@@ -28,7 +28,6 @@
 #include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "eval/eval.h"
-#include "natives/args.h"
 #include "natives/compare.h"
 #include "text/mold.h"
 
@@ -733,12 +732,12 @@ bool is_parse_input(TypeId type)
 
 } // namespace
 
-void native_parse(Value& result, Value* args, int count)
+void native_parse(Value& result, Args args)
 {
-    const Value input = slot(args, count, 0);
-    const Value rules = slot(args, count, 1);
-    const bool all = is_truthy(slot(args, count, 2));
-    const bool exact = is_truthy(slot(args, count, 3));
+    const Value input = args[0];
+    const Value rules = args[1];
+    const bool all = args.given(2);
+    const bool exact = args.given(3);
     if (!is_parse_input(input.type))
         error_raise_arg("parse", "input", "series!");
 

@@ -4,6 +4,7 @@
 // Uses: core/, eval/eval.h (paren actions), natives/compare.h (literal matching).
 #pragma once
 
+#include "core/args.h"
 #include "core/value.h"
 
 namespace kelpo {
@@ -15,6 +16,6 @@ namespace kelpo {
 // with /all). /case compares characters exactly; /all stops blanks being skipped.
 // Raises "expect-arg" for other input or rules types, "invalid-arg" for set over text,
 // "stack-overflow" for rules that nest too deep.
-void native_parse(Value& result, Value* args, int count);
+void native_parse(Value& result, Args args);
 
 } // namespace kelpo

@@ -22,8 +22,6 @@
 
 namespace kelpo {
 
-using search_detail::refinement_given;
-using search_detail::slot;
 
 namespace {
 
@@ -71,26 +69,26 @@ struct FindOptions {
 };
 
 // find and select share the first eleven slots; the last four are find's own.
-FindOptions read_options(const Value* args, int count)
+FindOptions read_options(Args args)
 {
     FindOptions o;
-    o.part = refinement_given(args, count, 2);
+    o.part = args.given(2);
     if (o.part)
-        o.range = slot(args, count, 3);
-    o.case_sensitive = refinement_given(args, count, 5);
+        o.range = args[3];
+    o.case_sensitive = args.given(5);
     // /with is tested for truth, not for a logic! flag.
-    bool with = count > 7 && is_truthy(args[7]);
-    o.wild = refinement_given(args, count, 6) || with;
-    const Value& wild = slot(args, count, 8);
+    bool with = args.given(7);
+    o.wild = args.given(6) || with;
+    const Value& wild = args[8];
     if (with && wild.type == TypeId::String && remaining(wild) >= 1) {
         const uint8_t* chars = wild.series->bytes + wild.index;
         o.many = chars[0];
         o.one = remaining(wild) >= 2 ? chars[1] : -1;
     }
-    o.match = refinement_given(args, count, 11);
-    o.tail = refinement_given(args, count, 12);
-    o.last = refinement_given(args, count, 13);
-    o.reverse = refinement_given(args, count, 14);
+    o.match = args.given(11);
+    o.tail = args.given(12);
+    o.last = args.given(13);
+    o.reverse = args.given(14);
     return o;
 }
 
@@ -417,20 +415,20 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
     return values_equal(element, wanted, Equality::Loose);
 }
 
-void native_find(Value& result, Value* args, int count)
+void native_find(Value& result, Args args)
 {
-    const Value& series = slot(args, count, 0);
+    const Value& series = args[0];
     if (!is_findable(series.type) || !series.series)
         return;
-    int64_t position = find_position(series, slot(args, count, 1), read_options(args, count));
+    int64_t position = find_position(series, args[1], read_options(args));
     if (position >= 0)
         result = at_position(series, position);
 }
 
-void native_select(Value& result, Value* args, int count)
+void native_select(Value& result, Args args)
 {
-    const Value& series = slot(args, count, 0);
-    const Value& wanted = slot(args, count, 1);
+    const Value& series = args[0];
+    const Value& wanted = args[1];
     if (series.type == TypeId::Object) {
         if (!is_word(wanted) || !series.context)
             return;
@@ -444,7 +442,7 @@ void native_select(Value& result, Value* args, int count)
     if (!series.series)
         return;
     // find with select's own slots and /tail; /match, /last and /reverse are absent.
-    FindOptions o = read_options(args, std::min(count, 11));
+    FindOptions o = read_options(Args(args.slots(), std::min(args.count(), 11)));
     o.tail = true;
     int64_t position = find_position(series, wanted, o);
     const Series* s = series.series;

@@ -8,6 +8,7 @@
 // handle gives none or comes back unchanged.
 #pragma once
 
+#include "core/args.h"
 #include "core/value.h"
 
 #include <cstdint>
@@ -15,19 +16,6 @@
 namespace kelpo {
 
 namespace search_detail {
-
-// Slot [i] of a call, or none when the call gathered fewer slots.
-inline const Value& slot(const Value* args, int count, int i)
-{
-    static const Value none {};
-    return i < count ? args[i] : none;
-}
-
-// Whether the refinement whose flag is slot [i] was given: its flag is a logic! true.
-inline bool refinement_given(const Value* args, int count, int i)
-{
-    return i < count && args[i].type == TypeId::Logic && args[i].logic != 0;
-}
 
 // True when comparing or hashing [value] recurses through at most [depth] levels of
 // nested blocks (so no comparison can run out of stack) while visiting at most
@@ -46,12 +34,12 @@ bool nesting_bounded(const Value& value, int depth, int64_t& budget);
 // integer is one byte, any string type or binary its characters, any other value its
 // formed text. /reverse searches backward from the position; /only and /skip are
 // accepted and ignored.
-void native_find(Value& result, Value* args, int count);
+void native_find(Value& result, Args args);
 
 // select series value /part range /only /case /any /with wild /skip size: the element
 // after the match (a char of a string, a byte of a binary as an integer), or an object's
 // field named by a word; none otherwise.
-void native_select(Value& result, Value* args, int count);
+void native_select(Value& result, Args args);
 
 // Whether the block element [element] matches the wanted value [wanted]: a datatype
 // matches elements of its type; words match words of the same type by name (exactly
@@ -65,37 +53,37 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
 // block or paren in place from its position and answers it; other values come back
 // unchanged. The exchange order of comparisons and swaps is what a /compare function
 // observes, and it fixes where elements that compare equal end up.
-void native_sort(Value& result, Value* args, int count);
+void native_sort(Value& result, Args args);
 
 // maximum-of/minimum-of series /skip size /case: a new block of the extreme element
 // from the series' head and its 1-based position (the first of equal extremes). String
 // types give chars, binaries integers; an empty series gives an empty block; other
 // values give none.
-void native_maximum_of(Value& result, Value* args, int count);
-void native_minimum_of(Value& result, Value* args, int count);
+void native_maximum_of(Value& result, Args args);
+void native_minimum_of(Value& result, Args args);
 
 // natives/sets.cpp
 
 // unique set /case /skip size: a new block of the block's elements from its position,
 // each only at its first occurrence by loose equality. Other values come back unchanged.
-void native_unique(Value& result, Value* args, int count);
+void native_unique(Value& result, Args args);
 
 // union/intersect/difference/exclude set1 set2 /case /skip size: two blocks (taken from
 // their heads, membership by the element match rule without case) give a new block,
 // two bitsets a new bitset; any other pairing answers set1. difference of bitsets is
 // set1 without set2, as exclude.
-void native_union(Value& result, Value* args, int count);
-void native_intersect(Value& result, Value* args, int count);
-void native_difference(Value& result, Value* args, int count);
-void native_exclude(Value& result, Value* args, int count);
+void native_union(Value& result, Args args);
+void native_intersect(Value& result, Args args);
+void native_difference(Value& result, Args args);
+void native_exclude(Value& result, Args args);
 
 // complement value: the bitwise complement of an integer, the negation of a logic, a new
 // inverted bitset; other values come back unchanged.
-void native_complement(Value& result, Value* args, int count);
+void native_complement(Value& result, Args args);
 
 // charset spec: a new bitset from a block of chars, strings (codes below 128), binaries,
 // bitsets and `a - z` word ranges; any other spec gives the empty bitset.
-void native_charset(Value& result, Value* args, int count);
+void native_charset(Value& result, Args args);
 
 // The algorithms behind sort, unique and the set natives, with a choice of path so the
 // fast paths can be checked against the plain ones they must agree with exactly.

@@ -12,7 +12,7 @@
 #include "core/image.h"
 #include "core/series.h"
 #include "core/symbol.h"
-#include "eval/function.h"
+#include "core/function.h"
 #include "host/registry.h"
 #include "natives/series_support.h"
 #include "text/calendar.h"
@@ -201,9 +201,9 @@ bool component(const Value& v, int64_t offset, Value& out)
     }
 }
 
-void ordinal(Value& result, Value* args, int count, int offset)
+void ordinal(Value& result, Args args, int offset)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
         || v.type == TypeId::Block || v.type == TypeId::Paren;
     if (offset == 0 && raises_at_tail && v.series && position_of(v) >= v.series->length)
@@ -250,63 +250,63 @@ void poke_pixel(uint8_t* pixel, const Value& data)
 
 } // namespace
 
-void native_head(Value& result, Value* args, int count)
+void native_head(Value& result, Args args)
 {
-    move_to(result, slot(args, count, 0), 0, "head");
+    move_to(result, args[0], 0, "head");
 }
 
-void native_tail(Value& result, Value* args, int count)
+void native_tail(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     move_to(result, v, is_navigable(v) ? tail_of(v) : 0, "tail");
 }
 
-void native_next(Value& result, Value* args, int count)
+void native_next(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     move_to(result, v, int64_t(position_of(v)) + 1, "next");
 }
 
-void native_back(Value& result, Value* args, int count)
+void native_back(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     move_to(result, v, int64_t(position_of(v)) - 1, "back");
 }
 
-void native_skip(Value& result, Value* args, int count)
+void native_skip(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    move_to(result, v, position_of(v) + offset_of(slot(args, count, 1)), "skip");
+    const Value& v = args[0];
+    move_to(result, v, position_of(v) + offset_of(args[1]), "skip");
 }
 
-void native_at(Value& result, Value* args, int count)
+void native_at(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    int64_t n = offset_of(slot(args, count, 1));
+    const Value& v = args[0];
+    int64_t n = offset_of(args[1]);
     move_to(result, v, position_of(v) + (n > 0 ? n - 1 : n), "at");
 }
 
-void native_index_q(Value& result, Value* args, int count)
+void native_index_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = make_integer(movable(v, "index?") ? int64_t(position_of(v)) + 1 : 1);
 }
 
-void native_head_q(Value& result, Value* args, int count)
+void native_head_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = make_logic(is_navigable(v) && position_of(v) == 0);
 }
 
-void native_tail_q(Value& result, Value* args, int count)
+void native_tail_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = make_logic(!is_navigable(v) || position_of(v) >= tail_of(v));
 }
 
-void native_empty_q(Value& result, Value* args, int count)
+void native_empty_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     bool empty;
     if (v.type == TypeId::Image)
         empty = !v.image || !v.image->pixels;
@@ -317,9 +317,9 @@ void native_empty_q(Value& result, Value* args, int count)
     result = make_logic(empty);
 }
 
-void native_length_q(Value& result, Value* args, int count)
+void native_length_q(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     int64_t length = 1;
     if (v.type == TypeId::Tuple)
         length = v.count;
@@ -334,50 +334,50 @@ void native_length_q(Value& result, Value* args, int count)
     result = make_integer(length);
 }
 
-void native_first(Value& result, Value* args, int count)
+void native_first(Value& result, Args args)
 {
-    ordinal(result, args, count, 0);
+    ordinal(result, args, 0);
 }
-void native_second(Value& result, Value* args, int count)
+void native_second(Value& result, Args args)
 {
-    ordinal(result, args, count, 1);
+    ordinal(result, args, 1);
 }
-void native_third(Value& result, Value* args, int count)
+void native_third(Value& result, Args args)
 {
-    ordinal(result, args, count, 2);
+    ordinal(result, args, 2);
 }
-void native_fourth(Value& result, Value* args, int count)
+void native_fourth(Value& result, Args args)
 {
-    ordinal(result, args, count, 3);
+    ordinal(result, args, 3);
 }
-void native_fifth(Value& result, Value* args, int count)
+void native_fifth(Value& result, Args args)
 {
-    ordinal(result, args, count, 4);
+    ordinal(result, args, 4);
 }
-void native_sixth(Value& result, Value* args, int count)
+void native_sixth(Value& result, Args args)
 {
-    ordinal(result, args, count, 5);
+    ordinal(result, args, 5);
 }
-void native_seventh(Value& result, Value* args, int count)
+void native_seventh(Value& result, Args args)
 {
-    ordinal(result, args, count, 6);
+    ordinal(result, args, 6);
 }
-void native_eighth(Value& result, Value* args, int count)
+void native_eighth(Value& result, Args args)
 {
-    ordinal(result, args, count, 7);
+    ordinal(result, args, 7);
 }
-void native_ninth(Value& result, Value* args, int count)
+void native_ninth(Value& result, Args args)
 {
-    ordinal(result, args, count, 8);
+    ordinal(result, args, 8);
 }
-void native_tenth(Value& result, Value* args, int count)
+void native_tenth(Value& result, Args args)
 {
-    ordinal(result, args, count, 9);
+    ordinal(result, args, 9);
 }
 
-void native_last(Value& result, Value* args, int count)
+void native_last(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type)) {
         // Only a position before the tail has a last element; a value left past the
         // tail by a shortened series has none.
@@ -390,10 +390,10 @@ void native_last(Value& result, Value* args, int count)
     }
 }
 
-void native_pick(Value& result, Value* args, int count)
+void native_pick(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    const Value& index = slot(args, count, 1);
+    const Value& v = args[0];
+    const Value& index = args[1];
     if (v.type == TypeId::Object) {
         if (v.context && is_word_type(index.type)) {
             const Value* field = context_find(v.context, index.word.symbol);
@@ -408,12 +408,12 @@ void native_pick(Value& result, Value* args, int count)
         result = out;
 }
 
-void native_poke(Value& result, Value* args, int count)
+void native_poke(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    const Value& data = slot(args, count, 2);
+    const Value& v = args[0];
+    const Value& data = args[2];
     int64_t n = 0;
-    if (!pick_index(slot(args, count, 1), n) || n < 1)
+    if (!pick_index(args[1], n) || n < 1)
         return;
     int64_t offset = n - 1;
     if (is_navigable(v)) {

@@ -190,10 +190,10 @@ private:
 
 } // namespace
 
-void native_foreach(Value& result, Value* args, int count)
+void native_foreach(Value& result, Args args)
 {
     LoopWords names;
-    if (count < 3 || !loop_word_names(args[0], names))
+    if (args.count() < 3 || !loop_word_names(args[0], names))
         return;
     const Value data = args[1];
     const Value body = args[2];
@@ -227,16 +227,16 @@ void native_foreach(Value& result, Value* args, int count)
     }
 }
 
-void native_forall(Value& result, Value* args, int count)
+void native_forall(Value& result, Args args)
 {
-    if (count < 2)
+    if (args.count() < 2)
         return;
     walk_series(result, args[0], 1, args[1]);
 }
 
-void native_forskip(Value& result, Value* args, int count)
+void native_forskip(Value& result, Args args)
 {
-    if (count < 3)
+    if (args.count() < 3)
         return;
     int64_t skip = 1;
     if (args[1].type == TypeId::Integer)
@@ -246,9 +246,9 @@ void native_forskip(Value& result, Value* args, int count)
     walk_series(result, args[0], std::max<int64_t>(skip, 1), args[2]);
 }
 
-void native_remove_each(Value& result, Value* args, int count)
+void native_remove_each(Value& result, Args args)
 {
-    if (count < 3)
+    if (args.count() < 3)
         return;
     const Value data = args[1];
     const Value body = args[2];

@@ -178,9 +178,9 @@ int64_t splice(const Value& target, int64_t position, int64_t removed, Piece pie
 }
 
 // The /dup count, 1 without /dup.
-int64_t rounds_of(Value* args, int count, int flag_slot)
+int64_t rounds_of(Args args, int flag_slot)
 {
-    return given(args, count, flag_slot) ? count_of(slot(args, count, flag_slot + 1)) : 1;
+    return args.given(flag_slot) ? count_of(args[flag_slot + 1]) : 1;
 }
 
 // A copy of a series value from [from] for [length] elements, at its head.
@@ -299,30 +299,30 @@ private:
 
 } // namespace
 
-void native_insert(Value& result, Value* args, int count)
+void native_insert(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    const Value& value = slot(args, count, 1);
+    const Value& target = args[0];
+    const Value& value = args[1];
     result = target;
     if (!is_cell_target(target) && !is_text_target(target) && !is_binary_target(target))
         return;
-    int64_t times = rounds_of(args, count, 5);
+    int64_t times = rounds_of(args, 5);
     int64_t position = position_of(target);
     if (times >= 1) {
         uint8_t one = 0;
-        Piece piece = piece_for(target, value, given(args, count, 4), BlockText::Joined, one);
-        if (given(args, count, 2))
+        Piece piece = piece_for(target, value, args.given(4), BlockText::Joined, one);
+        if (args.given(2))
             piece.count
-                = std::clamp<int64_t>(part_count(value, slot(args, count, 3)), 0, piece.count);
+                = std::clamp<int64_t>(part_count(value, args[3]), 0, piece.count);
         position = splice(target, position, 0, piece, times);
     }
     result = positioned(target, position);
 }
 
-void native_append(Value& result, Value* args, int count)
+void native_append(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    const Value& value = slot(args, count, 1);
+    const Value& target = args[0];
+    const Value& value = args[1];
     result = positioned(target, target.index);
     bool block = target.type == TypeId::Block && target.series;
     if (!block && !is_text_target(target) && !is_binary_target(target))
@@ -332,21 +332,21 @@ void native_append(Value& result, Value* args, int count)
     splice(target, target.series->length, 0, piece, 1);
 }
 
-void native_change(Value& result, Value* args, int count)
+void native_change(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    const Value& value = slot(args, count, 1);
+    const Value& target = args[0];
+    const Value& value = args[1];
     result = target;
     if (!is_cell_target(target) && !is_text_target(target) && !is_binary_target(target))
         return;
-    bool part = given(args, count, 2);
-    int64_t part_length = part ? std::max<int64_t>(part_count(target, slot(args, count, 3)), 0) : 0;
+    bool part = args.given(2);
+    int64_t part_length = part ? std::max<int64_t>(part_count(target, args[3]), 0) : 0;
     int64_t position = position_of(target);
     uint8_t one = 0;
-    Piece piece = piece_for(target, value, given(args, count, 4), BlockText::Joined, one);
+    Piece piece = piece_for(target, value, args.given(4), BlockText::Joined, one);
     if (is_cell_target(target)) {
         // Each round replaces one value (or the /part count) by the whole piece.
-        int64_t rounds = rounds_of(args, count, 5);
+        int64_t rounds = rounds_of(args, 5);
         if (rounds >= 1) {
             int64_t removed = count_product(part ? part_length : 1, rounds);
             position = splice(target, position, removed, piece, rounds);
@@ -358,22 +358,22 @@ void native_change(Value& result, Value* args, int count)
     result = positioned(target, position);
 }
 
-void native_remove(Value& result, Value* args, int count)
+void native_remove(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = positioned(target, target.index);
     if (!is_cell_target(target) && !is_text_target(target) && !is_binary_target(target)) {
         result = target;
         return;
     }
-    int64_t n = given(args, count, 1) ? part_count(target, slot(args, count, 2)) : 1;
+    int64_t n = args.given(1) ? part_count(target, args[2]) : 1;
     if (n > 0)
         series_remove(target.series, position_of(target), n);
 }
 
-void native_clear(Value& result, Value* args, int count)
+void native_clear(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = target;
     if (!is_cell_target(target) && !is_text_target(target) && !is_binary_target(target))
         return;
@@ -383,11 +383,11 @@ void native_clear(Value& result, Value* args, int count)
     result = positioned(target, target.index);
 }
 
-void native_copy(Value& result, Value* args, int count)
+void native_copy(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
-    bool part = given(args, count, 1);
-    Copier copier(given(args, count, 3));
+    const Value& value = args[0];
+    bool part = args.given(1);
+    Copier copier(args.given(3));
     result = value;
     if (value.type == TypeId::Object && value.context) {
         result = copier.copy_object(value);
@@ -402,7 +402,7 @@ void native_copy(Value& result, Value* args, int count)
         int64_t from = position_of(value);
         int64_t length = remaining(value);
         if (part) {
-            length = part_count(value, slot(args, count, 2));
+            length = part_count(value, args[2]);
             if (length < 0) {
                 // A negative count takes the elements before the position.
                 int64_t back = length <= -from ? from : -length; // -INT64_MIN overflows
@@ -415,9 +415,9 @@ void native_copy(Value& result, Value* args, int count)
     result.flags = 0;
 }
 
-void native_reverse(Value& result, Value* args, int count)
+void native_reverse(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = target;
     if (target.type == TypeId::Pair) {
         result = make_pair(target.pair.y, target.pair.x);
@@ -428,8 +428,8 @@ void native_reverse(Value& result, Value* args, int count)
     Series* series = target.series;
     int64_t from = position_of(target);
     int64_t end = series->length;
-    if (given(args, count, 1)) {
-        const Value& range = slot(args, count, 2);
+    if (args.given(1)) {
+        const Value& range = args[2];
         if (is_series_type(range.type) && range.series)
             end = position_of(range);
         else
@@ -445,11 +445,11 @@ void native_reverse(Value& result, Value* args, int count)
     result = positioned(target, target.index);
 }
 
-void native_replace(Value& result, Value* args, int count)
+void native_replace(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    const Value& search = slot(args, count, 1);
-    const Value& replacement = slot(args, count, 2);
+    const Value& target = args[0];
+    const Value& search = args[1];
+    const Value& replacement = args[2];
     result = target;
     if (target.type != TypeId::Block || !target.series)
         return;
@@ -469,12 +469,12 @@ void native_replace(Value& result, Value* args, int count)
     result = block;
 }
 
-void native_new_line(Value& result, Value* args, int count)
+void native_new_line(Value& result, Args args)
 {
-    result = slot(args, count, 0);
+    result = args[0];
 }
 
-void native_new_line_q(Value& result, Value*, int)
+void native_new_line_q(Value& result, Args)
 {
     result = make_logic(false);
 }

@@ -12,19 +12,6 @@
 
 namespace kelpo::series_detail {
 
-// The argument in [slot], or none when the call gathered fewer slots.
-inline const Value& slot(Value* args, int count, int slot)
-{
-    static const Value none {};
-    return slot < count ? args[slot] : none;
-}
-
-// True when the refinement whose flag cell is [flag_slot] was given.
-inline bool given(Value* args, int count, int flag_slot)
-{
-    return flag_slot < count && is_truthy(args[flag_slot]);
-}
-
 // A series value's position; a negative index reads as the head.
 inline int32_t position_of(const Value& v)
 {

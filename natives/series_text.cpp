@@ -130,9 +130,9 @@ char to_lower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
 }
 
-void change_case(Value& result, Value* args, int count, char (*convert)(char))
+void change_case(Value& result, Args args, char (*convert)(char))
 {
-    const Value& v = slot(args, count, 0);
+    const Value& v = args[0];
     result = v;
     if (v.type == TypeId::Char) {
         result = make_char(uint8_t(convert(char(v.character))));
@@ -142,19 +142,19 @@ void change_case(Value& result, Value* args, int count, char (*convert)(char))
         return;
     Series* copy = series_copy_range(v.series, position_of(v), remaining(v));
     int64_t n = copy->length;
-    if (given(args, count, 1))
-        n = std::clamp<int64_t>(part_count(v, slot(args, count, 2)), 0, n);
+    if (args.given(1))
+        n = std::clamp<int64_t>(part_count(v, args[2]), 0, n);
     for (int64_t i = 0; i < n; ++i)
         copy->chars[i] = convert(copy->chars[i]);
     result = make_series_value(TypeId::String, copy, 0);
 }
 
 // The tab stop width of entab and detab: 4, or the /size number (at least 1).
-int64_t tab_size(Value* args, int count)
+int64_t tab_size(Args args)
 {
-    if (!given(args, count, 1))
+    if (!args.given(1))
         return 4;
-    return std::clamp<int64_t>(count_of(slot(args, count, 2)), 1, 1 << 16);
+    return std::clamp<int64_t>(count_of(args[2]), 1, 1 << 16);
 }
 
 // Puts [text] in place of a string's characters from its position.
@@ -167,9 +167,9 @@ void replace_rest(const Value& target, const std::string& text)
 
 } // namespace
 
-void native_trim(Value& result, Value* args, int count)
+void native_trim(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = target;
     if (target.type != TypeId::String || !target.series)
         return;
@@ -178,20 +178,20 @@ void native_trim(Value& result, Value* args, int count)
     if (from > series->length)
         return;
     CharSet set = blank_set();
-    bool with = given(args, count, 6);
+    bool with = args.given(6);
     if (with)
-        add_chars(set, slot(args, count, 7));
+        add_chars(set, args[7]);
     uint8_t* text = series->bytes + from;
     int64_t length = series->length - from;
-    if (given(args, count, 5) || with) {
+    if (args.given(5) || with) {
         length = trim_everywhere(text, length, set);
-    } else if (given(args, count, 4)) {
+    } else if (args.given(4)) {
         length = trim_lines(text, length, set);
-    } else if (given(args, count, 3)) {
+    } else if (args.given(3)) {
         length = trim_auto(text, length);
     } else {
-        bool head = given(args, count, 1);
-        bool tail = given(args, count, 2);
+        bool head = args.given(1);
+        bool tail = args.given(2);
         if (!head && !tail)
             head = tail = true;
         length = trim_ends(text, length, set, head, tail);
@@ -200,20 +200,20 @@ void native_trim(Value& result, Value* args, int count)
     result = positioned(target, target.index);
 }
 
-void native_uppercase(Value& result, Value* args, int count)
+void native_uppercase(Value& result, Args args)
 {
-    change_case(result, args, count, to_upper);
+    change_case(result, args, to_upper);
 }
 
-void native_lowercase(Value& result, Value* args, int count)
+void native_lowercase(Value& result, Args args)
 {
-    change_case(result, args, count, to_lower);
+    change_case(result, args, to_lower);
 }
 
-void native_split(Value& result, Value* args, int count)
+void native_split(Value& result, Args args)
 {
-    const Value& v = slot(args, count, 0);
-    const Value& delimiter = slot(args, count, 1);
+    const Value& v = args[0];
+    const Value& delimiter = args[1];
     result = make_block();
     if (v.type != TypeId::String || !v.series)
         return;
@@ -239,13 +239,13 @@ void native_split(Value& result, Value* args, int count)
     }
 }
 
-void native_detab(Value& result, Value* args, int count)
+void native_detab(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = target;
     if (!is_string_type(target.type) || !target.series)
         return;
-    int64_t size = tab_size(args, count);
+    int64_t size = tab_size(args);
     const Series* series = target.series;
     // Measure first, so that a text too large to hold is refused before it is built.
     int64_t length = 0;
@@ -276,13 +276,13 @@ void native_detab(Value& result, Value* args, int count)
     result = positioned(target, target.index);
 }
 
-void native_entab(Value& result, Value* args, int count)
+void native_entab(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     result = target;
     if (!is_string_type(target.type) || !target.series)
         return;
-    int64_t size = tab_size(args, count);
+    int64_t size = tab_size(args);
     const Series* series = target.series;
     std::string text;
     int32_t i = position_of(target);

@@ -23,7 +23,6 @@
 
 namespace kelpo {
 
-using search_detail::slot;
 
 bool search_detail::nesting_bounded(const Value& value, int depth, int64_t& budget)
 {
@@ -436,10 +435,10 @@ uint8_t bitset_byte(const Value& bitset, int32_t i)
     return i < bitset.series->length ? bitset.series->bytes[i] : 0;
 }
 
-void set_natives(Value& result, Value* args, int count, SetOperation operation)
+void set_natives(Value& result, Args args, SetOperation operation)
 {
-    const Value& set1 = slot(args, count, 0);
-    const Value& set2 = slot(args, count, 1);
+    const Value& set1 = args[0];
+    const Value& set2 = args[1];
     if (set1.type == TypeId::Block && set2.type == TypeId::Block && set1.series && set2.series) {
         result = set_blocks(operation, set1, set2);
         return;
@@ -481,9 +480,9 @@ bool is_range_dash(const Value& v)
 
 } // namespace
 
-void native_unique(Value& result, Value* args, int count)
+void native_unique(Value& result, Args args)
 {
-    const Value& set = slot(args, count, 0);
+    const Value& set = args[0];
     if (set.type != TypeId::Block || !set.series) {
         result = set;
         return;
@@ -491,29 +490,29 @@ void native_unique(Value& result, Value* args, int count)
     result = unique_block(set);
 }
 
-void native_union(Value& result, Value* args, int count)
+void native_union(Value& result, Args args)
 {
-    set_natives(result, args, count, SetOperation::Union);
+    set_natives(result, args, SetOperation::Union);
 }
 
-void native_intersect(Value& result, Value* args, int count)
+void native_intersect(Value& result, Args args)
 {
-    set_natives(result, args, count, SetOperation::Intersect);
+    set_natives(result, args, SetOperation::Intersect);
 }
 
-void native_difference(Value& result, Value* args, int count)
+void native_difference(Value& result, Args args)
 {
-    set_natives(result, args, count, SetOperation::Difference);
+    set_natives(result, args, SetOperation::Difference);
 }
 
-void native_exclude(Value& result, Value* args, int count)
+void native_exclude(Value& result, Args args)
 {
-    set_natives(result, args, count, SetOperation::Exclude);
+    set_natives(result, args, SetOperation::Exclude);
 }
 
-void native_complement(Value& result, Value* args, int count)
+void native_complement(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     switch (value.type) {
     case TypeId::Integer:
         result = make_integer(~value.integer);
@@ -535,9 +534,9 @@ void native_complement(Value& result, Value* args, int count)
     result = value;
 }
 
-void native_charset(Value& result, Value* args, int count)
+void native_charset(Value& result, Args args)
 {
-    const Value& spec = slot(args, count, 0);
+    const Value& spec = args[0];
     result = make_bitset();
     if (spec.type != TypeId::Block || !spec.series)
         return;

@@ -30,8 +30,6 @@
 
 namespace kelpo {
 
-using search_detail::refinement_given;
-using search_detail::slot;
 
 namespace {
 
@@ -267,26 +265,26 @@ bool sort_cells(
     return false;
 }
 
-void native_sort(Value& result, Value* args, int count)
+void native_sort(Value& result, Args args)
 {
-    const Value& series = slot(args, count, 0);
+    const Value& series = args[0];
     result = series;
     if ((series.type != TypeId::Block && series.type != TypeId::Paren) || !series.series)
         return;
     SortSettings settings;
-    settings.case_sensitive = refinement_given(args, count, 1);
-    const Value& size = slot(args, count, 3);
-    if (refinement_given(args, count, 2) && size.type == TypeId::Integer)
+    settings.case_sensitive = args.given(1);
+    const Value& size = args[3];
+    if (args.given(2) && size.type == TypeId::Integer)
         settings.size = int32_t(std::clamp<int64_t>(size.integer, 1, INT32_MAX));
-    if (refinement_given(args, count, 4))
-        settings.comparator = slot(args, count, 5);
-    settings.all = refinement_given(args, count, 8);
-    settings.reverse = refinement_given(args, count, 9);
+    if (args.given(4))
+        settings.comparator = args[5];
+    settings.all = args.given(8);
+    settings.reverse = args.given(9);
 
     int64_t begin = std::max(series.index, 0);
     int64_t end = series.series->length;
-    const Value& length = slot(args, count, 7);
-    if (refinement_given(args, count, 6) && length.type == TypeId::Integer && length.integer) {
+    const Value& length = args[7];
+    if (args.given(6) && length.type == TypeId::Integer && length.integer) {
         if (length.integer < 0)
             return;
         end = std::min(end, begin + std::min<int64_t>(length.integer, INT32_MAX));
@@ -331,14 +329,14 @@ void extreme_of(Value& result, const Value& series, bool maximum)
 
 } // namespace
 
-void native_maximum_of(Value& result, Value* args, int count)
+void native_maximum_of(Value& result, Args args)
 {
-    extreme_of(result, slot(args, count, 0), true);
+    extreme_of(result, args[0], true);
 }
 
-void native_minimum_of(Value& result, Value* args, int count)
+void native_minimum_of(Value& result, Args args)
 {
-    extreme_of(result, slot(args, count, 0), false);
+    extreme_of(result, args[0], false);
 }
 
 } // namespace kelpo

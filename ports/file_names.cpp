@@ -21,12 +21,6 @@ constexpr size_t SPLIT_DIRECTORY_MAX = 4095;
 constexpr size_t DIRIZE_MAX = 4090;
 constexpr size_t RESOLVED_PATH_MAX = 4095; // resolve_file_name's limit
 
-const Value& argument(Value* args, int count)
-{
-    static const Value none {};
-    return count > 0 ? args[0] : none;
-}
-
 std::vector<std::string> split_segments(std::string_view text)
 {
     std::vector<std::string> segments;
@@ -151,9 +145,9 @@ std::string directory_part_of(std::string_view path)
 
 // clean-path target: an absolute, normalised file!, relative names taken from the
 // current directory.
-void native_clean_path(Value& result, Value* args, int count)
+void native_clean_path(Value& result, Args args)
 {
-    const Value& target = argument(args, count);
+    const Value& target = args[0];
     if (!is_name_type(target)) {
         result = target;
         return;
@@ -171,9 +165,9 @@ void native_clean_path(Value& result, Value* args, int count)
 }
 
 // split-path target: [directory name], cut after the last slash.
-void native_split_path(Value& result, Value* args, int count)
+void native_split_path(Value& result, Args args)
 {
-    const Value& target = argument(args, count);
+    const Value& target = args[0];
     result = make_block();
     if (!is_name_type(target))
         return;
@@ -190,9 +184,9 @@ void native_split_path(Value& result, Value* args, int count)
 }
 
 // dirize path: the name with a trailing slash, in its own datatype.
-void native_dirize(Value& result, Value* args, int count)
+void native_dirize(Value& result, Args args)
 {
-    const Value& path = argument(args, count);
+    const Value& path = args[0];
     if (!is_name_type(path) && path.type != TypeId::Url) {
         result = path;
         return;
@@ -206,9 +200,9 @@ void native_dirize(Value& result, Value* args, int count)
 }
 
 // suffix? path: from the last dot of the last segment, as a file!; none without one.
-void native_suffix_q(Value& result, Value* args, int count)
+void native_suffix_q(Value& result, Args args)
 {
-    const Value& path = argument(args, count);
+    const Value& path = args[0];
     if (!is_name_type(path) && path.type != TypeId::Url)
         return;
     std::string text = text_of(path);
@@ -224,16 +218,16 @@ void native_suffix_q(Value& result, Value* args, int count)
 
 // to-local-file path: the host's form as a string!. Host paths on this system are the
 // file! text itself, so only the datatype changes.
-void native_to_local_file(Value& result, Value* args, int count)
+void native_to_local_file(Value& result, Args args)
 {
-    const Value& path = argument(args, count);
+    const Value& path = args[0];
     result = is_name_type(path) ? make_string(text_of(path)) : path;
 }
 
 // to-kelpo-file path: a file! with back slashes made forward.
-void native_to_kelpo_file(Value& result, Value* args, int count)
+void native_to_kelpo_file(Value& result, Args args)
 {
-    const Value& path = argument(args, count);
+    const Value& path = args[0];
     if (!is_name_type(path)) {
         result = path;
         return;

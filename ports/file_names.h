@@ -5,6 +5,7 @@
 // Uses: core/, text/script_files.h.
 #pragma once
 
+#include "core/args.h"
 #include "core/value.h"
 
 #include <string>
@@ -40,11 +41,11 @@ std::string file_form_of(std::string_view local);
 std::string directory_part_of(std::string_view path);
 
 // Handlers. Shape: (result, argument slots, slot count).
-void native_clean_path(Value& result, Value* args, int count);
-void native_split_path(Value& result, Value* args, int count);
-void native_dirize(Value& result, Value* args, int count);
-void native_suffix_q(Value& result, Value* args, int count);
-void native_to_local_file(Value& result, Value* args, int count);
-void native_to_kelpo_file(Value& result, Value* args, int count);
+void native_clean_path(Value& result, Args args);
+void native_split_path(Value& result, Args args);
+void native_dirize(Value& result, Args args);
+void native_suffix_q(Value& result, Args args);
+void native_to_local_file(Value& result, Args args);
+void native_to_kelpo_file(Value& result, Args args);
 
 } // namespace kelpo

@@ -9,7 +9,6 @@
 
 #include "core/errors.h"
 #include "core/series.h"
-#include "natives/args.h"
 #include "ports/file_names.h"
 #include "text/mold.h"
 #include "text/script_files.h"
@@ -282,18 +281,18 @@ void file_write_whole(const Value& destination, const Value& value, const FileWr
 // ---- file natives --------------------------------------------------------------------
 
 // exists? target: true when the name can be stat'ed.
-void native_exists_q(Value& result, Value* args, int count)
+void native_exists_q(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     check_name_arg("exists?", target);
     struct stat info;
     result = make_logic(stat_path(question_path(target), info));
 }
 
 // size? target: the size in bytes, or none.
-void native_size_q(Value& result, Value* args, int count)
+void native_size_q(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     check_name_arg("size?", target);
     struct stat info;
     if (stat_path(question_path(target), info))
@@ -301,9 +300,9 @@ void native_size_q(Value& result, Value* args, int count)
 }
 
 // dir? target: true for a directory; a URL asks its scheme's client, if it has one.
-void native_dir_q(Value& result, Value* args, int count)
+void native_dir_q(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     check_name_arg("dir?", target);
     if (target.type == TypeId::Url) {
         const UrlScheme* scheme = port_url_scheme_of(text_of(target));
@@ -315,10 +314,10 @@ void native_dir_q(Value& result, Value* args, int count)
 }
 
 // make-dir path /deep: creates the directory (and with /deep its missing parents).
-void native_make_dir(Value& result, Value* args, int count)
+void native_make_dir(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    bool deep = count > 1 && is_truthy(args[1]);
+    const Value& target = args[0];
+    bool deep = args.given(1);
     result = target;
     if (!is_file_text(target))
         return;
@@ -339,10 +338,10 @@ void native_make_dir(Value& result, Value* args, int count)
 }
 
 // rename old new: moves a file or directory to a name that does not exist yet.
-void native_rename(Value& result, Value* args, int count)
+void native_rename(Value& result, Args args)
 {
-    const Value& old_name = slot(args, count, 0);
-    const Value& new_name = slot(args, count, 1);
+    const Value& old_name = args[0];
+    const Value& new_name = args[1];
     check_name_arg("rename", old_name);
     check_name_arg("rename", new_name);
     result = old_name;
@@ -365,9 +364,9 @@ void native_rename(Value& result, Value* args, int count)
 }
 
 // delete target: removes a file, a link or an empty directory.
-void native_delete(Value& result, Value* args, int count)
+void native_delete(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     check_name_arg("delete", target);
     result = target;
     if (target.type != TypeId::File)

@@ -6,6 +6,7 @@
 // Uses: ports/port_model.h, ports/file_names.h, core/, text/.
 #pragma once
 
+#include "core/args.h"
 #include "core/value.h"
 #include "ports/port_model.h"
 
@@ -61,11 +62,11 @@ void console_port_install();
 void directories_install();
 
 // Handlers. Shape: (result, argument slots, slot count).
-void native_exists_q(Value& result, Value* args, int count);
-void native_size_q(Value& result, Value* args, int count);
-void native_dir_q(Value& result, Value* args, int count);
-void native_make_dir(Value& result, Value* args, int count);
-void native_rename(Value& result, Value* args, int count);
-void native_delete(Value& result, Value* args, int count);
+void native_exists_q(Value& result, Args args);
+void native_size_q(Value& result, Args args);
+void native_dir_q(Value& result, Args args);
+void native_make_dir(Value& result, Args args);
+void native_rename(Value& result, Args args);
+void native_delete(Value& result, Args args);
 
 } // namespace kelpo

@@ -11,7 +11,6 @@
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "natives/args.h"
 #include "natives/loading.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
@@ -34,11 +33,6 @@ namespace {
 
 constexpr int WAIT_SLICE_MS = 200;
 constexpr size_t WAIT_PORTS_MAX = 64;
-
-bool flag(Value* args, int count, int i)
-{
-    return i < count && is_truthy(args[i]);
-}
 
 // A number as a byte count: integers as they are, decimals truncated.
 int64_t count_of(const Value& value)
@@ -388,9 +382,9 @@ void ports_init()
 }
 
 // close port: releases what the port holds; answers none.
-void native_close(Value& result, Value* args, int count)
+void native_close(Value& result, Args args)
 {
-    const Value& port = slot(args, count, 0);
+    const Value& port = args[0];
     result = make_none();
     if (port_is_native(port)) {
         port_close(port);
@@ -406,13 +400,13 @@ void native_close(Value& result, Value* args, int count)
 }
 
 // read source /binary /string /direct /no-wait /lines /part size
-void native_read(Value& result, Value* args, int count)
+void native_read(Value& result, Args args)
 {
-    const Value& source = slot(args, count, 0);
-    bool binary = flag(args, count, 1);
-    bool lines = flag(args, count, 5);
-    bool has_part = flag(args, count, 6);
-    int64_t part = count_of(slot(args, count, 7));
+    const Value& source = args[0];
+    bool binary = args.given(1);
+    bool lines = args.given(5);
+    bool has_part = args.given(6);
+    int64_t part = count_of(args[7]);
     switch (source.type) {
     case TypeId::File:
     case TypeId::String: {
@@ -462,15 +456,15 @@ void native_read(Value& result, Value* args, int count)
 }
 
 // write destination value /binary /string /direct /append /no-wait /lines /part size
-void native_write(Value& result, Value* args, int count)
+void native_write(Value& result, Args args)
 {
-    const Value& destination = slot(args, count, 0);
-    const Value& value = slot(args, count, 1);
-    bool binary = flag(args, count, 2);
-    bool append = flag(args, count, 5);
-    bool lines = flag(args, count, 7);
-    bool has_part = flag(args, count, 8);
-    int64_t part = count_of(slot(args, count, 9));
+    const Value& destination = args[0];
+    const Value& value = args[1];
+    bool binary = args.given(2);
+    bool append = args.given(5);
+    bool lines = args.given(7);
+    bool has_part = args.given(8);
+    int64_t part = count_of(args[9]);
     FileWriteOptions options { append, lines, has_part, part };
     result = destination;
     switch (destination.type) {
@@ -524,20 +518,20 @@ void native_write(Value& result, Value* args, int count)
 }
 
 // query target /clear: false for a network port, none for anything else.
-void native_query(Value& result, Value* args, int count)
+void native_query(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
+    const Value& target = args[0];
     PortKind kind = port_is_native(target) ? port_kind_of(target) : PortKind::None;
     if (kind == PortKind::Tcp || kind == PortKind::Udp)
         result = make_logic(false);
 }
 
 // wait value /all: times, ports, blocks of both; windows are served meanwhile.
-void native_wait(Value& result, Value* args, int count)
+void native_wait(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
-    bool all = flag(args, count, 1);
-    if (count < 1 || is_none(value) || is_unset(value)) {
+    const Value& value = args[0];
+    bool all = args.given(1);
+    if (args.count() < 1 || is_none(value) || is_unset(value)) {
         port_pump(0);
         return;
     }
@@ -566,11 +560,11 @@ void native_wait(Value& result, Value* args, int count)
 }
 
 // read-io port buffer length: appends at most length bytes; answers the count.
-void native_read_io(Value& result, Value* args, int count)
+void native_read_io(Value& result, Args args)
 {
-    const Value& port = slot(args, count, 0);
-    const Value& buffer = slot(args, count, 1);
-    const Value& length = slot(args, count, 2);
+    const Value& port = args[0];
+    const Value& buffer = args[1];
+    const Value& length = args[2];
     result = make_integer(0);
     bool qualifies = port_is_native(port)
         && (buffer.type == TypeId::String || buffer.type == TypeId::Binary) && buffer.series
@@ -589,11 +583,11 @@ void native_read_io(Value& result, Value* args, int count)
 }
 
 // write-io port buffer length: writes at most length bytes of buffer from its position.
-void native_write_io(Value& result, Value* args, int count)
+void native_write_io(Value& result, Args args)
 {
-    const Value& port = slot(args, count, 0);
-    const Value& buffer = slot(args, count, 1);
-    const Value& length = slot(args, count, 2);
+    const Value& port = args[0];
+    const Value& buffer = args[1];
+    const Value& length = args[2];
     result = make_integer(0);
     bool qualifies = port_is_native(port)
         && (is_any_string(buffer) || buffer.type == TypeId::Binary) && buffer.series
@@ -613,10 +607,10 @@ void native_write_io(Value& result, Value* args, int count)
 
 // get-modes port modes: the lines and binary flags of a native port; false for the
 // other accepted names.
-void native_get_modes(Value& result, Value* args, int count)
+void native_get_modes(Value& result, Args args)
 {
-    const Value& port = slot(args, count, 0);
-    const Value& modes = slot(args, count, 1);
+    const Value& port = args[0];
+    const Value& modes = args[1];
     if (modes.type != TypeId::Word && modes.type != TypeId::LitWord)
         return;
     std::string_view name = word_name(modes);
@@ -632,16 +626,16 @@ void native_get_modes(Value& result, Value* args, int count)
 }
 
 // set-modes port modes: names checked first, then flags and socket options set in pairs.
-void native_set_modes(Value& result, Value* args, int count)
+void native_set_modes(Value& result, Args args)
 {
-    const Value& port = slot(args, count, 0);
-    const Value& modes = slot(args, count, 1);
+    const Value& port = args[0];
+    const Value& modes = args[1];
     if (port_debug("K2_MODES_DEBUG")) {
         // Ports are objects, but they report as port! wherever a datatype is named.
         std::string a0(port_is_object(port) ? "port!" : type_name(port));
         std::string a1(type_name(modes));
         std::fflush(stdout);
-        std::fprintf(stderr, "[set-modes] n=%d a0=%s a1=%s\n", count, a0.c_str(), a1.c_str());
+        std::fprintf(stderr, "[set-modes] n=%d a0=%s a1=%s\n", args.count(), a0.c_str(), a1.c_str());
     }
     result = make_none();
     if (modes.type == TypeId::Word || modes.type == TypeId::LitWord) {
@@ -682,11 +676,11 @@ void native_set_modes(Value& result, Value* args, int count)
 }
 
 // first value: a listening port's next connection; any other native port has no first.
-void native_port_first(Value& result, Value* args, int count)
+void native_port_first(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     if (!port_is_native(value)) {
-        native_first(result, args, count);
+        native_first(result, args);
         return;
     }
     PortSys& sys = *port_sys_of(value);
@@ -698,22 +692,22 @@ void native_port_first(Value& result, Value* args, int count)
 }
 
 // copy value /part range /deep: a native port answers what it has to read.
-void native_port_copy(Value& result, Value* args, int count)
+void native_port_copy(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     if (!port_is_native(value)) {
-        native_copy(result, args, count);
+        native_copy(result, args);
         return;
     }
-    result = port_read(value, flag(args, count, 1), count_of(slot(args, count, 2)));
+    result = port_read(value, args.given(1), count_of(args[2]));
 }
 
 // insert series value ...: a native port writes the value, a mail port sends it, a sound
 // port plays it; each answers the port.
-void native_port_insert(Value& result, Value* args, int count)
+void native_port_insert(Value& result, Args args)
 {
-    const Value& target = slot(args, count, 0);
-    const Value& value = slot(args, count, 1);
+    const Value& target = args[0];
+    const Value& value = args[1];
     if (port_is_native(target)) {
         port_write(target, port_bytes_of(value));
     } else if (port_is_mail(target)) {
@@ -721,7 +715,7 @@ void native_port_insert(Value& result, Value* args, int count)
     } else if (port_is_sound(target)) {
         sound_insert(target, value);
     } else {
-        native_insert(result, args, count);
+        native_insert(result, args);
         return;
     }
     result = target;
@@ -729,11 +723,11 @@ void native_port_insert(Value& result, Value* args, int count)
 
 // length? series: a file port's size (unless it reads directly from disk); 0 for the
 // other native ports.
-void native_port_length_q(Value& result, Value* args, int count)
+void native_port_length_q(Value& result, Args args)
 {
-    const Value& value = slot(args, count, 0);
+    const Value& value = args[0];
     if (!port_is_native(value)) {
-        native_length_q(result, args, count);
+        native_length_q(result, args);
         return;
     }
     const PortSys& sys = *port_sys_of(value);

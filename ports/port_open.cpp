@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
-#include "natives/args.h"
 #include "ports/files.h"
 #include "ports/ports.h"
 #include "text/script_files.h"
@@ -14,11 +13,6 @@
 namespace kelpo {
 
 namespace {
-
-bool flag(Value* args, int count, int i)
-{
-    return i < count && is_truthy(args[i]);
-}
 
 // system/<name>/<field> when every step is an object, or null.
 Value* system_field(const char* name, const char* field)
@@ -224,9 +218,9 @@ Value open_port_from_spec(PortSpec& spec, const PortOpenFlags& flags)
 }
 
 // open spec /binary /string /direct /seek /new /read /write /no-wait /lines
-void native_open(Value& result, Value* args, int count)
+void native_open(Value& result, Args args)
 {
-    const Value& spec = slot(args, count, 0);
+    const Value& spec = args[0];
     if (spec.type == TypeId::Url && starts_folded(text_of(spec), "sound://")) {
         result = make_sound_port(spec);
         return;
@@ -242,15 +236,15 @@ void native_open(Value& result, Value* args, int count)
     case TypeId::Url:
     case TypeId::Object: {
         PortOpenFlags flags;
-        flags.binary = flag(args, count, 1);
-        flags.string = flag(args, count, 2);
-        flags.direct = flag(args, count, 3);
-        flags.seek = flag(args, count, 4);
-        flags.new_file = flag(args, count, 5);
-        flags.read = flag(args, count, 6);
-        flags.write = flag(args, count, 7);
-        flags.no_wait = flag(args, count, 8);
-        flags.lines = flag(args, count, 9);
+        flags.binary = args.given(1);
+        flags.string = args.given(2);
+        flags.direct = args.given(3);
+        flags.seek = args.given(4);
+        flags.new_file = args.given(5);
+        flags.read = args.given(6);
+        flags.write = args.given(7);
+        flags.no_wait = args.given(8);
+        flags.lines = args.given(9);
         Value port = open_port(spec, flags);
         if (port.type == TypeId::Object) {
             result = port;

@@ -3,6 +3,7 @@
 // Handler shape: (result, argument slots, slot count).
 #pragma once
 
+#include "core/args.h"
 #include "core/value.h"
 
 namespace kelpo {
@@ -11,24 +12,24 @@ namespace kelpo {
 void ports_init();
 
 // ports/port_open.cpp
-void native_open(Value& result, Value* args, int count);
+void native_open(Value& result, Args args);
 
 // ports/port_natives.cpp
-void native_close(Value& result, Value* args, int count);
-void native_read(Value& result, Value* args, int count);
-void native_write(Value& result, Value* args, int count);
-void native_query(Value& result, Value* args, int count);
-void native_wait(Value& result, Value* args, int count);
-void native_read_io(Value& result, Value* args, int count);
-void native_write_io(Value& result, Value* args, int count);
-void native_get_modes(Value& result, Value* args, int count);
-void native_set_modes(Value& result, Value* args, int count);
+void native_close(Value& result, Args args);
+void native_read(Value& result, Args args);
+void native_write(Value& result, Args args);
+void native_query(Value& result, Args args);
+void native_wait(Value& result, Args args);
+void native_read_io(Value& result, Args args);
+void native_write_io(Value& result, Args args);
+void native_get_modes(Value& result, Args args);
+void native_set_modes(Value& result, Args args);
 
 // The series actions that ports answer too: a native port (and a mail or sound port for
 // insert) is handled here, anything else goes on to the series native.
-void native_port_first(Value& result, Value* args, int count);
-void native_port_copy(Value& result, Value* args, int count);
-void native_port_insert(Value& result, Value* args, int count);
-void native_port_length_q(Value& result, Value* args, int count);
+void native_port_first(Value& result, Args args);
+void native_port_copy(Value& result, Args args);
+void native_port_insert(Value& result, Args args);
+void native_port_length_q(Value& result, Args args);
 
 } // namespace kelpo

@@ -17,7 +17,7 @@
 #include "core/errors.h"
 #include "core/stack_guard.h"
 #include "core/symbol.h"
-#include "eval/function.h"
+#include "core/function.h"
 #include "text/mold_write.h"
 
 #include <charconv>

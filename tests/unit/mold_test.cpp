@@ -6,7 +6,7 @@
 #include "core/image.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
-#include "eval/function.h"
+#include "core/function.h"
 #include "natives/output.h"
 #include "text/calendar.h"
 #include "text/enbase.h"
@@ -502,9 +502,9 @@ TEST(MoldEnbase, EncodesTheThreeBases)
 
 TEST(MoldNatives, MoldOnlyReformRejoinJoin)
 {
-    auto call = [](void (*handler)(Value&, Value*, int), std::vector<Value> args) {
+    auto call = [](void (*handler)(Value&, Args), std::vector<Value> args) {
         Value result {};
-        handler(result, args.data(), int(args.size()));
+        handler(result, Args(args.data(), int(args.size())));
         return result.type == TypeId::String ? form(result) : std::string("not a string");
     };
     Value block = block_of({ word("a"), make_string("b c"), make_integer(1) });

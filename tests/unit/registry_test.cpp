@@ -404,7 +404,7 @@ TEST(RegistryNatives, SpecHandlerMakesAnUnnamedNative)
 {
     Value spec = scan_text("a 'b /c d");
     Value result {};
-    native_spec(result, &spec, 1);
+    native_spec(result, Args(&spec, 1));
     ASSERT_EQ(result.type, TypeId::Native);
     FunctionRecord* record = result.function;
     EXPECT_TRUE(record->is_native);
@@ -423,7 +423,7 @@ TEST(RegistryNatives, SharedHandlersOfNativesWithNothingToDo)
         ASSERT_NE(handler, nullptr) << name;
         Value args[2] = { make_integer(42), make_string("key") };
         Value result {};
-        handler(result, args, 2);
+        handler(result, Args(args, 2));
         EXPECT_EQ(result.type, TypeId::Integer) << name;
         EXPECT_EQ(result.integer, 42) << name;
     }
@@ -433,7 +433,7 @@ TEST(RegistryNatives, SharedHandlersOfNativesWithNothingToDo)
         ASSERT_NE(handler, nullptr) << name;
         Value args[2] = { make_integer(1), make_integer(2) };
         Value result {};
-        handler(result, args, 2);
+        handler(result, Args(args, 2));
         EXPECT_EQ(result.type, TypeId::None) << name;
     }
 }

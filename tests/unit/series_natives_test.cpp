@@ -20,12 +20,12 @@ using namespace kelpo;
 
 namespace {
 
-Value call(void (*handler)(Value&, Value*, int), std::initializer_list<Value> arguments)
+Value call(void (*handler)(Value&, Args), std::initializer_list<Value> arguments)
 {
     std::vector<Value> slots(arguments);
     slots.resize(8);
     Value result {};
-    handler(result, slots.data(), int(arguments.size()));
+    handler(result, Args(slots.data(), int(arguments.size())));
     return result;
 }
 

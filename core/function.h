@@ -1,10 +1,11 @@
-// eval/function.h: the record behind function!, native! (actions and operators too)
+// core/function.h: the record behind function!, native! (actions and operators too)
 // and routine! values, and its parsed argument lists.
-// Owns: FunctionRecord, ArgSpec, RefinementSpec. Spec parsing and calls live in
-// eval/call.cpp.
+// Owns: FunctionRecord, ArgSpec, RefinementSpec, the handler and gatherer shapes.
+// Spec parsing and calls live in eval/.
 // Uses: core/.
 #pragma once
 
+#include "core/args.h"
 #include "core/context.h"
 #include "core/value.h"
 
@@ -35,8 +36,15 @@ struct RefinementSpec {
     int32_t frame_slot; // functions: the frame slot of its flag
 };
 
-// Handler of a native: fills [result] (none on entry) from [count] argument slots.
-using NativeHandler = void (*)(Value& result, Value* args, int count);
+// Handler of a native: fills [result] (none on entry) from the argument slots.
+using NativeHandler = void (*)(Value& result, Args args);
+
+struct FunctionRecord;
+
+// A native that takes its arguments its own way (`do` takes one expression and calls
+// what it gives, `make` takes as many as the datatype needs) gathers them from [block]
+// at [index], moving [index] past them, and answers the call's value.
+using ArgGatherer = Value (*)(FunctionRecord* record, const Value& block, int32_t& index);
 
 struct RoutineRecord;
 
@@ -47,6 +55,7 @@ struct FunctionRecord {
     Value spec;                 // the spec block
     Value body;                 // functions: the body block
     NativeHandler handler;      // natives: the handler of row native_index, or null
+    ArgGatherer gatherer;       // natives: how it takes its arguments, or null for its spec
     RoutineRecord* routine;     // routine!: the foreign call, else null
     int32_t native_index;       // native table row; -1 for functions and unnamed natives
     uint8_t is_native;          // natives, actions and operators
