@@ -39,9 +39,7 @@ namespace {
 
 FunctionRecord* running_native = nullptr;
 NativeFinder native_finder = nullptr;
-NativeHandlerOf native_handler_of = nullptr;
-int do_index = -2;   // -2: not looked up yet
-int make_index = -2;
+NativeBinder native_binder = nullptr;
 
 // Argument slots and saved frames up to this many cells live on the stack, sized
 // exactly (a fixed array per frame would cost deep recursion its stack); larger ones
@@ -54,14 +52,6 @@ constexpr int STACK_CELLS_MAX = 64;
     ((count) <= STACK_CELLS_MAX                                                           \
             ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))  \
             : static_cast<Value*>(memory_alloc(sizeof(Value) * size_t(count))))
-
-// Argument slots: inline for the usual small call, on the heap for large ones.
-int special_index(int& cached, const char* name)
-{
-    if (cached == -2)
-        cached = native_finder ? native_finder(name) : -1;
-    return cached;
-}
 
 Value at_or_unset(const Value& block, int32_t index)
 {
@@ -125,57 +115,6 @@ int find_refinement(const FunctionRecord* record, const Symbol* name)
 [[noreturn]] void raise_no_refine(const FunctionRecord* record, const Symbol* name)
 {
     error_raise("no-refine", record->name ? record->name->view() : "?", name->view());
-}
-
-Value call_do(const Value& block, int32_t& index, FunctionRecord* record)
-{
-    Value value = eval_expression(block, index);
-    if (value.type == TypeId::Function || value.type == TypeId::Native)
-        return call_function(value, block, index);
-    Value slots[1] = { value };
-    return apply_function(record, slots, 1);
-}
-
-Value call_make(const Value& block, int32_t& index, FunctionRecord* record)
-{
-    Value slots[4] = {};
-    int count = 2;
-    slots[0] = eval_expression(block, index);
-    if (slots[0].type != TypeId::Datatype) {
-        slots[1] = eval_expression(block, index);
-        return apply_function(record, slots, count);
-    }
-    switch (slots[0].datatype) {
-    case TypeId::Function: {
-        slots[1] = eval_expression(block, index);
-        slots[2] = eval_expression(block, index);
-        count = 3;
-        if (index < block.series->length) {
-            const Value& next = block.series->cells[index];
-            bool is_make = next.type == TypeId::Word && text_equal_folded(next.word.symbol->view(), "make");
-            if (is_make || next.type == TypeId::Paren) {
-                slots[3] = eval_expression(block, index);
-                count = 4;
-            }
-        }
-        break;
-    }
-    case TypeId::Routine:
-        for (int i = 1; i < 4; ++i)
-            slots[i] = eval_expression(block, index);
-        count = 4;
-        break;
-    case TypeId::Struct:
-        slots[1] = eval_expression(block, index);
-        if (index < block.series->length)
-            slots[2] = eval_expression(block, index);
-        count = 3;
-        break;
-    default:
-        slots[1] = eval_expression(block, index);
-        break;
-    }
-    return apply_function(record, slots, count);
 }
 
 // Restores a function's frame when its call ends, however it ends.
@@ -287,20 +226,21 @@ FunctionRecord* current_native()
     return running_native;
 }
 
-void set_native_resolver(NativeFinder find, NativeHandlerOf handler_of)
+void set_native_resolver(NativeFinder find, NativeBinder bind)
 {
     native_finder = find;
-    native_handler_of = handler_of;
-    do_index = make_index = -2;
+    native_binder = bind;
 }
 
 void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
     record->native_index = native_finder ? native_finder(name->view()) : -1;
-    record->handler = record->native_index >= 0 && native_handler_of
-        ? native_handler_of(record->native_index)
-        : nullptr;
+    NativeBinding binding {};
+    if (record->native_index >= 0 && native_binder)
+        binding = native_binder(record->native_index);
+    record->handler = binding.handler;
+    record->gatherer = binding.gatherer;
 }
 
 Value apply_function(FunctionRecord* record, Value* slots, int count)
@@ -363,15 +303,9 @@ Value call_function(const Value& function, const Value& block, int32_t& index)
 {
     FunctionRecord* record = function.function;
     CallScope scope(block, index - 1, record);
-    if (record->is_native && record->native_index >= 0) {
-        if (record->native_index == special_index(do_index, "do")) {
-            path_refinements.count = 0;
-            return call_do(block, index, record);
-        }
-        if (record->native_index == special_index(make_index, "make")) {
-            path_refinements.count = 0;
-            return call_make(block, index, record);
-        }
+    if (record->gatherer) {
+        path_refinements.count = 0;
+        return record->gatherer(record, block, index);
     }
 
     int slot_count = record->slot_count();

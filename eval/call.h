@@ -58,11 +58,15 @@ Context* function_maker_context();
 // The native whose handler is running now, or null.
 FunctionRecord* current_native();
 
-// How the evaluator reaches the native table (set by the registry at start-up):
-// the row of a name (-1 when absent) and the handler of a row.
+// How the evaluator reaches the native table (set by the registry at start-up): the
+// row of a name (-1 when absent), and the handler and gatherer of a row.
+struct NativeBinding {
+    NativeHandler handler;
+    ArgGatherer gatherer;
+};
 using NativeFinder = int (*)(std::string_view name);
-using NativeHandlerOf = NativeHandler (*)(int index);
-void set_native_resolver(NativeFinder find, NativeHandlerOf handler_of);
+using NativeBinder = NativeBinding (*)(int index);
+void set_native_resolver(NativeFinder find, NativeBinder bind);
 
 // Gives a `native [...]` record the table row of [name] the first time a set-word
 // assigns it.

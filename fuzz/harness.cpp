@@ -60,10 +60,11 @@ constexpr std::string_view DISARMED[] = {
 
 bool is_disarmed_row(int index)
 {
-    if (index < 0 || index >= NATIVE_COUNT)
+    const NativeRow* row = native_row(index);
+    if (!row)
         return false;
     for (std::string_view name : DISARMED)
-        if (name == native_table[index].name)
+        if (name == row->name)
             return true;
     return false;
 }
@@ -73,9 +74,12 @@ void refuse(Value&, Args)
     error_raise("fuzz-disarmed");
 }
 
-NativeHandler sandboxed_handler(int index)
+NativeBinding sandboxed_binding(int index)
 {
-    return is_disarmed_row(index) ? refuse : native_handler(index);
+    NativeBinding binding = native_binding(index);
+    if (is_disarmed_row(index))
+        binding.handler = refuse;
+    return binding;
 }
 
 // Disarms the natives reachable from [context]: its slots and the objects they hold.
@@ -136,7 +140,7 @@ void boot()
     memory_init();
     GC_set_max_heap_size(HEAP_LIMIT);
     eval_init();
-    set_native_resolver(find_native, sandboxed_handler);
+    set_native_resolver(find_native, sandboxed_binding);
     boot_core();
     boot_scripts();
     std::unordered_set<Context*> seen;
@@ -175,7 +179,7 @@ Value call_native(std::string_view name, Value* slots, int count)
     if (!handler)
         std::abort(); // the target names a native the table lacks
     Value result {};
-    handler(result, slots, count);
+    handler(result, Args(slots, count));
     return result;
 }
 

@@ -1,9 +1,15 @@
-// host/boot.cpp: running the embedded boot scripts.
+// host/boot.cpp: the boot scripts, run in their fixed order after the registry.
 //
-// The main boot script is one block of sections: action specs, native specs, the
-// library written in the language, and the system object. The later scripts begin
-// with the word KELPO and a header block, which evaluate to nothing in particular
-// because the library defines KELPO.
+// The main boot script is one block of four sections: the action specs with the
+// operators built from them, the native specs, the library written in the language,
+// and the system object. The first two sections are made from the native rows, which
+// carry each native's typed spec next to its handler, so a spec is written once; the
+// other two are boot/main/*.k. The later scripts begin with the word KELPO and a header
+// block, which evaluate to nothing in particular because the library defines KELPO.
+//
+// The order matters: the library redefines some natives in the language, and later
+// stages read the system object the main script made; natives the scripts replaced are
+// bound back once nothing that still needs the replacements runs (restored_natives).
 
 #include "host/boot.h"
 
@@ -13,13 +19,14 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "host/console.h"
+#include "host/native_table.h"
 #include "host/registry.h"
+#include "host/version.h"
 #include "ports/ports.h"
 #include "text/scanner.h"
 #include "text/script_files.h"
+#include "view/screen.h"
 
-#include <X11/Xlib.h>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -48,10 +55,39 @@ void evaluate_script(const char* text)
     unwind_clear();
 }
 
-// Step 9: the main script's value is its block of sections; the first four run.
+// `name: action [spec]` or `name: native [spec]` for each row declared that way.
+std::string declarations(NativeDeclaration declared)
+{
+    const char* maker = declared == NativeDeclaration::Action ? ": action [" : ": native [";
+    std::string text;
+    for (int index = 0; index < native_count(); ++index) {
+        const NativeRow& row = *native_row(index);
+        if (row.declared == declared)
+            text.append(row.name).append(maker).append(row.spec).append("\n]\n");
+    }
+    return text;
+}
+
+// The main script: its two spec sections made from the rows, then the two in boot/main.
+std::string main_script_text()
+{
+    std::string text = "[\n[\n";
+    text += declarations(NativeDeclaration::Action);
+    text += boot_main_operators_k;
+    text += "]\n[\n";
+    text += declarations(NativeDeclaration::Native);
+    text += "]\n[\n";
+    text += boot_main_library_k;
+    text += "]\n[\n";
+    text += boot_main_system_k;
+    text += "]\n]\n";
+    return text;
+}
+
+// The main script's value is its block of sections; the first four run in order.
 void run_main_script()
 {
-    Value sections = eval_block(scan_text(boot_main_k), global_context);
+    Value sections = eval_block(scan_text(main_script_text()), global_context);
     unwind_clear();
     if (sections.type != TypeId::Block)
         return;
@@ -63,7 +99,7 @@ void run_main_script()
     }
 }
 
-// Step 11: the words, script and options objects of system.
+// The words, script and options objects of system, which scripts read from now on.
 void fill_system(const Value& system)
 {
     context_set(system.context, "words", make_object(global_context));
@@ -89,10 +125,10 @@ void fill_system(const Value& system)
     context_set(system.context, "options", make_object(options));
 }
 
-// Step 12: the version texts, scanned as the start-up constants they are.
+// The version texts, scanned as the start-up constants they are.
 void set_versions(const Value& system)
 {
-    const char* texts[] = { "2.7.8.3.1", "2.7.8", "1-Jan-2011/16:39:07-8:00" };
+    const char* texts[] = { VERSION, CORE_VERSION, BUILD_DATE };
     const char* names[] = { "version", "core", "build" };
     for (int i = 0; i < 3; ++i) {
         Value block = scan_text(texts[i]);
@@ -102,7 +138,7 @@ void set_versions(const Value& system)
     context_set(system.context, "product", make_word(TypeId::Word, "Vado"));
 }
 
-// Step 13: the standard prototypes as global words.
+// The standard prototypes as global words.
 void publish_standard(const Value& system)
 {
     Value* standard = field(system, "standard");
@@ -113,7 +149,8 @@ void publish_standard(const Value& system)
             context_set(global_context, name, *value);
 }
 
-// Step 14: the feel and face objects the face engine starts from.
+// The feel and face objects the face engine starts from; the graphics and Vado scripts
+// build on them.
 void make_face_prototypes()
 {
     Context* feel = context_new(global_context);
@@ -142,7 +179,7 @@ void make_face_prototypes()
     }
 }
 
-// Step 17.
+// The screen face takes the size of the screen.
 void set_screen_size()
 {
     Value system = global("system");
@@ -155,13 +192,50 @@ void set_screen_size()
     context_set(screen->context, "size", make_pair(width, height));
 }
 
-void restore_natives(std::initializer_list<const char*> names)
+// When the natives that the boot scripts replaced with functions are bound back.
+enum class RestoreAfter : uint8_t {
+    MainScript, // the library's versions were only needed while the main script ran
+    Desktop,    // the desktop's requesters and windows are built; the natives serve after
+    AllScripts, // nothing written in the language calls the replacements any more
+};
+
+struct RestoredNative {
+    RestoreAfter after;
+    const char* name;
+};
+
+const RestoredNative restored_natives[] = {
+    { RestoreAfter::MainScript, "forall" },
+    { RestoreAfter::MainScript, "forskip" },
+    { RestoreAfter::MainScript, "round" },
+    { RestoreAfter::Desktop, "alert" },
+    { RestoreAfter::Desktop, "unview" },
+    { RestoreAfter::Desktop, "request-file" },
+    { RestoreAfter::AllScripts, "round" },
+    { RestoreAfter::AllScripts, "forall" },
+    { RestoreAfter::AllScripts, "forskip" },
+    { RestoreAfter::AllScripts, "exists?" },
+    { RestoreAfter::AllScripts, "rename" },
+    { RestoreAfter::AllScripts, "delete" },
+    { RestoreAfter::AllScripts, "with" },
+    { RestoreAfter::AllScripts, "size?" },
+    { RestoreAfter::AllScripts, "dir?" },
+    { RestoreAfter::AllScripts, "make-dir" },
+    { RestoreAfter::AllScripts, "clean-path" },
+    { RestoreAfter::AllScripts, "split-path" },
+    { RestoreAfter::AllScripts, "dirize" },
+    { RestoreAfter::AllScripts, "suffix?" },
+    { RestoreAfter::AllScripts, "apply" },
+};
+
+void restore_natives(RestoreAfter stage)
 {
-    for (const char* name : names)
-        restore_native(name);
+    for (const RestoredNative& restored : restored_natives)
+        if (restored.after == stage)
+            restore_native(restored.name);
 }
 
-// Step 20: a module named by K2_EXTRA_MODULE.
+// A module named by K2_EXTRA_MODULE, run once the interpreter is complete.
 void run_extra_module()
 {
     const char* path = std::getenv("K2_EXTRA_MODULE");
@@ -174,50 +248,39 @@ void run_extra_module()
 
 } // namespace
 
-void screen_size(int& width, int& height)
-{
-    width = 0;
-    height = 0;
-    if (std::getenv("DISPLAY")) {
-        if (Display* display = XOpenDisplay(nullptr)) {
-            width = DisplayWidth(display, DefaultScreen(display));
-            height = DisplayHeight(display, DefaultScreen(display));
-            XCloseDisplay(display);
-        }
-    }
-    if (width < 320)
-        width = 1024;
-    if (height < 240)
-        height = 768;
-}
-
 void boot_scripts()
 {
     making_library_functions = true;
     ports_init();
+
+    // The library and the system object; the rest of the boot reads both.
     run_main_script();
-    restore_natives({ "forall", "forskip", "round" });
+    restore_natives(RestoreAfter::MainScript);
     Value system = global("system");
     if (system.type == TypeId::Object) {
         fill_system(system);
         set_versions(system);
         publish_standard(system);
     }
+
+    // The layers written in the language, each on the ones before it.
     make_face_prototypes();
     evaluate_script(boot_mezzanine_extensions_k);
     evaluate_script(boot_internet_protocols_k);
     evaluate_script(boot_graphics_k);
     evaluate_script(boot_draw_system_k);
     evaluate_script(boot_vado_vld_k);
+
+    // The desktop may fail without ending start-up: run_module reports its error.
     if (!std::getenv("K2_SKIP_VIEW")) {
         Value desktop = scan_text(boot_vado_desktop_k);
         if (desktop.type == TypeId::Block)
             run_module(desktop, "Vado Desktop");
-        restore_natives({ "alert", "unview", "request-file" });
+        restore_natives(RestoreAfter::Desktop);
     }
     set_screen_size();
-    restore_natives({ "round", "forall", "forskip", "exists?", "rename", "delete", "with", "size?",
-                      "dir?", "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply" });
+    restore_natives(RestoreAfter::AllScripts);
+
     set_boot_done(true);
     making_library_functions = false;
     run_extra_module();

@@ -6,10 +6,8 @@
 
 namespace kelpo {
 
-// Boot steps 9 to 20; boot_core has run. Errors before "Vado Desktop" end the process.
+// Runs the boot scripts in their fixed order, binds back the natives they replaced and
+// runs the extra module; boot_core has run. Errors before "Vado Desktop" end the process.
 void boot_scripts();
-
-// The screen's size in pixels: the X display's, or 1024x768 without a display.
-void screen_size(int& width, int& height);
 
 } // namespace kelpo

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/function.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 #include <cstdio>
@@ -105,5 +106,58 @@ void native_connected_q(Value& result, Args)
 {
     result = make_logic(false);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 191, "quit", native_quit, R"(
+        "Ends the program."
+        /return "Kept for compatibility; has no effect"
+        value [any-type!]
+        /now "Kept for compatibility; has no effect"
+    )" },
+    { 192, "halt", native_halt, R"(
+        "Stops evaluation and ends the program."
+    )" },
+    { 235, "help", native_help, R"(
+        "Shows how to use a word, or what its value is."
+        'word [any-type!] "The word to explain; without it, how to use help"
+    )" },
+    { 266, "script?", native_script_q, R"(
+        "Returns true."
+        value [any-type!]
+    )" },
+    { 267, "input?", native_input_q, R"(
+        "Returns false; console input is never reported as waiting."
+        value [any-type!]
+    )" },
+    { 268, "connected?", native_connected_q, R"(
+        "Returns false; no network connection is reported."
+        value [any-type!]
+    )" },
+    { 292, "path", native_path, R"(
+        "Returns its argument unchanged."
+        value [any-type!]
+    )" },
+    { 294, "secure", native_secure, R"(
+        "Returns its argument unchanged; there are no security settings."
+        value [any-type!]
+        /none "Kept for compatibility; has no effect"
+        /allow "Kept for compatibility; has no effect"
+        /ask "Kept for compatibility; has no effect"
+        /throw "Kept for compatibility; has no effect"
+    )" },
+    { 298, "trace", native_trace, R"(
+        "Does nothing and returns none."
+        mode [logic! integer! none!]
+        /function "Kept for compatibility; has no effect"
+        /all "Kept for compatibility; has no effect"
+        /value "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows console_natives = rows;
 
 } // namespace kelpo

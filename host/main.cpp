@@ -61,7 +61,7 @@ int interpreter_main(void* raw)
     auto* command_line = static_cast<CommandLine*>(raw);
     kelpo::stack_guard_init(INTERPRETER_STACK);
     kelpo::eval_init();
-    kelpo::set_native_resolver(kelpo::find_native, kelpo::native_handler);
+    kelpo::set_native_resolver(kelpo::find_native, kelpo::native_binding);
     kelpo::boot_core();
     kelpo::boot_scripts();
     std::printf(kelpo::BANNER_FORMAT, kelpo::VERSION, kelpo::BUILD_TAG);

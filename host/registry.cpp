@@ -26,9 +26,9 @@ int find_native(std::string_view name)
 {
     static const std::unordered_map<std::string_view, int> rows = [] {
         std::unordered_map<std::string_view, int> map;
-        map.reserve(NATIVE_COUNT);
-        for (int row = 0; row < NATIVE_COUNT; ++row)
-            map.emplace(native_table[row].name, row); // a repeated name keeps its first row
+        map.reserve(native_count());
+        for (int index = 0; index < native_count(); ++index)
+            map.emplace(native_row(index)->name, index); // a repeated name keeps its first row
         return map;
     }();
     auto found = rows.find(name);
@@ -37,28 +37,50 @@ int find_native(std::string_view name)
 
 NativeHandler native_handler(int index)
 {
-    if (index < 0 || index >= NATIVE_COUNT)
-        return nullptr;
-    return native_table[index].handler;
+    const NativeRow* row = native_row(index);
+    return row ? row->handler : nullptr;
 }
 
-FunctionRecord* make_native_record(std::string_view name, const char* arg_spec)
+NativeBinding native_binding(int index)
+{
+    const NativeRow* row = native_row(index);
+    return row ? NativeBinding { row->handler, row->gatherer } : NativeBinding {};
+}
+
+Value native_arg_spec(const NativeRow& row)
+{
+    Value spec = scan_text(row.spec);
+    Value arg_spec = make_block_of(TypeId::Block, spec.series->length);
+    for (int32_t i = 0; i < spec.series->length; ++i) {
+        Value cell = spec.series->cells[i];
+        if (cell.type == TypeId::Word || cell.type == TypeId::LitWord
+            || cell.type == TypeId::GetWord || cell.type == TypeId::Refinement) {
+            cell.set_new_line(false);
+            series_append_cell(arg_spec.series, cell);
+        }
+    }
+    arg_spec.series->tail_new_line = 1; // molds as the scanned text of a spec does
+    return arg_spec;
+}
+
+FunctionRecord* make_native_record(std::string_view name, const Value& spec)
 {
     auto* record = memory_new_record<FunctionRecord>();
     record->name = intern_symbol(name);
     record->is_native = 1;
     record->native_index = find_native(name);
-    record->handler = native_handler(record->native_index);
-    record->spec = scan_text(arg_spec);
+    NativeBinding binding = native_binding(record->native_index);
+    record->handler = binding.handler;
+    record->gatherer = binding.gatherer;
+    record->spec = spec;
     parse_func_spec(record, record->spec);
     return record;
 }
 
-void register_native(int row)
+void register_native(int index)
 {
-    const NativeEntry& entry = native_table[row];
-    context_set(
-        global_context, entry.name, make_native(make_native_record(entry.name, entry.arg_spec)));
+    const NativeRow& row = *native_row(index);
+    context_set(global_context, row.name, make_native(make_native_record(row.name, native_arg_spec(row))));
 }
 
 void register_op(std::string_view op_name, std::string_view native_name)
@@ -85,11 +107,11 @@ void register_datatype(std::string_view name, TypeId id)
 
 void restore_native(std::string_view name)
 {
-    int row = find_native(name);
-    if (row < 0)
+    int index = find_native(name);
+    if (index < 0)
         return;
-    context_set(
-        global_context, name, make_native(make_native_record(name, native_table[row].arg_spec)));
+    Value arg_spec = native_arg_spec(*native_row(index));
+    context_set(global_context, name, make_native(make_native_record(name, arg_spec)));
 }
 
 namespace {
@@ -157,8 +179,8 @@ void boot_core()
     global_context = context_new(nullptr);
     current_context = global_context;
 
-    for (int row = 0; row < NATIVE_COUNT; ++row)
-        register_native(row);
+    for (int index = 0; index < native_count(); ++index)
+        register_native(index);
 
     for (const OperatorName& pair : operators)
         register_op(pair.op, pair.native);

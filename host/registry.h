@@ -8,24 +8,35 @@
 
 #include "core/value.h"
 #include "core/function.h"
+#include "eval/call.h"
+#include "natives/native_row.h"
 
 #include <string_view>
 
 namespace kelpo {
 
-// The row of the first native named exactly [name] (case-sensitive), or -1.
+// The registry index of the first native named exactly [name] (case-sensitive), or -1.
 int find_native(std::string_view name);
 
-// The handler of row [index], or null for a row without one or an index out of range.
+// The handler of registry index [index], or null for a native without one or an index
+// out of range.
 NativeHandler native_handler(int index);
 
-// A new native record named [name]: native flag set, native index find_native([name]),
-// its handler cached, its spec block scanned from [arg_spec] and its argument lists
-// parsed from that block.
-FunctionRecord* make_native_record(std::string_view name, const char* arg_spec);
+// The handler and gatherer of registry index [index]; both null out of range.
+NativeBinding native_binding(int index);
 
-// Binds row [row]'s name in the global context to a native! over a fresh record.
-void register_native(int row);
+// The arg-spec of [row]: its spec block without documentation strings and type blocks,
+// on one line.
+Value native_arg_spec(const NativeRow& row);
+
+// A new native record named [name]: native flag set, native index find_native([name]),
+// its handler and gatherer cached, [spec] as its spec block and its argument lists
+// parsed from that block.
+FunctionRecord* make_native_record(std::string_view name, const Value& spec);
+
+// Binds the name of registry index [index] in the global context to a native! over a
+// fresh record with the row's arg-spec.
+void register_native(int index);
 
 // Binds [op_name] to an infix copy of the native bound to [native_name] in the global
 // context. A non-native value there is bound under [op_name] unchanged; a missing name

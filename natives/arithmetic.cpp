@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -695,5 +696,60 @@ void native_shift(Value& result, Args args)
     else
         result = make_integer(v.integer >> std::min<uint64_t>(right, 63));
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 3, "add", native_add, R"(
+        "Returns the sum of two values."
+        value1 [number! pair! char! money! date! time! tuple!]
+        value2 [number! pair! char! money! date! time! tuple!]
+    )", NativeDeclaration::Action },
+    { 4, "subtract", native_subtract, R"(
+        "Returns the second value taken from the first."
+        value1 [number! pair! char! money! date! time! tuple!]
+        value2 [number! pair! char! money! date! time! tuple!]
+    )", NativeDeclaration::Action },
+    { 5, "multiply", native_multiply, R"(
+        "Returns the product of two values."
+        value1 [number! pair! char! money! time! tuple!]
+        value2 [number! pair! char! money! time! tuple!]
+    )", NativeDeclaration::Action },
+    { 6, "divide", native_divide, R"(
+        "Returns the first value divided by the second."
+        value1 [number! pair! char! money! time! tuple!]
+        value2 [number! pair! char! money! time! tuple!]
+    )", NativeDeclaration::Action },
+    { 7, "remainder", native_remainder, R"(
+        "Returns what is left after dividing the first value by the second."
+        value1 [number! pair! char! money! time! tuple!]
+        value2 [number! pair! char! money! time! tuple!]
+    )", NativeDeclaration::Action },
+    { 8, "power", native_power, R"(
+        "Returns the first number raised to the second."
+        number [number!]
+        exponent [number!]
+    )", NativeDeclaration::Action },
+    { 9, "negate", native_negate, R"(
+        "Returns the value with its sign changed."
+        number [number! pair! money! time!]
+    )" },
+    { 10, "absolute", native_absolute, R"(
+        "Returns the value without its sign."
+        value [number! pair! money! time!]
+    )" },
+    { 258, "shift", native_shift, R"(
+        "Shifts the bits of an integer left, or right for a negative count."
+        value [integer!]
+        bits [integer!] "How many bits; negative shifts right"
+        /left "Kept for compatibility; has no effect"
+        /logical "Shifts right without keeping the sign"
+        /part "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows arithmetic_natives = rows;
 
 } // namespace kelpo

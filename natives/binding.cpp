@@ -5,6 +5,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "core/function.h"
+#include "natives/native_row.h"
 #include "natives/natives.h"
 
 #include <algorithm>
@@ -199,5 +200,61 @@ void native_alias(Value& result, Args args)
 {
     result = args[0];
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 169, "value?", native_value_q, R"(
+        "Returns true when a word is set to a value."
+        value [any-type!] "The word to test"
+    )" },
+    { 200, "get", native_get, R"(
+        "Returns the value of a word, or none when it has none."
+        word [any-word!]
+    )" },
+    { 201, "set", native_set, R"(
+        "Sets a word, a block of words or an object's fields to a value, and returns the value."
+        word [any-word! block! object!] "The word, words or object to set"
+        value [any-type!] "The value; a block gives one value to each word"
+        /any "Kept for compatibility; has no effect"
+        /pad "Kept for compatibility; has no effect"
+    )" },
+    { 202, "in", native_in, R"(
+        "Returns a word bound to an object's context."
+        object [object!]
+        word [word!]
+    )" },
+    { 203, "bind", native_bind, R"(
+        "Binds the words of a block to the context of a word or an object, in place, and returns the block."
+        words [block! paren! object!] "The block to bind"
+        context [word! object!] "A word of the target context, or an object"
+    )" },
+    { 247, "unbind", native_unbind, R"(
+        "Returns its argument unchanged; words keep their bindings."
+        words [block! any-word!]
+    )" },
+    { 248, "bound?", native_bound_q, R"(
+        "Returns true; every word is bound."
+        word [any-word!]
+    )" },
+    { 281, "use", native_use, R"(
+        "Evaluates a block with words made local to it."
+        words [block! word!] "The local words"
+        body [block!]
+    )" },
+    { 282, "unset", native_unset, R"(
+        "Makes a word have no value."
+        word [any-word! block!]
+    )" },
+    { 293, "alias", native_alias, R"(
+        "Returns the word unchanged; no alias is made."
+        word [word!]
+        name [string! word!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows binding_natives = rows;
 
 } // namespace kelpo

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/symbol.h"
 #include "natives/encoding.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <array>
@@ -225,5 +226,26 @@ void native_checksum(Value& result, Args args)
     }
     result = make_integer(crc24(data));
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 272, "checksum", native_checksum, R"~(
+        "Returns a checksum, hash or digest of a string or binary."
+        data [any-string! binary!]
+        /tcp "The Internet checksum"
+        /secure "The SHA-1 digest"
+        /hash "A hash code below a size"
+        size [integer!] "The size of the hash table"
+        /method "The digest named by a word: md5 or sha1"
+        word [word!]
+        /key "A keyed digest (HMAC)"
+        key-value [any-string! binary!]
+    )~" },
+};
+
+} // namespace
+
+extern const NativeRows checksum_natives = rows;
 
 } // namespace kelpo

@@ -9,6 +9,7 @@
 #include "eval/eval.h"
 #include "natives/control.h"
 #include "natives/loop_support.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 namespace kelpo {
@@ -61,5 +62,26 @@ void native_keep(Value& result, Args args)
     else
         mold_value(out, result, MoldMode::Form);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 316, "collect", native_collect, R"(
+        "Evaluates a block and returns a new block of the values kept by keep inside it."
+        body [block!]
+        /into "Kept for compatibility; has no effect"
+        output [series!]
+        /only "Kept for compatibility; has no effect"
+    )" },
+    { 317, "keep", native_keep, R"(
+        "Adds a value to the block of the collect running around it and returns the value."
+        value [any-type!]
+        /only "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows collect_natives = rows;
 
 } // namespace kelpo

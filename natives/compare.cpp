@@ -11,6 +11,7 @@
 #include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,5 +457,60 @@ void native_maximum(Value& result, Args args)
 {
     result = extreme(args[0], args[1], true);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 11, "minimum", native_minimum, R"(
+        "Returns the lesser of two values; pairs and tuples component by component."
+        value1 [number! pair! char! money! date! time! tuple! series! any-word!]
+        value2 [number! pair! char! money! date! time! tuple! series! any-word!]
+    )" },
+    { 12, "maximum", native_maximum, R"(
+        "Returns the greater of two values; pairs and tuples component by component."
+        value1 [number! pair! char! money! date! time! tuple! series! any-word!]
+        value2 [number! pair! char! money! date! time! tuple! series! any-word!]
+    )" },
+    { 29, "equal?", native_equal_q, R"(
+        "Returns true when the values are equal."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 30, "not-equal?", native_not_equal_q, R"(
+        "Returns true when the values are not equal."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 31, "lesser?", native_lesser_q, R"(
+        "Returns true when the first value is less than the second."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 32, "greater?", native_greater_q, R"(
+        "Returns true when the first value is greater than the second."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 33, "lesser-or-equal?", native_lesser_or_equal_q, R"(
+        "Returns true when the first value is less than or equal to the second."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 34, "greater-or-equal?", native_greater_or_equal_q, R"(
+        "Returns true when the first value is greater than or equal to the second."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 35, "same?", native_same_q, R"(
+        "Returns true when the values are the same value."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 36, "strict-equal?", native_strict_equal_q, R"(
+        "Returns true when the values are equal and of the same datatype, letter case included."
+        value1 value2
+    )", NativeDeclaration::Action },
+    { 37, "strict-not-equal?", native_strict_not_equal_q, R"(
+        "Returns true when the values are not strictly equal."
+        value1 value2
+    )", NativeDeclaration::Action },
+};
+
+} // namespace
+
+extern const NativeRows compare_natives = rows;
 
 } // namespace kelpo

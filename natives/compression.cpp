@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "natives/encoding.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <climits>
@@ -138,5 +139,22 @@ void native_decompress(Value& result, Args args)
         error_raise("no-memory", "decompress", "output past 1 GiB");
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 290, "compress", native_compress, R"(
+        "Compresses a string or binary into a binary."
+        data [string! binary!]
+    )" },
+    { 291, "decompress", native_decompress, R"(
+        "Expands compressed data back into a string, or returns none when it is not valid."
+        data [binary!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows compression_natives = rows;
 
 } // namespace kelpo

@@ -15,6 +15,7 @@
 #include "eval/paths.h"
 #include "natives/compare.h"
 #include "natives/loop_support.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 
@@ -230,5 +231,61 @@ void native_else(Value& result, Args args)
 void native_comment(Value&, Args)
 {
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 170, "any", native_any, R"(
+        "Evaluates the expressions of a block in turn and returns the first true result, or none."
+        block [block!]
+    )" },
+    { 171, "all", native_all, R"(
+        "Evaluates the expressions of a block in turn and returns the last result, or none as soon as one is not true."
+        block [block!]
+    )" },
+    { 173, "if", native_if, R"(
+        "Evaluates a block when the condition is true and returns its result, otherwise none."
+        condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        then-block [block!]
+        /else "Kept for compatibility; has no effect"
+        else-block [block!]
+    )" },
+    { 174, "either", native_either, R"(
+        "Evaluates the first block when the condition is true, otherwise the second, and returns the result."
+        condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        true-block [block!]
+        false-block [block!]
+    )" },
+    { 175, "unless", native_unless, R"(
+        "Evaluates a block when the condition is not true and returns its result, otherwise none."
+        condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        block [block!]
+    )" },
+    { 190, "comment", native_comment, R"(
+        "Ignores its argument and returns none."
+        value [any-type!]
+    )" },
+    { 277, "case", native_case, R"(
+        "Evaluates the block after the first true condition and returns its result."
+        block [block!] "Conditions, each followed by a block"
+        /all "Evaluates the blocks of every true condition"
+    )" },
+    { 278, "switch", native_switch, R"(
+        "Evaluates the block after the first case equal to the value and returns its result."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+        cases [block!] "Values, each followed by a block; several values may share one block"
+        /default "Evaluates a default case when none matches"
+        default-case [block!]
+        /all "Kept for compatibility; has no effect"
+    )" },
+    { 279, "else", native_else, R"(
+        "Returns its argument unchanged."
+        value [any-type!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows control_natives = rows;
 
 } // namespace kelpo

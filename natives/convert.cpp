@@ -12,8 +12,11 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "eval/call.h"
+#include "eval/eval.h"
 #include "natives/convert_detail.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 #include <algorithm>
@@ -263,13 +266,12 @@ void native_to(Value& result, Args args)
     result.set_new_line(spec.has_new_line());
 }
 
-#define KELPO_DEFINE_TO_NATIVE(name, id)                                                           \
-    void native_##name(Value& result, Args args)                                      \
-    {                                                                                              \
-        result = convert_to(TypeId::id, args[0]);                                     \
-    }
-KELPO_TO_NATIVES(KELPO_DEFINE_TO_NATIVE)
-#undef KELPO_DEFINE_TO_NATIVE
+// The to- family: `to` with a fixed datatype.
+template <TypeId type>
+void native_to_type(Value& result, Args args)
+{
+    result = convert_to(type, args[0]);
+}
 
 void native_to_hex(Value& result, Args args)
 {
@@ -348,5 +350,221 @@ void native_as_binary(Value& result, Args args)
         raise_invalid(TypeId::Binary, value);
     result = make_series_value(TypeId::Binary, value.series, value.index);
 }
+
+namespace {
+
+// make takes as many expressions as its datatype needs: a function! spec, body and an
+// optional initial value, a routine! its three, a struct! one or two.
+Value gather_make(FunctionRecord* record, const Value& block, int32_t& index)
+{
+    Value slots[4] = {};
+    int count = 2;
+    slots[0] = eval_expression(block, index);
+    if (slots[0].type != TypeId::Datatype) {
+        slots[1] = eval_expression(block, index);
+        return apply_function(record, slots, count);
+    }
+    switch (slots[0].datatype) {
+    case TypeId::Function: {
+        slots[1] = eval_expression(block, index);
+        slots[2] = eval_expression(block, index);
+        count = 3;
+        if (index < block.series->length) {
+            const Value& next = block.series->cells[index];
+            bool is_make = next.type == TypeId::Word && text_equal_folded(next.word.symbol->view(), "make");
+            if (is_make || next.type == TypeId::Paren) {
+                slots[3] = eval_expression(block, index);
+                count = 4;
+            }
+        }
+        break;
+    }
+    case TypeId::Routine:
+        for (int i = 1; i < 4; ++i)
+            slots[i] = eval_expression(block, index);
+        count = 4;
+        break;
+    case TypeId::Struct:
+        slots[1] = eval_expression(block, index);
+        if (index < block.series->length)
+            slots[2] = eval_expression(block, index);
+        count = 3;
+        break;
+    default:
+        slots[1] = eval_expression(block, index);
+        break;
+    }
+    return apply_function(record, slots, count);
+}
+
+} // namespace
+
+namespace {
+
+const NativeRow rows[] = {
+    { 79, "to-integer", native_to_type<TypeId::Integer>, R"(
+        "Converts a value to an integer."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 80, "to-decimal", native_to_type<TypeId::Decimal>, R"(
+        "Converts a value to a decimal."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 81, "to-string", native_to_type<TypeId::String>, R"(
+        "Converts a value to a string; a string is returned as it is."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 82, "to-block", native_to_type<TypeId::Block>, R"(
+        "Converts a value to a block; a string is scanned into values."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 83, "to-binary", native_to_type<TypeId::Binary>, R"(
+        "Converts a value to a binary."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 84, "to-char", native_to_type<TypeId::Char>, R"(
+        "Converts a value to a character."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 85, "to-logic", native_to_type<TypeId::Logic>, R"(
+        "Converts a value to a logic value: false only for none and false."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 86, "to-word", native_to_type<TypeId::Word>, R"(
+        "Converts a value to a word."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 87, "to-lit-word", native_to_type<TypeId::LitWord>, R"(
+        "Converts a value to a literal word."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 88, "to-set-word", native_to_type<TypeId::SetWord>, R"(
+        "Converts a value to a set-word."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 89, "to-get-word", native_to_type<TypeId::GetWord>, R"(
+        "Converts a value to a get-word."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 90, "to-refinement", native_to_type<TypeId::Refinement>, R"(
+        "Converts a value to a refinement."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 91, "to-file", native_to_type<TypeId::File>, R"(
+        "Converts a value to a file name."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 92, "to-tuple", native_to_type<TypeId::Tuple>, R"(
+        "Converts a value to a tuple."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 93, "to-pair", native_to_type<TypeId::Pair>, R"(
+        "Converts a value to a pair."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 94, "to-hex", native_to_hex, R"(
+        "Returns the low 32 bits of an integer as an issue of eight hexadecimal digits."
+        value [integer! decimal! char!]
+    )" },
+    { 99, "to-hash", native_to_type<TypeId::Block>, R"(
+        "Converts a value to a hash, which is a block."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 100, "to-list", native_to_type<TypeId::Block>, R"(
+        "Converts a value to a list, which is a block."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 101, "to-map", native_to_type<TypeId::Block>, R"(
+        "Converts a value to a map, which is a block."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 102, "to-typeset", native_to_type<TypeId::Block>, R"(
+        "Converts a value to a typeset, which is a block."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 103, "to-path", native_to_type<TypeId::Path>, R"(
+        "Converts a value to a path; a string is split at its slashes."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 104, "to-set-path", native_to_type<TypeId::SetPath>, R"(
+        "Converts a value to a set-path."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 105, "to-get-path", native_to_type<TypeId::GetPath>, R"(
+        "Converts a value to a get-path."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 106, "to-lit-path", native_to_type<TypeId::LitPath>, R"(
+        "Converts a value to a literal path."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 107, "to-datatype", native_to_type<TypeId::Datatype>, R"(
+        "Converts a value to the datatype it names."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 108, "to-date", native_to_type<TypeId::Date>, R"(
+        "Converts a value to a date."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 109, "to-time", native_to_type<TypeId::Time>, R"(
+        "Converts a value to a time."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 110, "to-money", native_to_type<TypeId::Money>, R"(
+        "Converts a value to money."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 111, "to-email", native_to_type<TypeId::Email>, R"(
+        "Converts a value to an e-mail address."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 112, "to-url", native_to_type<TypeId::Url>, R"(
+        "Converts a value to a URL."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 113, "to-tag", native_to_type<TypeId::Tag>, R"(
+        "Converts a value to a tag."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 114, "to-issue", native_to_type<TypeId::Issue>, R"(
+        "Converts a value to an issue."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 115, "to-object", native_to_type<TypeId::Object>, R"(
+        "Converts a block to an object by evaluating it as the object's body."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 116, "to-paren", native_to_type<TypeId::Paren>, R"(
+        "Converts a value to a paren."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 117, "to-bitset", native_to_type<TypeId::Bitset>, R"(
+        "Converts a value to a bitset."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+    )" },
+    { 199, "make", native_make, R"(
+        "Makes a new value of a datatype from a spec, or a new object from a prototype object."
+        type [datatype! object! series!] "The datatype, a prototype object, or an example series"
+        spec [any-type!] "What the new value is made from"
+    )", NativeDeclaration::Native, gather_make },
+    { 245, "as-string", native_as_string, R"(
+        "Returns a binary as a string that shares its bytes."
+        string [binary! string!]
+    )" },
+    { 246, "as-binary", native_as_binary, R"(
+        "Returns a string as a binary that shares its bytes."
+        string [string! binary!]
+    )" },
+    { 287, "to", native_to, R"(
+        "Converts a value to a datatype."
+        type [datatype!]
+        spec [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to convert"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows convert_natives = rows;
 
 } // namespace kelpo

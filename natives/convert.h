@@ -54,25 +54,6 @@ void native_to_hex(Value& result, Args args);
 void native_as_string(Value& result, Args args);
 void native_as_binary(Value& result, Args args);
 
-// The to- family: `to` with a fixed datatype. to-hash, to-list, to-map and to-typeset
-// all convert to block!.
-// clang-format off
-#define KELPO_TO_NATIVES(X)                                                                      \
-    X(to_integer, Integer) X(to_decimal, Decimal) X(to_string, String) X(to_block, Block)        \
-    X(to_binary, Binary) X(to_char, Char) X(to_logic, Logic) X(to_word, Word)                    \
-    X(to_lit_word, LitWord) X(to_set_word, SetWord) X(to_get_word, GetWord)                      \
-    X(to_refinement, Refinement) X(to_file, File) X(to_tuple, Tuple) X(to_pair, Pair)            \
-    X(to_hash, Block) X(to_list, Block)                                                          \
-    X(to_map, Block) X(to_path, Path) X(to_set_path, SetPath) X(to_get_path, GetPath)            \
-    X(to_lit_path, LitPath) X(to_datatype, Datatype) X(to_date, Date) X(to_time, Time)           \
-    X(to_money, Money) X(to_email, Email) X(to_url, Url) X(to_tag, Tag) X(to_issue, Issue)       \
-    X(to_object, Object) X(to_paren, Paren) X(to_bitset, Bitset)
-// clang-format on
-
-#define KELPO_DECLARE_TO_NATIVE(name, id) void native_##name(Value& result, Args args);
-KELPO_TO_NATIVES(KELPO_DECLARE_TO_NATIVE)
-#undef KELPO_DECLARE_TO_NATIVE
-
 // natives/objects.cpp
 // construct spec /with object: an object from a spec that is not evaluated: each
 // set-word takes the value after it as written (the words none, true, false, on, off,
@@ -88,25 +69,6 @@ void native_with(Value& result, Args args);
 // type? value /word: the value's datatype (port! for a port); with /word its name as
 // a word.
 void native_type_q(Value& result, Args args);
-
-// Predicates answering whether a value is of exactly one datatype.
-// clang-format off
-#define KELPO_EXACT_TYPE_PREDICATES(X)                                                           \
-    X(integer_q, Integer) X(decimal_q, Decimal) X(string_q, String) X(block_q, Block)            \
-    X(paren_q, Paren) X(word_q, Word) X(object_q, Object) X(none_q, None) X(logic_q, Logic)      \
-    X(char_q, Char) X(pair_q, Pair) X(tuple_q, Tuple) X(binary_q, Binary) X(file_q, File)        \
-    X(error_q, Error) X(datatype_q, Datatype) X(native_q, Native) X(image_q, Image)              \
-    X(set_word_q, SetWord) X(get_word_q, GetWord) X(lit_word_q, LitWord)                         \
-    X(refinement_q, Refinement) X(url_q, Url) X(email_q, Email) X(path_q, Path)                  \
-    X(set_path_q, SetPath) X(get_path_q, GetPath) X(lit_path_q, LitPath) X(issue_q, Issue)       \
-    X(tag_q, Tag) X(time_q, Time) X(date_q, Date) X(money_q, Money) X(vector_q, Vector)          \
-    X(bitset_q, Bitset) X(unset_q, Unset) X(hash_q, Block) X(list_q, Block)                      \
-    X(symbol_q, Word)
-// clang-format on
-
-#define KELPO_DECLARE_PREDICATE(name, id) void native_##name(Value& result, Args args);
-KELPO_EXACT_TYPE_PREDICATES(KELPO_DECLARE_PREDICATE)
-#undef KELPO_DECLARE_PREDICATE
 
 // Predicates over groups of datatypes.
 void native_number_q(Value& result, Args args); // integer!, decimal!

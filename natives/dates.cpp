@@ -1,5 +1,6 @@
 // natives/dates.cpp: now, from the host clock in local time with its zone.
 
+#include "natives/native_row.h"
 #include "natives/natives.h"
 #include "text/calendar.h"
 
@@ -68,5 +69,26 @@ void native_now(Value& result, Args args)
         result = make_date(date);
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 221, "now", native_now, R"(
+        "Returns the local date and time with the time zone."
+        /year "Returns the year"
+        /month "Returns the month"
+        /day "Returns the day of the month"
+        /time "Returns the time of day"
+        /zone "Returns the time zone"
+        /date "Returns the date without a time"
+        /weekday "Returns the day of the week, 1 for Monday to 7 for Sunday"
+        /yearday "Returns the day of the year"
+        /precise "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows date_natives = rows;
 
 } // namespace kelpo

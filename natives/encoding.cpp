@@ -4,6 +4,7 @@
 
 #include "natives/encoding.h"
 
+#include "natives/native_row.h"
 #include "text/enbase.h"
 
 #include <algorithm>
@@ -178,5 +179,30 @@ void native_dehex(Value& result, Args args)
     }
     result = make_series_value(TypeId::String, out);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 77, "enbase", native_enbase, R"~(
+        "Encodes the bytes of a string or binary as text in base 64, 16 or 2."
+        value [string! binary!]
+        /base "Chooses the base"
+        base-value [integer!] "2, 16 or 64 (the default)"
+    )~" },
+    { 78, "debase", native_debase, R"~(
+        "Decodes text written in base 64, 16 or 2 into a binary."
+        value [string!]
+        /base "Chooses the base"
+        base-value [integer!] "2, 16 or 64 (the default)"
+    )~" },
+    { 249, "dehex", native_dehex, R"(
+        "Returns a new string in which every %XX escape is replaced by the character it encodes."
+        value [any-string!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows encoding_natives = rows;
 
 } // namespace kelpo

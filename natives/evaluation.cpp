@@ -6,6 +6,7 @@
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "natives/native_row.h"
 #include "natives/natives.h"
 
 #include <string>
@@ -89,5 +90,31 @@ void native_apply(Value& result, Args args)
     }
     result = apply_function(function.function, slots.data(), int(slots.size()));
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 185, "reduce", native_reduce, R"(
+        "Evaluates every expression of a block and returns a new block of the results; other values are returned as they are."
+        value [any-type!]
+        /only "Kept for compatibility; has no effect"
+    )" },
+    { 186, "compose", native_compose, R"(
+        "Returns a new block in which every paren is replaced by the result of evaluating it."
+        value [block! paren!]
+        /deep "Composes nested blocks too"
+        /only "Inserts a block result as one value"
+    )" },
+    { 218, "apply", native_apply, R"(
+        "Calls a function with the values of a block as its arguments, unevaluated."
+        function [any-function!]
+        block [block!] "The argument values, refinement flags included"
+        /only "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows evaluation_natives = rows;
 
 } // namespace kelpo

@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "eval/eval.h"
+#include "natives/native_row.h"
 
 #include <string_view>
 
@@ -157,5 +158,52 @@ void native_exit(Value& result, Args)
     unwind_state.value = make_none();
     result = make_none();
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 187, "attempt", native_attempt, R"(
+        "Evaluates a block and returns its result, or none when an error occurs."
+        block [block!]
+    )" },
+    { 188, "try", native_try, R"(
+        "Evaluates a block and returns its result, or the error when one occurs."
+        block [block!]
+    )" },
+    { 189, "disarm", native_disarm, R"(
+        "Returns an object holding the fields of an error."
+        error [error!]
+    )" },
+    { 224, "throw", native_throw, R"(
+        "Leaves the innermost catch with a value."
+        value [any-type!]
+    )" },
+    { 225, "error", native_error, R"(
+        "Makes an empty error value."
+        value [any-type!] "Ignored"
+    )" },
+    { 273, "break", native_break, R"(
+        "Ends the innermost loop."
+        /return "Kept for compatibility; has no effect"
+        value [any-type!]
+    )" },
+    { 274, "return", native_return, R"(
+        "Ends the function and gives it a value."
+        value [any-type!]
+    )" },
+    { 275, "exit", native_exit, R"(
+        "Ends the function without a value."
+    )" },
+    { 276, "catch", native_catch, R"(
+        "Evaluates a block and returns its result, or the value that a throw inside it carries."
+        block [block!]
+        /name "Kept for compatibility; has no effect"
+        word [word! block!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows exception_natives = rows;
 
 } // namespace kelpo

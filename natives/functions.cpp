@@ -4,6 +4,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "natives/native_row.h"
 #include "natives/natives.h"
 
 namespace kelpo {
@@ -48,5 +49,28 @@ void native_infix(Value& result, Args args)
         context_set(current_context, op_name, target);
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 193, "func", native_func, R"(
+        "Makes a function from a spec block and a body block."
+        spec [block!] "Arguments, refinements, types and documentation"
+        body [block!] "The code the function evaluates"
+    )" },
+    { 198, "does", native_does, R"(
+        "Makes a function without arguments from a body block."
+        body [block!] "The code the function evaluates"
+    )" },
+    { 286, "infix", native_infix, R"(
+        "Makes an infix operator named by a string from a native."
+        name [string!] "The operator's name"
+        'function [word! any-function!] "The native to use"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows function_natives = rows;
 
 } // namespace kelpo

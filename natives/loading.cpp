@@ -6,6 +6,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/loading.h"
+#include "natives/native_row.h"
 #include "natives/natives.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -195,5 +196,55 @@ void native_do(Value& result, Args args)
     }
     result = value;
 }
+
+namespace {
+
+// do takes one expression; a function it yields is called on the expressions after it.
+Value gather_do(FunctionRecord* record, const Value& block, int32_t& index)
+{
+    Value value = eval_expression(block, index);
+    if (value.type == TypeId::Function || value.type == TypeId::Native)
+        return call_function(value, block, index);
+    Value slots[1] = { value };
+    return apply_function(record, slots, 1);
+}
+
+} // namespace
+
+namespace {
+
+const NativeRow rows[] = {
+    { 172, "do", native_do, R"(
+        "Evaluates a block, a string or a script file, or calls a function; other values are returned as they are."
+        value [any-type!] "The code to evaluate"
+        /args "Kept for compatibility; has no effect"
+        arg [any-type!]
+        /next "Kept for compatibility; has no effect"
+    )", NativeDeclaration::Native, gather_do },
+    { 204, "load", native_load, R"(
+        "Returns the values of a string, a file, a URL or a binary: a script's values, an image, a sound or a folder listing."
+        source [string! file! url! binary!]
+        /header "Kept for compatibility; has no effect"
+        /next "Kept for compatibility; has no effect"
+        /library "Loads a dynamic library"
+        /markup "Kept for compatibility; has no effect"
+        /all "Kept for compatibility; has no effect"
+    )" },
+    { 207, "save", native_save, R"(
+        "Writes a value to a file in source form, a string as it is and an image as PNG; returns the target."
+        where [file! url!] "The file to write"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to save"
+        /header "Kept for compatibility; has no effect"
+        header-data [block! object!]
+        /bmp "Kept for compatibility; has no effect"
+        /png "Writes an image as PNG whatever the file's suffix"
+        /all "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows loading_natives = rows;
 
 } // namespace kelpo

@@ -2,6 +2,7 @@
 // operations on numbers), and the numeric predicates.
 
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 namespace kelpo {
 
@@ -78,5 +79,53 @@ void native_negative_q(Value& result, Args args)
 {
     result = make_logic(sign_of(args[0]) == -1);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 24, "even?", native_even_q, R"(
+        "Returns true when an integer is even."
+        number [number!]
+    )" },
+    { 25, "odd?", native_odd_q, R"(
+        "Returns true when an integer is odd."
+        number [number!]
+    )" },
+    { 26, "zero?", native_zero_q, R"(
+        "Returns true when a number is zero."
+        number [number!]
+    )" },
+    { 27, "positive?", native_positive_q, R"(
+        "Returns true when a number is greater than zero."
+        number [number!]
+    )" },
+    { 28, "negative?", native_negative_q, R"(
+        "Returns true when a number is less than zero."
+        number [number!]
+    )" },
+    { 38, "not", native_not, R"(
+        "Returns false for a true value and true for none, false or no value."
+        value [any-type!]
+    )" },
+    { 39, "and~", native_and_t, R"(
+        "Returns the first value ANDed with the second."
+        value1 [logic! integer! char! tuple! binary! bitset! none!]
+        value2 [logic! integer! char! tuple! binary! bitset! none!]
+    )", NativeDeclaration::Action },
+    { 40, "or~", native_or_t, R"(
+        "Returns the first value ORed with the second."
+        value1 [logic! integer! char! tuple! binary! bitset! none!]
+        value2 [logic! integer! char! tuple! binary! bitset! none!]
+    )", NativeDeclaration::Action },
+    { 41, "xor~", native_xor_t, R"(
+        "Returns the first value exclusive-ORed with the second."
+        value1 [logic! integer! char! tuple! binary! bitset! none!]
+        value2 [logic! integer! char! tuple! binary! bitset! none!]
+    )", NativeDeclaration::Action },
+};
+
+} // namespace
+
+extern const NativeRows logic_natives = rows;
 
 } // namespace kelpo

@@ -13,6 +13,7 @@
 #include "natives/control.h"
 #include "natives/loop_support.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 namespace kelpo {
 
@@ -239,5 +240,46 @@ void native_for(Value& result, Args args)
         value = next;
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 176, "while", native_while, R"(
+        "Evaluates the body again and again as long as the condition block gives a true result."
+        cond-block [block!] "The condition, evaluated before each round"
+        body-block [block!]
+    )" },
+    { 177, "until", native_until, R"(
+        "Evaluates a block again and again until it gives a true result."
+        block [block!]
+    )" },
+    { 178, "loop", native_loop, R"(
+        "Evaluates a block a number of times."
+        count [number!] "How many times"
+        block [block!]
+    )" },
+    { 179, "repeat", native_repeat, R"(
+        "Evaluates a block a number of times with a word counting from 1, or at every position of a series."
+        'word [word!] "The counting word, local to the loop"
+        count [number! series!] "How many times, or the series to walk"
+        body [block!]
+    )" },
+    { 183, "for", native_for, R"(
+        "Evaluates a block with a word going from a start value to an end value by a step."
+        'word [word!] "The counting word, local to the loop"
+        start [number! char! money! time! date!]
+        end [number! char! money! time! date!]
+        bump [number! char! money! time!] "The step added after each round"
+        body [block!]
+    )" },
+    { 184, "forever", native_forever, R"(
+        "Evaluates a block again and again until a break, return or error ends it."
+        block [block!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows loop_natives = rows;
 
 } // namespace kelpo

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 #include <cerrno>
 #include <cmath>
@@ -541,5 +542,84 @@ void native_arctangent(Value& result, Args args)
 {
     inverse_trigonometric(result, args, [](double x) { return std::atan(x); });
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 13, "round", native_round, R"(
+        "Rounds a value to the nearest whole number, halves away from zero, or to a multiple of a scale."
+        n [number! money! time!] "The value to round"
+        /even "Halves go to the even neighbour"
+        /down "Rounds toward zero"
+        /half-down "Halves go toward zero"
+        /floor "Rounds toward negative infinity"
+        /ceiling "Rounds toward positive infinity"
+        /half-ceiling "Halves go toward positive infinity"
+        /to "Rounds to a multiple of the scale"
+        scale [number! money! time!] "The multiple to round to"
+    )" },
+    { 14, "square-root", native_square_root, R"(
+        "Returns the square root of a number."
+        value [number!]
+    )" },
+    { 15, "exp", native_exp, R"(
+        "Returns e raised to the power of a number."
+        value [number!] "The exponent"
+    )" },
+    { 16, "log-e", native_log_e, R"(
+        "Returns the natural logarithm of a number."
+        value [number!]
+    )" },
+    { 17, "log-10", native_log_10, R"(
+        "Returns the base-10 logarithm of a number."
+        value [number!]
+    )" },
+    { 18, "log-2", native_log_2, R"(
+        "Returns the base-2 logarithm of a number."
+        value [number!]
+    )" },
+    { 19, "sine", native_sine, R"(
+        "Returns the sine of an angle given in degrees."
+        value [number!] "The angle"
+        /radians "The angle is given in radians"
+    )" },
+    { 20, "cosine", native_cosine, R"(
+        "Returns the cosine of an angle given in degrees."
+        value [number!] "The angle"
+        /radians "The angle is given in radians"
+    )" },
+    { 21, "tangent", native_tangent, R"(
+        "Returns the tangent of an angle given in degrees."
+        value [number!] "The angle"
+        /radians "The angle is given in radians"
+    )" },
+    { 22, "random", native_random, R"(
+        "Returns a random value up to the one given: an integer from 1 to it, a decimal below it, pairs and tuples component by component."
+        value [number! pair! tuple! date! time!] "The upper bound, or the seed with /seed"
+        /seed "Starts the generator from the value instead"
+        /secure "Draws from a stronger source of randomness"
+        /only "Kept for compatibility; has no effect"
+    )" },
+    { 23, "random/seed", native_random_seed, "value", NativeDeclaration::TableOnly },
+    { 259, "arccosine", native_arccosine, R"(
+        "Returns the angle in degrees whose cosine is the value."
+        value [number!]
+        /radians "Returns the angle in radians"
+    )" },
+    { 260, "arcsine", native_arcsine, R"(
+        "Returns the angle in degrees whose sine is the value."
+        value [number!]
+        /radians "Returns the angle in radians"
+    )" },
+    { 261, "arctangent", native_arctangent, R"(
+        "Returns the angle in degrees whose tangent is the value."
+        value [number!]
+        /radians "Returns the angle in radians"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows math_function_natives = rows;
 
 } // namespace kelpo

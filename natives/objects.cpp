@@ -18,6 +18,7 @@
 #include "eval/eval.h"
 #include "natives/convert.h"
 #include "natives/convert_detail.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <utility>
@@ -348,5 +349,41 @@ Value make_function_from(Args args)
 }
 
 } // namespace convert
+
+namespace {
+
+const NativeRow rows[] = {
+    { 288, "construct", native_construct, R"(
+        "Makes an object from a block of fields."
+        spec [block!]
+        /with "Kept for compatibility; has no effect"
+        object [object!]
+    )" },
+    { 289, "with", native_with, R"(
+        "Makes an object from a prototype and a block of fields: a word takes the value after it unevaluated."
+        prototype [object!]
+        spec [block!]
+    )" },
+    { 326, "words-of", nullptr, R"(
+        "Returns the words of an object or the arguments of a function."
+        value [object! any-function!]
+    )" },
+    { 327, "values-of", nullptr, R"(
+        "Returns the values of an object's fields."
+        value [object!]
+    )" },
+    { 328, "body-of", nullptr, R"(
+        "Returns the body of a function, or an object's fields with their values."
+        value [object! any-function!]
+    )" },
+    { 329, "spec-of", nullptr, R"(
+        "Returns the spec block of a function."
+        value [object! any-function!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows object_natives = rows;
 
 } // namespace kelpo

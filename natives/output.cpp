@@ -5,6 +5,7 @@
 
 #include "core/series.h"
 #include "eval/eval.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 #include <cstdio>
@@ -113,5 +114,51 @@ void native_join(Value& result, Args args)
     const Value& value = args[0];
     result = value.type == TypeId::Block ? join_forms(value, '\0') : make_string("");
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 0, "print", native_print, R"(
+        "Writes a value to standard output as text and ends the line."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to write; a block is reduced first"
+    )" },
+    { 1, "prin", native_prin, R"(
+        "Writes a value to standard output as text without ending the line."
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to write; a block is reduced first"
+    )" },
+    { 2, "probe", native_probe, R"(
+        "Writes the molded form of a value to standard output and returns the value."
+        value [any-type!] "The value to show"
+    )" },
+    { 75, "join", native_join, R"(
+        "Returns a new string of the values of a block formed and joined without separators."
+        block [block!]
+    )" },
+    { 205, "mold", native_mold, R"(
+        "Returns the source text of a value, which loads back as an equal value."
+        value [any-type!]
+        /only "Leaves out the outer brackets of a block"
+        /all "Kept for compatibility; has no effect"
+        /flat "Kept for compatibility; has no effect"
+    )" },
+    { 206, "form", native_form, R"(
+        "Returns the readable text of a value."
+        value [any-type!]
+    )" },
+    { 222, "reform", native_reform, R"(
+        "Returns a new string of the values of a block formed and separated by spaces."
+        block [block!]
+    )" },
+    { 223, "rejoin", native_rejoin, R"(
+        "Returns a new string of the values of a block formed and joined without separators."
+        block [block!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows output_natives = rows;
 
 } // namespace kelpo

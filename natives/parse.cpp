@@ -29,6 +29,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "natives/compare.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 #include <algorithm>
@@ -759,5 +760,21 @@ void native_parse(Value& result, Args args)
     }
     error_raise_arg("parse", "rules", "block! string! none!");
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 285, "parse", native_parse, R"(
+        "Matches a series against a block of rules, or splits a text into fields at delimiters."
+        input [series!] "The series to match or split"
+        rules [block! string! none!] "The rules, or the delimiter characters for splitting"
+        /all "Blanks count as characters"
+        /case "Letter case must match"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows parse_natives = rows;
 
 } // namespace kelpo

@@ -13,6 +13,7 @@
 #include "core/series.h"
 #include "core/symbol.h"
 #include "natives/compare.h"
+#include "natives/native_row.h"
 #include "text/mold.h"
 
 #include <algorithm>
@@ -460,5 +461,48 @@ void native_select(Value& result, Args args)
         break;
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 66, "find", native_find, R"(
+        "Searches a series for a value and returns the series at the match, or none."
+        series [series! none!] "The series to search"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to find; a block is a sequence of values, a bitset a set of characters"
+        /part "Searches only a number of values, or up to a position"
+        range [number! series! none!] "The count, or the position to stop at"
+        /only "Kept for compatibility; has no effect"
+        /case "Letter case must match"
+        /any "Allows wildcards: * for any run of characters, ? for one character"
+        /with "Allows wildcards chosen by the caller"
+        wild [string!] "The wildcard for any run, then the wildcard for one character"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+        /match "Matches only at the current position and returns the position after the match"
+        /tail "Returns the position after the match"
+        /last "Returns the last match instead of the first"
+        /reverse "Searches backward from the current position"
+    )" },
+    { 67, "select", native_select, R"(
+        "Searches a series for a value and returns the value after it, or an object's field; none when absent."
+        series [series! object! none!] "The series or object to search"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to find, or the field's name"
+        /part "Searches only a number of values, or up to a position"
+        range [number! series! none!] "The count, or the position to stop at"
+        /only "Kept for compatibility; has no effect"
+        /case "Letter case must match"
+        /any "Allows wildcards: * for any run of characters, ? for one character"
+        /with "Allows wildcards chosen by the caller"
+        wild [string!] "The wildcard for any run, then the wildcard for one character"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows search_natives = rows;
 
 } // namespace kelpo

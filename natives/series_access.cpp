@@ -14,6 +14,7 @@
 #include "core/symbol.h"
 #include "core/function.h"
 #include "host/registry.h"
+#include "natives/native_row.h"
 #include "natives/series_support.h"
 #include "text/calendar.h"
 #include "text/mold.h"
@@ -440,5 +441,108 @@ void native_poke(Value& result, Args args)
     if (scalar && component(v, offset, out))
         result = out;
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 43, "second", native_second, R"(
+        "Returns the second value of a series, or the second component of a scalar."
+        value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+    )" },
+    { 44, "third", native_third, R"(
+        "Returns the third value of a series, or the third component of a scalar."
+        value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+    )" },
+    { 45, "fourth", native_fourth, R"(
+        "Returns the fourth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 46, "fifth", native_fifth, R"(
+        "Returns the fifth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 47, "last", native_last, R"(
+        "Returns the last value of a series, or the last component of a tuple."
+        value [series! any-path! tuple!]
+    )" },
+    { 49, "pick", native_pick, R"(
+        "Returns the value at a position counted from 1 from the current one, or none past the tail."
+        value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+        index [integer! logic! word!] "The position; true means 1 and false 2; a word names an object's field"
+    )" },
+    { 50, "poke", native_poke, R"(
+        "Changes the value at a position counted from 1 from the current one and returns the new value."
+        value [series! image! tuple! pair! time! date!]
+        index [integer! logic!] "The position; true means 1 and false 2"
+        data [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The new value"
+    )" },
+    { 51, "head", native_head, R"(
+        "Returns the series at its first position."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 52, "tail", native_tail, R"(
+        "Returns the series at its end, just past its last value."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 53, "next", native_next, R"(
+        "Returns the series one position further on, never past its tail."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 54, "back", native_back, R"(
+        "Returns the series one position back, never before its head."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 55, "skip", native_skip, R"(
+        "Returns the series moved by an offset, kept between its head and its tail."
+        series [series! any-path! image! object!] "The series or port"
+        offset [number! logic! pair!] "How far to move; negative moves back"
+    )" },
+    { 56, "at", native_at, R"(
+        "Returns the series at a position counted from 1 from the current one."
+        series [series! any-path! image! object!] "The series or port"
+        index [number! logic! pair!] "The position; 1 and 0 stay where the series is"
+    )" },
+    { 57, "index?", native_index_q, R"(
+        "Returns the current position of a series, counted from 1."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 58, "head?", native_head_q, R"(
+        "Returns true when a series is at its head."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 59, "tail?", native_tail_q, R"(
+        "Returns true when a series is at or past its tail."
+        series [series! any-path! image! object!] "The series or port"
+    )" },
+    { 72, "empty?", native_empty_q, R"(
+        "Returns true when a series holds no values at all, or for none."
+        series [series! image! none!]
+    )" },
+    { 238, "sixth", native_sixth, R"(
+        "Returns the sixth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 239, "seventh", native_seventh, R"(
+        "Returns the seventh value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 240, "eighth", native_eighth, R"(
+        "Returns the eighth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 241, "ninth", native_ninth, R"(
+        "Returns the ninth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+    { 242, "tenth", native_tenth, R"(
+        "Returns the tenth value of a series or tuple."
+        value [series! any-path! image! tuple!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows series_access_natives = rows;
 
 } // namespace kelpo

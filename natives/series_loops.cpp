@@ -15,6 +15,7 @@
 #include "natives/control.h"
 #include "natives/loop_support.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 
 #include <algorithm>
 #include <cstring>
@@ -280,5 +281,37 @@ void native_remove_each(Value& result, Args args)
             gap.keep(group_end);
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 180, "foreach", native_foreach, R"(
+        "Evaluates a block for every value of a series, one or more words taking the values in turn."
+        'word [word! block!] "The word, or a block of words, local to the loop"
+        data [series!] "The series to walk"
+        body [block!]
+    )" },
+    { 181, "forall", native_forall, R"(
+        "Evaluates a block at every position of the series a word refers to, then puts the word back at its start."
+        'word [word!] "The word that refers to the series"
+        body [block!]
+    )" },
+    { 182, "forskip", native_forskip, R"(
+        "Evaluates a block at every few positions of the series a word refers to, then puts the word back at its start."
+        'word [word!] "The word that refers to the series"
+        skip [number!] "How many positions each round moves on"
+        body [block!]
+    )" },
+    { 280, "remove-each", native_remove_each, R"(
+        "Removes the values of a block for which the body gives a true result; returns the block."
+        'word [word!] "The word, local to the loop, that takes each value"
+        data [block!] "The block to change"
+        body [block!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows series_loops_natives = rows;
 
 } // namespace kelpo

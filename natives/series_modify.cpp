@@ -20,6 +20,7 @@
 #include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "natives/compare.h"
+#include "natives/native_row.h"
 #include "natives/series_support.h"
 #include "text/mold.h"
 
@@ -478,5 +479,64 @@ void native_new_line_q(Value& result, Args)
 {
     result = make_logic(false);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 60, "append", native_append, R"(
+        "Adds a value at the tail of a series and returns the series at its own position."
+        series [series!] "The series to change"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to add; a block adds its values"
+    )" },
+    { 62, "remove", native_remove, R"(
+        "Removes the value at the current position, or a part from there, and returns the series."
+        series [series!] "The series to change"
+        /part "Removes a number of values, or up to a position"
+        range [number! series!] "The count, or the position to stop at"
+    )" },
+    { 63, "clear", native_clear, R"(
+        "Removes everything from the current position to the tail and returns the series."
+        series [series!] "The series to change"
+    )" },
+    { 65, "reverse", native_reverse, R"(
+        "Reverses the order of the values from the current position, in place; a pair has its components swapped."
+        value [series! pair!]
+        /part "Reverses only a number of values, or up to a position"
+        range [number! series!] "The count, or the position to stop at"
+    )" },
+    { 76, "replace", native_replace, R"(
+        "Returns a new block in which values equal to the search value are replaced."
+        series [series!] "The block to work on"
+        search [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to look for"
+        replace [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to put in its place"
+    )" },
+    { 244, "change", native_change, R"(
+        "Changes values at the current position and returns the series just past the change."
+        series [series!] "The series to change"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The new value; a block puts in its values"
+        /part "Replaces a number of values, or up to a position"
+        range [number! series!] "The count, or the position to stop at"
+        /only "Puts in a block as one value"
+        /dup "Makes the change several times"
+        count [number!] "How many times"
+    )" },
+    { 256, "new-line", native_new_line, R"(
+        "Returns a block unchanged; line break markers are left as they are."
+        block [block! paren!]
+        value [logic! none!]
+    )" },
+    { 257, "new-line?", native_new_line_q, R"(
+        "Returns false; line break markers are not reported."
+        block [block! paren!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows series_modify_natives = rows;
 
 } // namespace kelpo

@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/series.h"
+#include "natives/native_row.h"
 #include "natives/series_modify.h"
 #include "natives/series_support.h"
 
@@ -301,5 +302,54 @@ void native_entab(Value& result, Args args)
     replace_rest(target, text);
     result = positioned(target, target.index);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 70, "uppercase", native_uppercase, R"(
+        "Returns a new string with its letters in upper case, or a character in upper case."
+        string [any-string! char!]
+        /part "Converts only a number of characters"
+        range [number! series!] "The count, or the position to stop at"
+    )" },
+    { 71, "lowercase", native_lowercase, R"(
+        "Returns a new string with its letters in lower case, or a character in lower case."
+        string [any-string! char!]
+        /part "Converts only a number of characters"
+        range [number! series!] "The count, or the position to stop at"
+    )" },
+    { 73, "trim", native_trim, R"(
+        "Removes blanks from the start and the end of a string, in place, and returns it."
+        series [series!] "The string to trim"
+        /head "Only at the start"
+        /tail "Only at the end"
+        /auto "Removes the first line's indentation from every line"
+        /lines "Joins the lines: every run of blanks becomes one space"
+        /all "Removes every blank"
+        /with "Removes every one of the given characters as well"
+        str [char! string!] "The characters to remove"
+    )" },
+    { 74, "split", native_split, R"(
+        "Cuts a string at every delimiter and returns the pieces in a new block."
+        series [string!] "The string to cut"
+        delimiter [char! string!] "The character to cut at"
+    )" },
+    { 262, "entab", native_entab, R"(
+        "Returns a string unchanged; spaces are not turned into tabs."
+        string [any-string!]
+        /size "Kept for compatibility; has no effect"
+        number [integer!]
+    )" },
+    { 263, "detab", native_detab, R"(
+        "Returns a string unchanged; tabs are not turned into spaces."
+        string [any-string!]
+        /size "Kept for compatibility; has no effect"
+        number [integer!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows series_text_natives = rows;
 
 } // namespace kelpo

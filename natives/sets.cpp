@@ -14,6 +14,7 @@
 #include "core/symbol.h"
 #include "natives/compare.h"
 #include "natives/math.h"
+#include "natives/native_row.h"
 #include "natives/search.h"
 
 #include <algorithm>
@@ -578,5 +579,61 @@ void native_charset(Value& result, Args args)
         }
     }
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 69, "unique", native_unique, R"(
+        "Returns a new block of the values from the current position, each only once, first occurrences kept in order."
+        set [series!]
+        /case "Kept for compatibility; has no effect"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+    { 243, "complement", native_complement, R"(
+        "Returns the complement: every bit of an integer or bitset inverted, or the opposite logic value."
+        value [integer! logic! bitset!]
+    )" },
+    { 250, "union", native_union, R"(
+        "Returns the values of two blocks, each only once, or the union of two bitsets."
+        set1 [block! bitset!]
+        set2 [block! bitset!]
+        /case "Kept for compatibility; has no effect"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+    { 251, "intersect", native_intersect, R"(
+        "Returns the values of the first block that are also in the second, or the intersection of two bitsets."
+        set1 [block! bitset!]
+        set2 [block! bitset!]
+        /case "Kept for compatibility; has no effect"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+    { 252, "difference", native_difference, R"(
+        "Returns the values that are in only one of two blocks; for bitsets, the bits of the first that the second lacks."
+        set1 [block! bitset!]
+        set2 [block! bitset!]
+        /case "Kept for compatibility; has no effect"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+    { 253, "exclude", native_exclude, R"(
+        "Returns the values of the first block that are not in the second, or the bits of the first bitset that the second lacks."
+        set1 [block! bitset!]
+        set2 [block! bitset!]
+        /case "Kept for compatibility; has no effect"
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+    )" },
+    { 283, "charset", native_charset, R"(
+        "Makes a bitset of characters from a block of characters, strings and ranges."
+        spec [block!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows set_natives = rows;
 
 } // namespace kelpo

@@ -18,6 +18,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "natives/compare.h"
+#include "natives/native_row.h"
 #include "natives/search.h"
 
 #include <algorithm>
@@ -338,5 +339,41 @@ void native_minimum_of(Value& result, Args args)
 {
     extreme_of(result, args[0], false);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 68, "sort", native_sort, R"(
+        "Sorts a block in place from its current position and returns it."
+        series [series!] "The block to sort"
+        /case "Letter case counts"
+        /skip "Sorts records of a fixed size by their first values"
+        size [integer!] "The record size"
+        /compare "Orders by a function, or by a position inside each record"
+        comparator [any-function! integer!] "A function answering true when its first argument goes first, or a position"
+        /part "Sorts only a number of values"
+        length [integer!] "How many values"
+        /all "Values of different datatypes are ordered by datatype"
+        /reverse "Sorts in descending order"
+    )" },
+    { 254, "minimum-of", native_minimum_of, R"(
+        "Returns a block of the least value of a series and its position."
+        series [block! paren! any-path!]
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+        /case "Kept for compatibility; has no effect"
+    )" },
+    { 255, "maximum-of", native_maximum_of, R"(
+        "Returns a block of the greatest value of a series and its position."
+        series [block! paren! any-path!]
+        /skip "Kept for compatibility; has no effect"
+        size [integer!]
+        /case "Kept for compatibility; has no effect"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows sort_natives = rows;
 
 } // namespace kelpo

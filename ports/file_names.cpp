@@ -3,6 +3,7 @@
 #include "ports/file_names.h"
 
 #include "core/series.h"
+#include "natives/native_row.h"
 #include "text/script_files.h"
 
 #include <cerrno>
@@ -238,5 +239,38 @@ void native_to_kelpo_file(Value& result, Args args)
             c = '/';
     result = make_string_of(TypeId::File, text);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 214, "clean-path", native_clean_path, R"(
+        "Returns a file name made absolute, with . and .. segments resolved."
+        target [file! string!]
+    )" },
+    { 215, "split-path", native_split_path, R"(
+        "Returns a block of a file name's folder part and its last part."
+        target [file! string!]
+    )" },
+    { 216, "dirize", native_dirize, R"(
+        "Returns a file name or URL ending in a slash."
+        path [file! url! string!]
+    )" },
+    { 217, "suffix?", native_suffix_q, R"(
+        "Returns the suffix of a file name, dot included, or none."
+        path [file! url! string!]
+    )" },
+    { 264, "to-local-file", native_to_local_file, R"(
+        "Returns a file name as host text, with back slashes."
+        path [file! string!]
+    )" },
+    { 265, "to-kelpo-file", native_to_kelpo_file, R"(
+        "Returns host text as a file name, with forward slashes."
+        path [file! string!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows file_names_natives = rows;
 
 } // namespace kelpo

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/series.h"
+#include "natives/native_row.h"
 #include "ports/file_names.h"
 #include "text/mold.h"
 #include "text/script_files.h"
@@ -384,5 +385,40 @@ void native_delete(Value& result, Args args)
     if (unlink(path.c_str()) != 0)
         error_raise("no-delete", text_of(target));
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 210, "exists?", native_exists_q, R"(
+        "Returns true when a file or folder exists."
+        target [file! url! string!]
+    )" },
+    { 211, "size?", native_size_q, R"(
+        "Returns the size of a file in bytes, or none when it does not exist."
+        target [file! url! string!]
+    )" },
+    { 212, "dir?", native_dir_q, R"(
+        "Returns true when the name refers to a folder."
+        target [file! url! string!]
+    )" },
+    { 213, "make-dir", native_make_dir, R"(
+        "Creates a folder and returns its name."
+        path [file! string!]
+        /deep "Creates the missing parent folders too"
+    )" },
+    { 219, "rename", native_rename, R"(
+        "Renames a file and returns its old name."
+        old [file!] "The file to rename"
+        new [file!] "Its new name"
+    )" },
+    { 220, "delete", native_delete, R"(
+        "Deletes a file and returns its name."
+        target [file! url! string!]
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows file_natives = rows;
 
 } // namespace kelpo

@@ -12,6 +12,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/loading.h"
+#include "natives/native_row.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "ports/files.h"
@@ -734,5 +735,101 @@ void native_port_length_q(Value& result, Args args)
     bool file = sys.kind == int32_t(PortKind::File);
     result = make_integer(file && !(sys.direct && !sys.seek) ? sys.size : 0);
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 42, "first", native_port_first, R"(
+        "Returns the first value of a series, or the first component of a scalar."
+        value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
+    )" },
+    { 48, "length?", native_port_length_q, R"(
+        "Returns the number of values from the current position to the tail, or the number of components or fields."
+        series [series! any-path! image! tuple! object! any-function!] "The series, tuple, object or port"
+    )" },
+    { 61, "insert", native_port_insert, R"(
+        "Inserts a value at the current position and returns the series just past it."
+        series [series! object!] "The series or port to change"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "The value to insert; a block inserts its values"
+        /part "Kept for compatibility; has no effect"
+        range [number! series!]
+        /only "Inserts a block as one value"
+        /dup "Inserts the value several times"
+        count [number!] "How many times"
+    )" },
+    { 64, "copy", native_port_copy, R"(
+        "Returns a new copy of a series from its current position, or of an object, or a port's waiting data."
+        value [series! object!] "The series, object or port"
+        /part "Copies only a number of values, or up to a position"
+        range [number! series!] "The count, or the position to stop at"
+        /deep "Copies nested series and objects too"
+    )" },
+    { 208, "read", native_read, R"(
+        "Reads a file, a folder, a URL or a port and returns its contents."
+        source [file! url! block! object! string!] "The file, folder, URL, port or port spec"
+        /binary "Returns a binary instead of a string"
+        /string "Returns a string"
+        /direct "Reads without buffering the whole source"
+        /no-wait "Returns at once with what is available"
+        /lines "Returns a block of lines"
+        /part "Reads at most a number of bytes"
+        size [number!] "How many bytes"
+    )" },
+    { 209, "write", native_write, R"(
+        "Writes a value to a file, a URL or a port; returns the destination."
+        destination [file! url! block! object! string!] "The file, URL, port or port spec"
+        value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
+            "What to write: a string or binary as it is, anything else molded"
+        /binary "Writes the bytes as they are"
+        /string "Writes text"
+        /direct "Writes without buffering"
+        /append "Adds to the end instead of replacing the contents"
+        /no-wait "Returns at once"
+        /lines "Writes each value of a block as a line"
+        /part "Writes at most a number of bytes"
+        size [number!] "How many bytes"
+    )" },
+    { 228, "wait", native_wait, R"(
+        "Waits for a time, for ports to be ready, or for the open windows to close, handling events meanwhile."
+        value [none! unset! number! time! object! block!] "A time in seconds, a port, or a block of them"
+        /all "Returns every ready port in a block"
+    )" },
+    { 299, "close", native_close, R"(
+        "Closes a port and returns none."
+        port [object!]
+    )" },
+    { 300, "read-io", native_read_io, R"(
+        "Reads up to a number of bytes from a port into a buffer and returns how many were read."
+        port [object!]
+        buffer [string! binary!] "The buffer to add the bytes to"
+        length [integer!] "The most bytes to read"
+    )" },
+    { 301, "write-io", native_write_io, R"(
+        "Writes up to a number of bytes of a buffer to a port and returns how many were written."
+        port [object!]
+        buffer [string! binary!] "The bytes to write"
+        length [integer!] "The most bytes to write"
+    )" },
+    { 304, "query", native_query, R"(
+        "Returns false for a network port, otherwise none."
+        target [object! file! url!]
+        /clear "Kept for compatibility; has no effect"
+    )" },
+    { 311, "get-modes", native_get_modes, R"(
+        "Returns a mode of a port, such as whether it reads lines or binaries."
+        port [object!]
+        modes [word! block!] "The mode's name"
+    )" },
+    { 312, "set-modes", native_set_modes, R"(
+        "Sets modes of a port from a block of names and values; returns none."
+        port [object!]
+        modes [block! word!] "Names, each followed by its value"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows port_natives = rows;
 
 } // namespace kelpo

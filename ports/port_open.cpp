@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "natives/native_row.h"
 #include "ports/files.h"
 #include "ports/ports.h"
 #include "text/script_files.h"
@@ -257,5 +258,27 @@ void native_open(Value& result, Args args)
     }
     result = make_generic_port();
 }
+
+namespace {
+
+const NativeRow rows[] = {
+    { 302, "open", native_open, R"(
+        "Opens a port on a file, URL or port spec and returns it."
+        spec [file! url! string! block! object!] "What to open"
+        /binary "Reads give binaries"
+        /string "Reads give strings"
+        /direct "Reads from the source as needed instead of a buffer"
+        /seek "Reads move a position through the data"
+        /new "Creates the file or empties it"
+        /read "Opens for reading only"
+        /write "Opens for writing only"
+        /no-wait "Reads return at once with what is available"
+        /lines "Reads give a block of lines"
+    )" },
+};
+
+} // namespace
+
+extern const NativeRows port_open_natives = rows;
 
 } // namespace kelpo

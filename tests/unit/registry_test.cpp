@@ -57,17 +57,18 @@ TEST(RegistryTable, RowsSitWhereTheLibraryExpectsThem)
         { 318, "init-view-system" },
         { 329, "spec-of" },
     };
+    EXPECT_EQ(native_count(), 330);
     for (const Row& row : rows)
-        EXPECT_STREQ(native_table[row.index].name, row.name) << "row " << row.index;
+        EXPECT_STREQ(native_row(row.index)->name, row.name) << "row " << row.index;
 }
 
 TEST(RegistryTable, OnlyBitsetPredicateIsListedTwice)
 {
-    for (int a = 0; a < NATIVE_COUNT; ++a) {
-        for (int b = a + 1; b < NATIVE_COUNT; ++b) {
-            if (std::string_view(native_table[a].name) == native_table[b].name) {
+    for (int a = 0; a < native_count(); ++a) {
+        for (int b = a + 1; b < native_count(); ++b) {
+            if (std::string_view(native_row(a)->name) == native_row(b)->name) {
                 EXPECT_TRUE(a == 160 && b == 284)
-                    << native_table[a].name << " at " << a << ", " << b;
+                    << native_row(a)->name << " at " << a << ", " << b;
             }
         }
     }
@@ -75,11 +76,11 @@ TEST(RegistryTable, OnlyBitsetPredicateIsListedTwice)
 
 TEST(RegistryFind, AgreesWithAFrontToBackScan)
 {
-    for (int row = 0; row < NATIVE_COUNT; ++row) {
+    for (int row = 0; row < native_count(); ++row) {
         int first = 0;
-        while (std::string_view(native_table[first].name) != native_table[row].name)
+        while (std::string_view(native_row(first)->name) != native_row(row)->name)
             ++first;
-        EXPECT_EQ(find_native(native_table[row].name), first) << native_table[row].name;
+        EXPECT_EQ(find_native(native_row(row)->name), first) << native_row(row)->name;
     }
 }
 
@@ -104,16 +105,16 @@ TEST(RegistryFind, NamesCompareExactly)
     for (const Case& c : cases)
         EXPECT_EQ(find_native(c.name), c.row) << '"' << c.name << '"';
     EXPECT_EQ(native_handler(-1), nullptr);
-    EXPECT_EQ(native_handler(NATIVE_COUNT), nullptr);
+    EXPECT_EQ(native_handler(native_count()), nullptr);
 }
 
 // Every word of an arg-spec must land in exactly one slot list: a misspelt prefix or a
 // stray character would otherwise shift the slots a handler reads.
 TEST(RegistryRecords, EveryArgSpecScansAndParsesWhole)
 {
-    for (int row = 0; row < NATIVE_COUNT; ++row) {
-        const NativeEntry& entry = native_table[row];
-        FunctionRecord* record = make_native_record(entry.name, entry.arg_spec);
+    for (int row = 0; row < native_count(); ++row) {
+        const NativeRow& entry = *native_row(row);
+        FunctionRecord* record = make_native_record(entry.name, native_arg_spec(entry));
         ASSERT_EQ(record->spec.type, TypeId::Block) << entry.name;
         int words = 0;
         const Series* spec = record->spec.series;
@@ -157,7 +158,7 @@ TEST(RegistryRecords, SlotLayoutsOfNativesWithManyRefinements)
     for (const Case& c : cases) {
         int row = find_native(c.name);
         ASSERT_GE(row, 0) << c.name;
-        FunctionRecord* record = make_native_record(c.name, native_table[row].arg_spec);
+        FunctionRecord* record = make_native_record(c.name, native_arg_spec(*native_row(row)));
         EXPECT_EQ(record->arg_count, c.args) << c.name;
         EXPECT_EQ(record->refinement_count, c.refinements) << c.name;
         EXPECT_EQ(record->refinement_arg_total, c.refinement_args) << c.name;
@@ -185,7 +186,7 @@ TEST(RegistryRecords, LiteralArgumentsOfLoopsAndHelp)
     };
     for (const Case& c : cases) {
         FunctionRecord* record
-            = make_native_record(c.name, native_table[find_native(c.name)].arg_spec);
+            = make_native_record(c.name, native_arg_spec(*native_row(find_native(c.name))));
         ASSERT_LT(c.arg, record->arg_count) << c.name;
         EXPECT_EQ(record->args[c.arg].kind, c.kind) << c.name << " argument " << c.arg;
     }
@@ -215,10 +216,10 @@ TEST_F(RegistryBoot, GlobalContextIsFreshAndCurrent)
 
 TEST_F(RegistryBoot, EveryRowIsBoundToItsNative)
 {
-    for (int row = 0; row < NATIVE_COUNT; ++row) {
-        Value value = global(native_table[row].name);
-        ASSERT_EQ(value.type, TypeId::Native) << native_table[row].name;
-        EXPECT_EQ(value.function->native_index, find_native(native_table[row].name));
+    for (int row = 0; row < native_count(); ++row) {
+        Value value = global(native_row(row)->name);
+        ASSERT_EQ(value.type, TypeId::Native) << native_row(row)->name;
+        EXPECT_EQ(value.function->native_index, find_native(native_row(row)->name));
         EXPECT_FALSE(value.function->is_infix);
     }
     // The second `bitset?` row rebinds the word, still to the first row's native.

@@ -1,0 +1,20 @@
+; The operators, built anew from the action records declared just before them.
+infix "+" add
+infix "-" subtract
+infix "*" multiply
+infix "/" divide
+infix "**" power
+infix "//" remainder
+infix "=" equal?
+infix "<>" not-equal?
+infix "<" lesser?
+infix ">" greater?
+infix "<=" lesser-or-equal?
+infix ">=" greater-or-equal?
+infix "=?" same?
+infix "==" strict-equal?
+infix "!=" not-equal?
+infix "!==" strict-not-equal?
+infix "and" and~
+infix "or" or~
+infix "xor" xor~
