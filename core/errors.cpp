@@ -70,12 +70,14 @@ void ThrowCatchPoint::restore_context() const
 std::string error_message_line()
 {
     const ErrorRegisters& r = error_registers;
-    if (r.id == "expect-arg")
+    if (r.id == error_id_row(ErrorId::ExpectArg).raised)
         return "** Script error: " + r.arg1;
     return "** Script error: " + r.id + " " + r.arg1 + " " + r.arg2;
 }
 
-void error_raise(std::string_view id, std::string_view arg1, std::string_view arg2)
+// The one raise path: [id] is text here, as error! values carry ids of their own.
+[[noreturn]] static void raise_id_text(std::string_view id, std::string_view arg1,
+                                       std::string_view arg2)
 {
     ErrorRegisters& r = error_registers;
     r.record = nullptr;
@@ -100,6 +102,11 @@ void error_raise(std::string_view id, std::string_view arg1, std::string_view ar
     throw ErrorSignal {};
 }
 
+void error_raise(RaisedErrorId id, std::string_view arg1, std::string_view arg2)
+{
+    raise_id_text(error_id_row(id.id()).raised, arg1, arg2);
+}
+
 void error_raise_record(ErrorRecord* record)
 {
     auto text = [](const char* t) { return t ? std::string_view(t) : std::string_view(); };
@@ -121,8 +128,8 @@ void error_raise_record(ErrorRecord* record)
             error_trace_hook();
         throw ErrorSignal {};
     }
-    error_raise(id, record->args[0] ? std::string_view(first) : std::string_view(),
-                record->args[1] ? std::string_view(second) : std::string_view());
+    raise_id_text(id, record->args[0] ? std::string_view(first) : std::string_view(),
+                  record->args[1] ? std::string_view(second) : std::string_view());
 }
 
 void error_raise_arg(std::string_view function_name, std::string_view arg_name,
@@ -132,48 +139,18 @@ void error_raise_arg(std::string_view function_name, std::string_view arg_name,
         std::fprintf(stderr, "[expect-arg] %.*s %.*s\n", int(function_name.size()),
                      function_name.data(), int(arg_name.size()), arg_name.data());
     error_registers.type_list.assign(type_list);
-    error_raise("expect-arg", function_name, arg_name);
+    error_raise(ErrorId::ExpectArg, function_name, arg_name);
 }
 
 void throw_value(const Value& value)
 {
     if (throw_depth == 0)
-        error_raise("no-catch");
+        error_raise(ErrorId::NoCatch);
     thrown_value = value;
     throw ThrowSignal {};
 }
 
 namespace {
-
-// How `try` reports a raised id: code, category, stored id, and what becomes of the
-// raised arguments.
-enum class ArgRule { None, FirstWord, TwoWords, ExpectArg, FirstString, FirstFile, Default };
-
-struct TryRow {
-    const char* raised;
-    int32_t code;
-    const char* type;
-    const char* id;
-    ArgRule rule;
-};
-
-const TryRow try_table[] = {
-    { "divide-by-zero", 400, "math", "zero-divide", ArgRule::None },
-    { "not-defined", 300, "script", "no-value", ArgRule::FirstWord },
-    { "cannot-use", 312, "script", "cannot-use", ArgRule::TwoWords },
-    { "past-end", 315, "script", "past-end", ArgRule::None },
-    { "invalid-arg", 305, "script", "invalid-arg", ArgRule::FirstWord },
-    { "expect-arg", 303, "script", "expect-arg", ArgRule::ExpectArg },
-    { "no-arg", 302, "script", "no-arg", ArgRule::Default },
-    { "no-refine", 310, "script", "no-refine", ArgRule::TwoWords },
-    { "out-of-range", 300, "script", "out-of-range", ArgRule::Default },
-    { "no-field", 305, "script", "no-field", ArgRule::Default },
-    { "cannot-open", 500, "access", "cannot-open", ArgRule::FirstString },
-    { "no-delete", 510, "access", "no-delete", ArgRule::FirstFile },
-    { "no-rename", 511, "access", "no-rename", ArgRule::FirstFile },
-    { "no-make-dir", 510, "access", "no-make-dir", ArgRule::FirstString },
-    { "invalid-spec", 505, "access", "invalid-spec", ArgRule::FirstString },
-};
 
 const char* copy_text(const std::string& text)
 {
@@ -202,44 +179,44 @@ ErrorRecord* error_record_from_registers(Series* near)
     }
     auto* record = memory_new_record<ErrorRecord>();
     record->near = near;
-    const TryRow* row = nullptr;
-    for (const TryRow& candidate : try_table)
-        if (r.id == candidate.raised)
-            row = &candidate;
-    ArgRule rule = ArgRule::Default;
-    if (row) {
-        record->code = row->code;
-        record->type = row->type;
-        record->id = row->id;
-        rule = row->rule;
+    // error_raise stores only listed ids; the registers are public, so text from
+    // elsewhere reports as a user error, as unlisted rows do.
+    std::optional<ErrorId> id = error_id_find(r.id);
+    ErrorArgRule rule = ErrorArgRule::Default;
+    if (id) {
+        const ErrorIdRow& row = error_id_row(*id);
+        record->code = row.code;
+        record->type = row.type;
+        record->id = row.kept;
+        rule = row.rule;
     } else {
         record->code = 800;
         record->type = "user";
         record->id = r.id.empty() ? "error" : copy_text(r.id);
     }
     switch (rule) {
-    case ArgRule::None:
+    case ErrorArgRule::None:
         break;
-    case ArgRule::FirstWord:
+    case ErrorArgRule::FirstWord:
         set_arg(record, 0, r.arg1, ErrorArgKind::Word);
         break;
-    case ArgRule::TwoWords:
+    case ErrorArgRule::TwoWords:
         set_arg(record, 0, r.arg1, ErrorArgKind::Word);
         set_arg(record, 1, r.arg2, ErrorArgKind::Word);
         break;
-    case ArgRule::ExpectArg:
+    case ErrorArgRule::ExpectArg:
         set_arg(record, 0, r.arg1, ErrorArgKind::Word);
         set_arg(record, 1, r.arg2, ErrorArgKind::Word);
         if (!r.type_list.empty())
             set_arg(record, 2, r.type_list, ErrorArgKind::WordList);
         break;
-    case ArgRule::FirstString:
+    case ErrorArgRule::FirstString:
         set_arg(record, 0, r.arg1, ErrorArgKind::String);
         break;
-    case ArgRule::FirstFile:
+    case ErrorArgRule::FirstFile:
         set_arg(record, 0, r.arg1, ErrorArgKind::File);
         break;
-    case ArgRule::Default:
+    case ErrorArgRule::Default:
         set_arg(record, 0, r.id, ErrorArgKind::String);
         set_arg(record, 1, r.arg1, ErrorArgKind::String);
         set_arg(record, 2, r.arg2, ErrorArgKind::String);

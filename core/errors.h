@@ -4,6 +4,7 @@
 // throw: everything else goes through error_raise and ErrorCatchPoint.
 #pragma once
 
+#include "core/error_ids.h"
 #include "core/value.h"
 
 #include <cstdint>
@@ -27,10 +28,34 @@ struct ErrorRegisters {
 
 extern ErrorRegisters error_registers;
 
+void unlisted_error_id(); // not constexpr: reaching it at compile time stops the build
+
+// The id error_raise takes: an ErrorId, or its raised text as a string literal, looked
+// up at compile time so that an id missing from KELPO_ERROR_IDS does not build.
+class RaisedErrorId {
+public:
+    constexpr RaisedErrorId(ErrorId id)
+        : id_(id)
+    {
+    }
+    consteval RaisedErrorId(const char* text)
+        : id_()
+    {
+        std::optional<ErrorId> found = error_id_find(text);
+        if (!found)
+            unlisted_error_id();
+        id_ = *found;
+    }
+    constexpr ErrorId id() const { return id_; }
+
+private:
+    ErrorId id_;
+};
+
 // Stores [id] and the arguments (a default string_view is absent) and leaves for the
 // innermost error catch point. With none active, prints the "** Script error" line to
 // standard error and ends the process with status 1.
-[[noreturn]] void error_raise(std::string_view id, std::string_view arg1 = {},
+[[noreturn]] void error_raise(RaisedErrorId id, std::string_view arg1 = {},
                               std::string_view arg2 = {});
 
 // Rejects argument [arg_name] of native [function_name]: stores [type_list] and
@@ -39,7 +64,8 @@ extern ErrorRegisters error_registers;
                                   std::string_view type_list);
 
 // Raises the error an error! value describes (`do` of an error value): try hands back
-// that same value, and the error line shows its id and arguments.
+// that same value, and the error line shows its id and arguments. The id is the value's
+// own, known only at run time, so it needs no row in KELPO_ERROR_IDS.
 [[noreturn]] void error_raise_record(ErrorRecord* record);
 
 // The error line for the registers, as the console and an uncaught error print it.
