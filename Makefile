@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean bench test-asan fuzz
+.PHONY: run test build setup clean bench test-asan fuzz check
 
 setup:
 	@scripts/setup.sh
@@ -16,6 +16,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The layers (an include may only point down) and the format of every C++ file.
+check: setup
+	@scripts/check_layers.sh
+	@scripts/check_format.sh
 
 bench: build
 	@bench/run

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # build
-    build-essential cmake pkg-config clang
+    # build and checks
+    build-essential cmake pkg-config clang clang-format
     # run time
     zlib1g-dev libstb-dev libgc-dev libcurl4-openssl-dev libssl-dev libffi-dev
     libx11-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libasound2-dev libedit-dev
