@@ -13,6 +13,8 @@
 
 namespace kelpo {
 
+namespace {
+
 void native_quit(Value&, Args)
 {
     std::fflush(stdout);
@@ -24,8 +26,6 @@ void native_halt(Value&, Args)
     std::fflush(stdout);
     std::exit(0);
 }
-
-namespace {
 
 void print_native_usage(const char* word, const FunctionRecord* record)
 {
@@ -57,8 +57,6 @@ void print_word_help(const Value& word)
         std::printf("%s is a %s value: %s\n", name, type.c_str(), text.c_str());
     }
 }
-
-} // namespace
 
 void native_help(Value& result, Args args)
 {
@@ -106,8 +104,6 @@ void native_connected_q(Value& result, Args)
 {
     result = make_logic(false);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 191, "quit", native_quit, R"(

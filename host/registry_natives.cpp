@@ -8,6 +8,10 @@
 
 namespace kelpo {
 
+namespace {
+
+// `native`, `action`, `op`, `routine`: a native! over a new record made from the spec
+// block in slot 0, unnamed and with native index -1 until a set-word names it.
 void native_spec(Value& result, Args args)
 {
     // `do` may call a native with no slots at all; an absent spec parses as empty.
@@ -15,26 +19,29 @@ void native_spec(Value& result, Args args)
     result = make_native(make_spec_native_record(spec));
 }
 
+// `protect`, `unprotect`, `encloak`, `decloak`: answers slot 0 unchanged.
 void native_pass_through(Value& result, Args args)
 {
     if (args.count() > 0)
         result = args[0];
 }
 
+// `update`, `access-os`, `browse`, `set-browser-path`, `do-browser`, `create-link`:
+// answers none.
 void native_do_nothing(Value&, Args)
 {
 }
 
+// `stats`: answers none; there is nothing the language reports about memory.
 void native_stats(Value&, Args)
 {
 }
 
+// `recycle`: runs a full collection and answers none.
 void native_recycle(Value&, Args)
 {
     memory_collect();
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 194, "native", native_spec, R"(

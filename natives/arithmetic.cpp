@@ -575,6 +575,8 @@ Value arithmetic(ArithOp op, const Value& a, const Value& b)
     cannot_use(op, a, b);
 }
 
+namespace {
+
 // The integer pairs of add, subtract and multiply are the hot path of every counting
 // loop: they skip the dispatcher.
 void native_add(Value& result, Args args)
@@ -622,6 +624,8 @@ void native_power(Value& result, Args args)
     result = arithmetic(ArithOp::Power, args[0], args[1]);
 }
 
+// negate number: integers wrap; decimals, pairs, times and money negate; other values
+// come back unchanged.
 void native_negate(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -647,6 +651,7 @@ void native_negate(Value& result, Args args)
     }
 }
 
+// absolute value: the magnitude of every type negate negates; others unchanged.
 void native_absolute(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -675,6 +680,9 @@ void native_absolute(Value& result, Args args)
     }
 }
 
+// shift value bits /left /logical /part: integer shift, left for a positive count and
+// arithmetic right for a negative one (logical with /logical); 64 or more bits shift
+// every bit out. Other values come back unchanged.
 void native_shift(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -696,8 +704,6 @@ void native_shift(Value& result, Args args)
     else
         result = make_integer(v.integer >> std::min<uint64_t>(right, 63));
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 3, "add", native_add, R"(

@@ -5,8 +5,8 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "core/function.h"
+#include "natives/evaluation.h"
 #include "natives/native_row.h"
-#include "natives/natives.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -58,8 +58,6 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
         }
     }
 }
-
-} // namespace
 
 void native_bind(Value& result, Args args)
 {
@@ -200,8 +198,6 @@ void native_alias(Value& result, Args args)
 {
     result = args[0];
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 169, "value?", native_value_q, R"(

@@ -352,6 +352,8 @@ bool numbers_unordered(const Value& a, const Value& b)
         || (b.type == TypeId::Decimal && std::isnan(b.decimal));
 }
 
+namespace {
+
 void native_equal_q(Value& result, Args args)
 {
     result = make_logic(values_equal(args[0], args[1], Equality::Loose));
@@ -377,8 +379,6 @@ void native_same_q(Value& result, Args args)
 {
     result = make_logic(values_equal(args[0], args[1], Equality::Same));
 }
-
-namespace {
 
 enum class Order : uint8_t { Lesser, Greater, LesserOrEqual, GreaterOrEqual };
 
@@ -426,8 +426,6 @@ Value extreme(const Value& a, const Value& b, bool maximum)
     return c > 0 ? b : a;
 }
 
-} // namespace
-
 void native_lesser_q(Value& result, Args args)
 {
     result = make_logic(ordered(args[0], args[1], Order::Lesser));
@@ -448,6 +446,8 @@ void native_greater_or_equal_q(Value& result, Args args)
     result = make_logic(ordered(args[0], args[1], Order::GreaterOrEqual));
 }
 
+// minimum/maximum value1 value2: component-wise for two pairs or two tuples, else by
+// the ordering rule (the first value wins a tie).
 void native_minimum(Value& result, Args args)
 {
     result = extreme(args[0], args[1], false);
@@ -457,8 +457,6 @@ void native_maximum(Value& result, Args args)
 {
     result = extreme(args[0], args[1], true);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 11, "minimum", native_minimum, R"(

@@ -449,8 +449,11 @@ void inverse_trigonometric(Value& result, Args args, double (*function)(double))
     result = make_decimal_result(in_radians(args) ? angle : angle * 180.0 / PI);
 }
 
-} // namespace
-
+// round n /even /down /half-down /floor /ceiling /half-ceiling /to scale: halves go
+// away from zero, toward zero with /half-down, up with /half-ceiling, to the even
+// neighbour with /even; /down, /floor and /ceiling round in one direction. The result
+// keeps the amount's type (money, time), else an integer unless the scale is a
+// decimal, money or time. Other values come back unchanged.
 void native_round(Value& result, Args args)
 {
     auto flag = [&](int i) { return is_truthy(args[i]); };
@@ -473,6 +476,10 @@ void native_round(Value& result, Args args)
     round_value(result, args[0], scale, rounding);
 }
 
+// random value /seed /secure /only: an integer n gives 1..n (0 when n <= 0), a pair
+// draws each component so, a tuple gives each component c a value in 0..c-1, a decimal
+// d a value in [0, d); other values come back unchanged. /seed seeds the generator
+// from the value instead and answers none; /secure draws from the kernel's source.
 void native_random(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -483,6 +490,7 @@ void native_random(Value& result, Args args)
     result = random_value(v, args.given(2) ? Source::Secure : Source::Pseudo);
 }
 
+// random/seed value: the row registered under that name; seeds the generator.
 void native_random_seed(Value&, Args args)
 {
     seed_generator(args[0]);
@@ -513,6 +521,7 @@ void native_log_2(Value& result, Args args)
     unary(result, args, [](double x) { return std::log2(x); });
 }
 
+// The trigonometric natives take and give degrees; with /radians, radians.
 void native_sine(Value& result, Args args)
 {
     trigonometric(result, args, Trig::Sine);
@@ -542,8 +551,6 @@ void native_arctangent(Value& result, Args args)
 {
     inverse_trigonometric(result, args, [](double x) { return std::atan(x); });
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 13, "round", native_round, R"(

@@ -479,8 +479,8 @@ bool is_range_dash(const Value& v)
     return v.type == TypeId::Word && v.word.symbol->view() == "-";
 }
 
-} // namespace
-
+// unique set /case /skip size: a new block of the block's elements from its position,
+// each only at its first occurrence by loose equality. Other values come back unchanged.
 void native_unique(Value& result, Args args)
 {
     const Value& set = args[0];
@@ -491,6 +491,10 @@ void native_unique(Value& result, Args args)
     result = unique_block(set);
 }
 
+// union/intersect/difference/exclude set1 set2 /case /skip size: two blocks (taken from
+// their heads, membership by the element match rule without case) give a new block,
+// two bitsets a new bitset; any other pairing answers set1. difference of bitsets is
+// set1 without set2, as exclude.
 void native_union(Value& result, Args args)
 {
     set_natives(result, args, SetOperation::Union);
@@ -511,6 +515,8 @@ void native_exclude(Value& result, Args args)
     set_natives(result, args, SetOperation::Exclude);
 }
 
+// complement value: the bitwise complement of an integer, the negation of a logic, a new
+// inverted bitset; other values come back unchanged.
 void native_complement(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -535,6 +541,8 @@ void native_complement(Value& result, Args args)
     result = value;
 }
 
+// charset spec: a new bitset from a block of chars, strings (codes below 128), binaries,
+// bitsets and `a - z` word ranges; any other spec gives the empty bitset.
 void native_charset(Value& result, Args args)
 {
     const Value& spec = args[0];
@@ -579,8 +587,6 @@ void native_charset(Value& result, Args args)
         }
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 69, "unique", native_unique, R"(

@@ -382,6 +382,8 @@ void ports_init()
     directories_install();
 }
 
+namespace {
+
 // close port: releases what the port holds; answers none.
 void native_close(Value& result, Args args)
 {
@@ -681,7 +683,7 @@ void native_port_first(Value& result, Args args)
 {
     const Value& value = args[0];
     if (!port_is_native(value)) {
-        native_first(result, args);
+        native_ordinal<1>(result, args);
         return;
     }
     PortSys& sys = *port_sys_of(value);
@@ -735,8 +737,6 @@ void native_port_length_q(Value& result, Args args)
     bool file = sys.kind == int32_t(PortKind::File);
     result = make_integer(file && !(sys.direct && !sys.seek) ? sys.size : 0);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 42, "first", native_port_first, R"(
