@@ -19,24 +19,6 @@ void native_spec(Value& result, Args args)
     result = make_native(make_spec_native_record(spec));
 }
 
-// `protect`, `unprotect`, `encloak`, `decloak`: answers slot 0 unchanged.
-void native_pass_through(Value& result, Args args)
-{
-    if (args.count() > 0)
-        result = args[0];
-}
-
-// `update`, `access-os`, `browse`, `set-browser-path`, `do-browser`, `create-link`:
-// answers none.
-void native_do_nothing(Value&, Args)
-{
-}
-
-// `stats`: answers none; there is nothing the language reports about memory.
-void native_stats(Value&, Args)
-{
-}
-
 // `recycle`: runs a full collection and answers none.
 void native_recycle(Value&, Args)
 {
@@ -60,7 +42,7 @@ const NativeRow rows[] = {
         "Makes a native from a spec block; the set-word it is assigned to chooses the native."
         spec [block!]
     )" },
-    { 226, "stats", native_stats, R"(
+    { 226, "stats", native_do_nothing, R"(
         "Reports memory use; here it does nothing and returns none."
     )" },
     { 227, "recycle", native_recycle, R"(

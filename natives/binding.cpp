@@ -79,11 +79,6 @@ void native_bind(Value& result, Args args)
     }
 }
 
-void native_unbind(Value& result, Args args)
-{
-    result = args[0];
-}
-
 void native_bound_q(Value& result, Args)
 {
     result = make_logic(true);
@@ -194,11 +189,6 @@ void native_value_q(Value& result, Args args)
     result = make_logic(cell && cell->type != TypeId::Unset);
 }
 
-void native_alias(Value& result, Args args)
-{
-    result = args[0];
-}
-
 const NativeRow rows[] = {
     { 169, "value?", native_value_q, R"(
         "Returns true when a word is set to a value."
@@ -225,7 +215,7 @@ const NativeRow rows[] = {
         words [block! paren! object!] "The block to bind"
         context [word! object!] "A word of the target context, or an object"
     )" },
-    { 247, "unbind", native_unbind, R"(
+    { 247, "unbind", native_pass_through, R"(
         "Returns its argument unchanged; words keep their bindings."
         words [block! any-word!]
     )" },
@@ -242,7 +232,7 @@ const NativeRow rows[] = {
         "Makes a word have no value."
         word [any-word! block!]
     )" },
-    { 293, "alias", native_alias, R"(
+    { 293, "alias", native_pass_through, R"(
         "Returns the word unchanged; no alias is made."
         word [word!]
         name [string! word!]

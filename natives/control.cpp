@@ -232,17 +232,6 @@ void native_switch(Value& result, Args args)
         result = eval_single(args[3]);
 }
 
-// else value, comment value: else answers its argument; comment answers none.
-void native_else(Value& result, Args args)
-{
-    if (args.count() > 0)
-        result = args[0];
-}
-
-void native_comment(Value&, Args)
-{
-}
-
 const NativeRow rows[] = {
     { 170, "any", native_any, R"(
         "Evaluates the expressions of a block in turn and returns the first true result, or none."
@@ -270,7 +259,7 @@ const NativeRow rows[] = {
         condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
         block [block!]
     )" },
-    { 190, "comment", native_comment, R"(
+    { 190, "comment", native_do_nothing, R"(
         "Ignores its argument and returns none."
         value [any-type!]
     )" },
@@ -287,7 +276,7 @@ const NativeRow rows[] = {
         default-case [block!]
         /all "Kept for compatibility; has no effect"
     )" },
-    { 279, "else", native_else, R"(
+    { 279, "else", native_pass_through, R"(
         "Returns its argument unchanged."
         value [any-type!]
     )" },

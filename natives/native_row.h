@@ -33,4 +33,15 @@ struct NativeRow {
 
 using NativeRows = std::span<const NativeRow>;
 
+// Handlers any theme may give a native that has nothing of its own to do on this host:
+// native_pass_through answers its first argument unchanged, native_do_nothing none.
+inline void native_pass_through(Value& result, Args args)
+{
+    result = args[0];
+}
+
+inline void native_do_nothing(Value&, Args)
+{
+}
+
 } // namespace kelpo

@@ -489,12 +489,7 @@ void native_replace(Value& result, Args args)
     result = block;
 }
 
-// new-line block value: answers the block unchanged. new-line? block: false.
-void native_new_line(Value& result, Args args)
-{
-    result = args[0];
-}
-
+// new-line? block: false, since new-line leaves the line break markers alone.
 void native_new_line_q(Value& result, Args)
 {
     result = make_logic(false);
@@ -542,7 +537,7 @@ const NativeRow rows[] = {
         /dup "Makes the change several times"
         count [number!] "How many times"
     )" },
-    { 256, "new-line", native_new_line, R"(
+    { 256, "new-line", native_pass_through, R"(
         "Returns a block unchanged; line break markers are left as they are."
         block [block! paren!]
         value [logic! none!]
