@@ -1,4 +1,5 @@
-// host/registry_natives.cpp: handlers owned by the registry.
+// host/registry_natives.cpp: `native`, `action`, `op` and `routine`, which make natives
+// from spec blocks, `recycle`, and the natives with nothing to do on this host.
 
 #include "host/registry_natives.h"
 

@@ -1,6 +1,7 @@
 // natives/control.h: conditionals, loops, remove-each, collect and keep: the rows of
 // natives/control.cpp, natives/loops.cpp, natives/series_loops.cpp and natives/collect.cpp.
-// Uses: core/, eval/eval.h, natives/loop_support.h, natives/compare.h.
+// Uses: core/, text/mold.h, eval/, natives/loop_support.h, natives/compare.h,
+// natives/math.h.
 //
 // Conditions use the truth rule of core/value.h: none, unset and false are false.
 // break ends the loop it happens in and is consumed there; return and exit end the

@@ -1,6 +1,7 @@
 // natives/native_row.h: one row of the native registry, written next to its handler.
-// Owns: NativeRow, NativeRows. Each theme file ends with its rows; host/native_table.cpp
-// lists the themes.
+// Owns: NativeRow, NativeRows, and the handlers shared by natives that have nothing of
+// their own to do. Each theme file ends with its rows; host/native_table.cpp lists the
+// themes.
 // Uses: core/function.h.
 #pragma once
 

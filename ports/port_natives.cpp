@@ -362,6 +362,7 @@ void set_mode(const Value& port, std::string_view name, bool on)
         for (const char* option : { "broadcast", "no-delay", "keep-alive", "reuse-addr" }) {
             if (!text_equal_folded(name, option))
                 continue;
+            // A debug trace kept by design (K2_PORT_DEBUG).
             if (option == std::string_view("broadcast") && port_debug("K2_PORT_DEBUG")) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "[port] broadcast=%d\n", on ? 1 : 0);
@@ -633,6 +634,7 @@ void native_set_modes(Value& result, Args args)
 {
     const Value& port = args[0];
     const Value& modes = args[1];
+    // A debug trace kept by design (K2_MODES_DEBUG).
     if (port_debug("K2_MODES_DEBUG")) {
         // Ports are objects, but they report as port! wherever a datatype is named.
         std::string a0(port_is_object(port) ? "port!" : type_name(port));
