@@ -1,7 +1,8 @@
-// eval/call.h: calling functions, natives and routines.
-// Owns: spec parsing, function records made from spec and body, argument gathering
-// with refinements, frames, argument type checks, the current-native register.
-// Uses: core/, eval/function.h, eval/eval.h.
+// eval/call.h: calling functions, natives and routines: argument gathering with
+// refinements, frames and the current-native register (eval/call.cpp); spec parsing,
+// function records made from spec and body, argument type checks
+// (eval/function_spec.cpp).
+// Uses: core/ (the function record of core/function.h), text/mold.h, eval/eval.h.
 #pragma once
 
 #include "core/function.h"
@@ -58,8 +59,8 @@ Context* function_maker_context();
 // The native whose handler is running now, or null.
 FunctionRecord* current_native();
 
-// How the evaluator reaches the native table (set by the registry at start-up): the
-// row of a name (-1 when absent), and the handler and gatherer of a row.
+// How the evaluator reaches the native registry (set by the registry at start-up): the
+// registry index of a name (-1 when absent), and the handler and gatherer of an index.
 struct NativeBinding {
     NativeHandler handler;
     ArgGatherer gatherer;
@@ -68,7 +69,7 @@ using NativeFinder = int (*)(std::string_view name);
 using NativeBinder = NativeBinding (*)(int index);
 void set_native_resolver(NativeFinder find, NativeBinder bind);
 
-// Gives a `native [...]` record the table row of [name] the first time a set-word
+// Gives a `native [...]` record the registry index of [name] the first time a set-word
 // assigns it.
 void native_record_take_name(FunctionRecord* record, Symbol* name);
 

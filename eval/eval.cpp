@@ -52,6 +52,8 @@ void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
         std::fprintf(out, " %s", molded(series->cells[i]).c_str());
 }
 
+// The report on standard error stays by design: it places the word even when a catch
+// or attempt swallows the error.
 [[noreturn]] void raise_not_defined(const Value& word, const Value& block, int32_t position)
 {
     const Symbol* name = word.word.symbol;
@@ -63,6 +65,7 @@ void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
     error_raise("not-defined", name->view());
 }
 
+// A debug trace kept by design: with K2_TRACE set, the source around each error raised.
 void print_trace()
 {
     const TraceRegisters& t = trace_registers;
@@ -113,6 +116,7 @@ void print_where()
     std::fprintf(stderr, "** Near: %s\n", near.c_str());
 }
 
+// A debug trace kept by design: with K2_SETTRACE set, where the Vado layout words are set.
 void trace_set_word(const Value& word)
 {
     std::string_view name = word.word.symbol->view();

@@ -396,6 +396,7 @@ std::string type_list_text(const Value& types)
     return list;
 }
 
+// A debug trace kept by design: with K2_ARGTYPE_DEBUG set, each argument type refused.
 void print_argtype_debug(const FunctionRecord* record, const ArgSpec& arg, TypeId type)
 {
     const Value& types = arg.types;

@@ -1,7 +1,7 @@
 // graphics/graphics_natives.cpp: the rows of the image and draw natives. Their handlers
 // come with the image and draw code; until then a call raises native-not-implemented.
 
-#include "natives/native_row.h"
+#include "graphics/graphics_natives.h"
 
 namespace kelpo {
 

@@ -1,7 +1,8 @@
 // host/boot.h: the boot sequence after the native registry: the embedded boot scripts
 // in their fixed order, the natives put back after them, the system object's run-time
 // fields, and the optional extra module.
-// Uses: host/registry.h, host/console.h, text/, eval/, core/.
+// Uses: host/registry.h, host/native_table.h (the boot sections made from the rows),
+// host/console.h, ports/ports.h, view/screen.h, text/, eval/, core/.
 #pragma once
 
 namespace kelpo {

@@ -13,19 +13,14 @@
 
 namespace kelpo {
 
+namespace {
+
+// quit and halt: there is no console session to return to, so both end the program.
 void native_quit(Value&, Args)
 {
     std::fflush(stdout);
     std::exit(0);
 }
-
-void native_halt(Value&, Args)
-{
-    std::fflush(stdout);
-    std::exit(0);
-}
-
-namespace {
 
 void print_native_usage(const char* word, const FunctionRecord* record)
 {
@@ -58,8 +53,6 @@ void print_word_help(const Value& word)
     }
 }
 
-} // namespace
-
 void native_help(Value& result, Args args)
 {
     Value subject = args[0];
@@ -77,21 +70,6 @@ void native_help(Value& result, Args args)
     result = make_none();
 }
 
-void native_trace(Value& result, Args)
-{
-    result = make_none();
-}
-
-void native_secure(Value& result, Args args)
-{
-    result = args[0];
-}
-
-void native_path(Value& result, Args args)
-{
-    result = args[0];
-}
-
 void native_script_q(Value& result, Args)
 {
     result = make_logic(true);
@@ -107,8 +85,6 @@ void native_connected_q(Value& result, Args)
     result = make_logic(false);
 }
 
-namespace {
-
 const NativeRow rows[] = {
     { 191, "quit", native_quit, R"(
         "Ends the program."
@@ -116,7 +92,7 @@ const NativeRow rows[] = {
         value [any-type!]
         /now "Kept for compatibility; has no effect"
     )" },
-    { 192, "halt", native_halt, R"(
+    { 192, "halt", native_quit, R"(
         "Stops evaluation and ends the program."
     )" },
     { 235, "help", native_help, R"(
@@ -135,11 +111,11 @@ const NativeRow rows[] = {
         "Returns false; no network connection is reported."
         value [any-type!]
     )" },
-    { 292, "path", native_path, R"(
+    { 292, "path", native_pass_through, R"(
         "Returns its argument unchanged."
         value [any-type!]
     )" },
-    { 294, "secure", native_secure, R"(
+    { 294, "secure", native_pass_through, R"(
         "Returns its argument unchanged; there are no security settings."
         value [any-type!]
         /none "Kept for compatibility; has no effect"
@@ -147,7 +123,7 @@ const NativeRow rows[] = {
         /ask "Kept for compatibility; has no effect"
         /throw "Kept for compatibility; has no effect"
     )" },
-    { 298, "trace", native_trace, R"(
+    { 298, "trace", native_do_nothing, R"(
         "Does nothing and returns none."
         mode [logic! integer! none!]
         /function "Kept for compatibility; has no effect"

@@ -1,6 +1,7 @@
 // host/main.cpp: the entry point of kelpo-view: boot, banner, then the command line
 // or the console. The interpreter runs on a thread with a large stack so that deep
 // recursion in scripts reaches the evaluator's own guard, never the host's limit.
+// It has no header: main is all it defines, and it is built into kelpo-view alone.
 
 #include "core/memory.h"
 #include "core/stack_guard.h"

@@ -1,8 +1,8 @@
 // host/registry.h: the native registry and the first steps of start-up.
-// Owns: name lookup in the native table, native records made from table rows, the
-// registration of natives, operators and datatype words, boot steps 1 to 8 (the global
-// context with natives, operators, datatype words, constants, character sets and a first
-// `system` object), and the boot-done flag.
+// Owns: name lookup over the rows of host/native_table.h, native records made from rows,
+// the registration of natives, operators and datatype words, the core of start-up (the
+// global context with natives, operators, datatype words, constants, character sets and
+// a first `system` object), and the boot-done flag.
 // Uses: host/native_table.h, eval/call.h, text/scanner.h, core/.
 #pragma once
 
@@ -46,12 +46,12 @@ void register_op(std::string_view op_name, std::string_view native_name);
 // Binds [name] in the global context to the datatype! value for [id].
 void register_datatype(std::string_view name, TypeId id);
 
-// Binds [name] again to a fresh native from its table row, replacing whatever a boot
-// script bound there; a name the table lacks is left alone.
+// Binds [name] again to a fresh native from its row, replacing whatever a boot script
+// bound there; a name no row has is left alone.
 void restore_native(std::string_view name);
 
-// Boot steps 1 to 8: creates the global context and makes it current, then fills it
-// with the natives, the operators, the datatype words, `datatypes`, the constants, the
+// The core of start-up, before any boot script: creates the global context and makes it
+// current, then fills it with the natives, the operators, the datatype words, `datatypes`, the constants, the
 // character sets and a first `system` object.
 void boot_core();
 

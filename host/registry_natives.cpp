@@ -1,4 +1,5 @@
-// host/registry_natives.cpp: handlers owned by the registry.
+// host/registry_natives.cpp: `native`, `action`, `op` and `routine`, which make natives
+// from spec blocks, `recycle`, and the natives with nothing to do on this host.
 
 #include "host/registry_natives.h"
 
@@ -8,6 +9,10 @@
 
 namespace kelpo {
 
+namespace {
+
+// `native`, `action`, `op`, `routine`: a native! over a new record made from the spec
+// block in slot 0, unnamed and with native index -1 until a set-word names it.
 void native_spec(Value& result, Args args)
 {
     // `do` may call a native with no slots at all; an absent spec parses as empty.
@@ -15,26 +20,11 @@ void native_spec(Value& result, Args args)
     result = make_native(make_spec_native_record(spec));
 }
 
-void native_pass_through(Value& result, Args args)
-{
-    if (args.count() > 0)
-        result = args[0];
-}
-
-void native_do_nothing(Value&, Args)
-{
-}
-
-void native_stats(Value&, Args)
-{
-}
-
+// `recycle`: runs a full collection and answers none.
 void native_recycle(Value&, Args)
 {
     memory_collect();
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 194, "native", native_spec, R"(
@@ -53,7 +43,7 @@ const NativeRow rows[] = {
         "Makes a native from a spec block; the set-word it is assigned to chooses the native."
         spec [block!]
     )" },
-    { 226, "stats", native_stats, R"(
+    { 226, "stats", native_do_nothing, R"(
         "Reports memory use; here it does nothing and returns none."
     )" },
     { 227, "recycle", native_recycle, R"(

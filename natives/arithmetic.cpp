@@ -575,53 +575,30 @@ Value arithmetic(ArithOp op, const Value& a, const Value& b)
     cannot_use(op, a, b);
 }
 
-// The integer pairs of add, subtract and multiply are the hot path of every counting
-// loop: they skip the dispatcher.
-void native_add(Value& result, Args args)
+namespace {
+
+// add, subtract, multiply, divide, remainder and power. The integer pairs of add,
+// subtract and multiply are the hot path of every counting loop: they skip the
+// dispatcher.
+template <ArithOp op> void native_arithmetic(Value& result, Args args)
 {
     const Value& a = args[0];
     const Value& b = args[1];
-    if (a.type == TypeId::Integer && b.type == TypeId::Integer)
-        result = make_integer(wrap_add(a.integer, b.integer));
-    else
-        result = arithmetic(ArithOp::Add, a, b);
+    if constexpr (op == ArithOp::Add || op == ArithOp::Subtract || op == ArithOp::Multiply) {
+        if (a.type == TypeId::Integer && b.type == TypeId::Integer) {
+            int64_t x = a.integer;
+            int64_t y = b.integer;
+            result = make_integer(op == ArithOp::Add ? wrap_add(x, y)
+                    : op == ArithOp::Subtract        ? wrap_subtract(x, y)
+                                                     : wrap_multiply(x, y));
+            return;
+        }
+    }
+    result = arithmetic(op, a, b);
 }
 
-void native_subtract(Value& result, Args args)
-{
-    const Value& a = args[0];
-    const Value& b = args[1];
-    if (a.type == TypeId::Integer && b.type == TypeId::Integer)
-        result = make_integer(wrap_subtract(a.integer, b.integer));
-    else
-        result = arithmetic(ArithOp::Subtract, a, b);
-}
-
-void native_multiply(Value& result, Args args)
-{
-    const Value& a = args[0];
-    const Value& b = args[1];
-    if (a.type == TypeId::Integer && b.type == TypeId::Integer)
-        result = make_integer(wrap_multiply(a.integer, b.integer));
-    else
-        result = arithmetic(ArithOp::Multiply, a, b);
-}
-
-void native_divide(Value& result, Args args)
-{
-    result = arithmetic(ArithOp::Divide, args[0], args[1]);
-}
-
-void native_remainder(Value& result, Args args)
-{
-    result = arithmetic(ArithOp::Remainder, args[0], args[1]);
-}
-
-void native_power(Value& result, Args args)
-{
-    result = arithmetic(ArithOp::Power, args[0], args[1]);
-}
-
+// negate number: integers wrap; decimals, pairs, times and money negate; other values
+// come back unchanged.
 void native_negate(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -647,6 +624,7 @@ void native_negate(Value& result, Args args)
     }
 }
 
+// absolute value: the magnitude of every type negate negates; others unchanged.
 void native_absolute(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -675,6 +653,9 @@ void native_absolute(Value& result, Args args)
     }
 }
 
+// shift value bits /left /logical /part: integer shift, left for a positive count and
+// arithmetic right for a negative one (logical with /logical); 64 or more bits shift
+// every bit out. Other values come back unchanged.
 void native_shift(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -697,35 +678,33 @@ void native_shift(Value& result, Args args)
         result = make_integer(v.integer >> std::min<uint64_t>(right, 63));
 }
 
-namespace {
-
 const NativeRow rows[] = {
-    { 3, "add", native_add, R"(
+    { 3, "add", native_arithmetic<ArithOp::Add>, R"(
         "Returns the sum of two values."
         value1 [number! pair! char! money! date! time! tuple!]
         value2 [number! pair! char! money! date! time! tuple!]
     )", NativeDeclaration::Action },
-    { 4, "subtract", native_subtract, R"(
+    { 4, "subtract", native_arithmetic<ArithOp::Subtract>, R"(
         "Returns the second value taken from the first."
         value1 [number! pair! char! money! date! time! tuple!]
         value2 [number! pair! char! money! date! time! tuple!]
     )", NativeDeclaration::Action },
-    { 5, "multiply", native_multiply, R"(
+    { 5, "multiply", native_arithmetic<ArithOp::Multiply>, R"(
         "Returns the product of two values."
         value1 [number! pair! char! money! time! tuple!]
         value2 [number! pair! char! money! time! tuple!]
     )", NativeDeclaration::Action },
-    { 6, "divide", native_divide, R"(
+    { 6, "divide", native_arithmetic<ArithOp::Divide>, R"(
         "Returns the first value divided by the second."
         value1 [number! pair! char! money! time! tuple!]
         value2 [number! pair! char! money! time! tuple!]
     )", NativeDeclaration::Action },
-    { 7, "remainder", native_remainder, R"(
+    { 7, "remainder", native_arithmetic<ArithOp::Remainder>, R"(
         "Returns what is left after dividing the first value by the second."
         value1 [number! pair! char! money! time! tuple!]
         value2 [number! pair! char! money! time! tuple!]
     )", NativeDeclaration::Action },
-    { 8, "power", native_power, R"(
+    { 8, "power", native_arithmetic<ArithOp::Power>, R"(
         "Returns the first number raised to the second."
         number [number!]
         exponent [number!]

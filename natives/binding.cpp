@@ -5,8 +5,8 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "core/function.h"
+#include "natives/evaluation.h"
 #include "natives/native_row.h"
-#include "natives/natives.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -59,8 +59,6 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
     }
 }
 
-} // namespace
-
 void native_bind(Value& result, Args args)
 {
     Value words = args[0];
@@ -79,11 +77,6 @@ void native_bind(Value& result, Args args)
         std::vector<const Context*> done;
         bind_object_values(words.context, target, done, 0);
     }
-}
-
-void native_unbind(Value& result, Args args)
-{
-    result = args[0];
 }
 
 void native_bound_q(Value& result, Args)
@@ -196,13 +189,6 @@ void native_value_q(Value& result, Args args)
     result = make_logic(cell && cell->type != TypeId::Unset);
 }
 
-void native_alias(Value& result, Args args)
-{
-    result = args[0];
-}
-
-namespace {
-
 const NativeRow rows[] = {
     { 169, "value?", native_value_q, R"(
         "Returns true when a word is set to a value."
@@ -229,7 +215,7 @@ const NativeRow rows[] = {
         words [block! paren! object!] "The block to bind"
         context [word! object!] "A word of the target context, or an object"
     )" },
-    { 247, "unbind", native_unbind, R"(
+    { 247, "unbind", native_pass_through, R"(
         "Returns its argument unchanged; words keep their bindings."
         words [block! any-word!]
     )" },
@@ -246,7 +232,7 @@ const NativeRow rows[] = {
         "Makes a word have no value."
         word [any-word! block!]
     )" },
-    { 293, "alias", native_alias, R"(
+    { 293, "alias", native_pass_through, R"(
         "Returns the word unchanged; no alias is made."
         word [word!]
         name [string! word!]

@@ -173,8 +173,12 @@ uint32_t table_hash(Bytes data)
     return c;
 }
 
-} // namespace
-
+// checksum data /tcp /secure /hash size /method word /key key-value: over the bytes of a
+// string or binary from its position. /key: HMAC (MD5 with /method md5 and no /secure,
+// else SHA-1) as a binary; /method md5 or sha1: that digest; /secure: SHA-1; /tcp: the
+// Internet checksum; /hash: a hash of the upper-cased bytes modulo [size]; none of these:
+// a 24-bit CRC. Raises "expect-arg" for arguments of the wrong type and "invalid-arg"
+// for a method other than md5 or sha1.
 void native_checksum(Value& result, Args args)
 {
     const Value& data_value = args[0];
@@ -226,8 +230,6 @@ void native_checksum(Value& result, Args args)
     }
     result = make_integer(crc24(data));
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 272, "checksum", native_checksum, R"~(

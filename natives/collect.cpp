@@ -39,8 +39,8 @@ bool can_collect_into(const Value& output)
     return output.series && (is_any_block(output) || is_any_string(output));
 }
 
-} // namespace
-
+// collect body /into output /only: a new block of the values `keep` gave while the
+// body ran; with /into they are appended to output, which is the result.
 void native_collect(Value& result, Args args)
 {
     Value body = args[0];
@@ -51,6 +51,8 @@ void native_collect(Value& result, Args args)
     eval_branch(body);
 }
 
+// keep value /only: appends the value, as one element, to the innermost running
+// collect; answers the value.
 void native_keep(Value& result, Args args)
 {
     result = args[0];
@@ -62,8 +64,6 @@ void native_keep(Value& result, Args args)
     else
         mold_value(out, result, MoldMode::Form);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 316, "collect", native_collect, R"(

@@ -352,33 +352,19 @@ bool numbers_unordered(const Value& a, const Value& b)
         || (b.type == TypeId::Decimal && std::isnan(b.decimal));
 }
 
-void native_equal_q(Value& result, Args args)
-{
-    result = make_logic(values_equal(args[0], args[1], Equality::Loose));
-}
-
-void native_not_equal_q(Value& result, Args args)
-{
-    result = make_logic(!values_equal(args[0], args[1], Equality::Loose));
-}
-
-void native_strict_equal_q(Value& result, Args args)
-{
-    result = make_logic(values_equal(args[0], args[1], Equality::Strict));
-}
-
-void native_strict_not_equal_q(Value& result, Args args)
-{
-    result
-        = make_logic(!values_equal(args[0], args[1], Equality::Strict));
-}
-
-void native_same_q(Value& result, Args args)
-{
-    result = make_logic(values_equal(args[0], args[1], Equality::Same));
-}
-
 namespace {
+
+// equal?, strict-equal? and same?: whether the two values are equal under [mode].
+template <Equality mode> void native_equal(Value& result, Args args)
+{
+    result = make_logic(values_equal(args[0], args[1], mode));
+}
+
+// not-equal? and strict-not-equal?.
+template <Equality mode> void native_not_equal(Value& result, Args args)
+{
+    result = make_logic(!values_equal(args[0], args[1], mode));
+}
 
 enum class Order : uint8_t { Lesser, Greater, LesserOrEqual, GreaterOrEqual };
 
@@ -426,28 +412,14 @@ Value extreme(const Value& a, const Value& b, bool maximum)
     return c > 0 ? b : a;
 }
 
-} // namespace
-
-void native_lesser_q(Value& result, Args args)
+// lesser?, greater?, lesser-or-equal? and greater-or-equal?.
+template <Order order> void native_ordered(Value& result, Args args)
 {
-    result = make_logic(ordered(args[0], args[1], Order::Lesser));
+    result = make_logic(ordered(args[0], args[1], order));
 }
 
-void native_greater_q(Value& result, Args args)
-{
-    result = make_logic(ordered(args[0], args[1], Order::Greater));
-}
-
-void native_lesser_or_equal_q(Value& result, Args args)
-{
-    result = make_logic(ordered(args[0], args[1], Order::LesserOrEqual));
-}
-
-void native_greater_or_equal_q(Value& result, Args args)
-{
-    result = make_logic(ordered(args[0], args[1], Order::GreaterOrEqual));
-}
-
+// minimum/maximum value1 value2: component-wise for two pairs or two tuples, else by
+// the ordering rule (the first value wins a tie).
 void native_minimum(Value& result, Args args)
 {
     result = extreme(args[0], args[1], false);
@@ -457,8 +429,6 @@ void native_maximum(Value& result, Args args)
 {
     result = extreme(args[0], args[1], true);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 11, "minimum", native_minimum, R"(
@@ -471,39 +441,39 @@ const NativeRow rows[] = {
         value1 [number! pair! char! money! date! time! tuple! series! any-word!]
         value2 [number! pair! char! money! date! time! tuple! series! any-word!]
     )" },
-    { 29, "equal?", native_equal_q, R"(
+    { 29, "equal?", native_equal<Equality::Loose>, R"(
         "Returns true when the values are equal."
         value1 value2
     )", NativeDeclaration::Action },
-    { 30, "not-equal?", native_not_equal_q, R"(
+    { 30, "not-equal?", native_not_equal<Equality::Loose>, R"(
         "Returns true when the values are not equal."
         value1 value2
     )", NativeDeclaration::Action },
-    { 31, "lesser?", native_lesser_q, R"(
+    { 31, "lesser?", native_ordered<Order::Lesser>, R"(
         "Returns true when the first value is less than the second."
         value1 value2
     )", NativeDeclaration::Action },
-    { 32, "greater?", native_greater_q, R"(
+    { 32, "greater?", native_ordered<Order::Greater>, R"(
         "Returns true when the first value is greater than the second."
         value1 value2
     )", NativeDeclaration::Action },
-    { 33, "lesser-or-equal?", native_lesser_or_equal_q, R"(
+    { 33, "lesser-or-equal?", native_ordered<Order::LesserOrEqual>, R"(
         "Returns true when the first value is less than or equal to the second."
         value1 value2
     )", NativeDeclaration::Action },
-    { 34, "greater-or-equal?", native_greater_or_equal_q, R"(
+    { 34, "greater-or-equal?", native_ordered<Order::GreaterOrEqual>, R"(
         "Returns true when the first value is greater than or equal to the second."
         value1 value2
     )", NativeDeclaration::Action },
-    { 35, "same?", native_same_q, R"(
+    { 35, "same?", native_equal<Equality::Same>, R"(
         "Returns true when the values are the same value."
         value1 value2
     )", NativeDeclaration::Action },
-    { 36, "strict-equal?", native_strict_equal_q, R"(
+    { 36, "strict-equal?", native_equal<Equality::Strict>, R"(
         "Returns true when the values are equal and of the same datatype, letter case included."
         value1 value2
     )", NativeDeclaration::Action },
-    { 37, "strict-not-equal?", native_strict_not_equal_q, R"(
+    { 37, "strict-not-equal?", native_not_equal<Equality::Strict>, R"(
         "Returns true when the values are not strictly equal."
         value1 value2
     )", NativeDeclaration::Action },

@@ -1,11 +1,13 @@
 // natives/compare.h: the language's equality and ordering of any two values.
 // Owns: the one equality rule (behind equal?, strict-equal?, same?, and every native
 // that matches values: find, select, switch, unique, the set natives) and the one
-// ordering rule (behind lesser? and its kin, minimum, maximum, sort, for).
+// ordering rule (behind lesser? and its kin, minimum, maximum, sort, for), and the rows
+// of equal?, lesser?, minimum, maximum and their kin (natives/compare.cpp).
 // Uses: core/.
 #pragma once
 
 #include "core/value.h"
+#include "natives/native_row.h"
 
 #include <cstdint>
 
@@ -56,5 +58,8 @@ int values_compare(const Value& a, const Value& b, TextCase text_case = TextCase
 // True when [a] and [b] are numbers (integer! or decimal!) and one of them is a NaN:
 // the comparison natives answer false for every ordering of such a pair.
 bool numbers_unordered(const Value& a, const Value& b);
+
+// The rows of the comparison natives.
+extern const NativeRows compare_natives;
 
 } // namespace kelpo

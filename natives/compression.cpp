@@ -84,6 +84,11 @@ InflateResult inflate_zlib_stream(const uint8_t* data, size_t length, size_t lim
     return result;
 }
 
+namespace {
+
+// compress data: a zlib stream (deflate level 6) of a string's bytes from its position or
+// of a whole binary, followed by the input length as four bytes, least significant
+// first. Other values unchanged; none when zlib fails.
 void native_compress(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -116,6 +121,9 @@ void native_compress(Value& result, Args args)
     result = make_binary(buffer.data(), size + 4);
 }
 
+// decompress data: the bytes of a zlib stream in a binary (from its position) as a new
+// string, or none when the data is not a whole valid stream. The trailer is not checked.
+// Raises "no-memory" when the output would pass DECOMPRESS_LIMIT. Other values unchanged.
 void native_decompress(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -139,8 +147,6 @@ void native_decompress(Value& result, Args args)
         error_raise("no-memory", "decompress", "output past 1 GiB");
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 290, "compress", native_compress, R"(

@@ -108,8 +108,8 @@ bool switch_label_matches(const Value& value, const Value& label)
     return false;
 }
 
-} // namespace
-
+// if condition then-block /else else-block: the block's value when the condition is
+// true; else the else-block's value with /else, or none.
 void native_if(Value& result, Args args)
 {
     if (args.count() < 2)
@@ -120,6 +120,7 @@ void native_if(Value& result, Args args)
         result = eval_branch(args[3]);
 }
 
+// either condition true-block false-block: the value of the chosen block.
 void native_either(Value& result, Args args)
 {
     if (args.count() < 3)
@@ -127,12 +128,14 @@ void native_either(Value& result, Args args)
     result = eval_branch(args.given(0) ? args[1] : args[2]);
 }
 
+// unless condition block: the block's value when the condition is false, else none.
 void native_unless(Value& result, Args args)
 {
     if (args.count() >= 2 && !args.given(0))
         result = eval_branch(args[1]);
 }
 
+// any block: the first true expression value from the block's position, else none.
 void native_any(Value& result, Args args)
 {
     if (args.count() < 1)
@@ -152,6 +155,7 @@ void native_any(Value& result, Args args)
     }
 }
 
+// all block: none at the first false expression value, else the last value.
 void native_all(Value& result, Args args)
 {
     if (args.count() < 1)
@@ -171,6 +175,9 @@ void native_all(Value& result, Args args)
     result = last;
 }
 
+// case block /all: pairs of condition and action from the block's head; the first
+// true condition's action value (with /all: the last one's). A trailing condition
+// with no action is its own value.
 void native_case(Value& result, Args args)
 {
     if (args.count() < 1 || args[0].type != TypeId::Block)
@@ -193,6 +200,9 @@ void native_case(Value& result, Args args)
     }
 }
 
+// switch value cases /default default-case /all: the block after the first label
+// equal to the value (labels in a row share a block); with /all every block after a
+// matching label runs, and the last one's value is the result.
 void native_switch(Value& result, Args args)
 {
     if (args.count() < 2)
@@ -222,18 +232,6 @@ void native_switch(Value& result, Args args)
         result = eval_single(args[3]);
 }
 
-void native_else(Value& result, Args args)
-{
-    if (args.count() > 0)
-        result = args[0];
-}
-
-void native_comment(Value&, Args)
-{
-}
-
-namespace {
-
 const NativeRow rows[] = {
     { 170, "any", native_any, R"(
         "Evaluates the expressions of a block in turn and returns the first true result, or none."
@@ -261,7 +259,7 @@ const NativeRow rows[] = {
         condition [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
         block [block!]
     )" },
-    { 190, "comment", native_comment, R"(
+    { 190, "comment", native_do_nothing, R"(
         "Ignores its argument and returns none."
         value [any-type!]
     )" },
@@ -278,7 +276,7 @@ const NativeRow rows[] = {
         default-case [block!]
         /all "Kept for compatibility; has no effect"
     )" },
-    { 279, "else", native_else, R"(
+    { 279, "else", native_pass_through, R"(
         "Returns its argument unchanged."
         value [any-type!]
     )" },

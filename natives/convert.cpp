@@ -228,6 +228,8 @@ void set_make_handover(TypeId type, MakeHandover handover)
     make_handovers[type_number(type)] = handover;
 }
 
+namespace {
+
 void native_make(Value& result, Args args)
 {
     Value type = args[0];
@@ -273,6 +275,9 @@ void native_to_type(Value& result, Args args)
     result = convert_to(type, args[0]);
 }
 
+// to-hex value: an issue! of eight upper-case hex digits (sixteen when the number
+// does not fit in 32 bits) of an integer, a char's code or a rounded decimal; two per
+// component of a tuple.
 void native_to_hex(Value& result, Args args)
 {
     Value value = args[0];
@@ -308,8 +313,6 @@ void native_to_hex(Value& result, Args args)
     result = make_string_of(TypeId::Issue, digits);
 }
 
-namespace {
-
 // Makes [series] hold text: a bytes series gets the NUL after its last byte that every
 // reader of text relies on, and counts as chars from now on. Binary natives work the
 // same on either kind, so the binary values sharing it are unaffected.
@@ -324,8 +327,8 @@ void series_make_text(Series* series)
     series->kind = SeriesKind::Chars;
 }
 
-} // namespace
-
+// as-string string, as-binary string: the other datatype over the same series, at the
+// same position; text keeps its NUL terminator, so a binary seen as text is safe.
 void native_as_string(Value& result, Args args)
 {
     Value value = args[0];
@@ -350,8 +353,6 @@ void native_as_binary(Value& result, Args args)
         raise_invalid(TypeId::Binary, value);
     result = make_series_value(TypeId::Binary, value.series, value.index);
 }
-
-namespace {
 
 // make takes as many expressions as its datatype needs: a function! spec, body and an
 // optional initial value, a routine! its three, a struct! one or two.
@@ -396,10 +397,6 @@ Value gather_make(FunctionRecord* record, const Value& block, int32_t& index)
     }
     return apply_function(record, slots, count);
 }
-
-} // namespace
-
-namespace {
 
 const NativeRow rows[] = {
     { 79, "to-integer", native_to_type<TypeId::Integer>, R"(

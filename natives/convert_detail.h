@@ -1,7 +1,9 @@
-// natives/convert_detail.h: what the conversion files share; only natives/convert*.cpp
-// and natives/objects.cpp include it.
-// Owns: the conversion errors, text access from a position, and the per-theme
-// converters behind convert_to and convert_make.
+// natives/convert_detail.h: the per-theme converters behind convert_to and convert_make
+// (natives/convert.cpp): to numbers, money, chars, tuples, pairs, times, dates and
+// datatypes (natives/convert_scalar.cpp), to text, binaries, blocks, paths, words and
+// bitsets, with the conversion errors and text access from a position
+// (natives/convert_text.cpp), to images (natives/convert_image.cpp), and make function!
+// (natives/objects.cpp). Only these files include it.
 // Uses: core/.
 #pragma once
 

@@ -1,7 +1,8 @@
 // natives/dates.cpp: now, from the host clock in local time with its zone.
 
+#include "natives/dates.h"
+
 #include "natives/native_row.h"
-#include "natives/natives.h"
 #include "text/calendar.h"
 
 #include <ctime>
@@ -36,8 +37,6 @@ LocalNow read_clock()
     return now;
 }
 
-} // namespace
-
 // Slots: /year /month /day /time /zone /date /weekday /yearday /precise.
 void native_now(Value& result, Args args)
 {
@@ -69,8 +68,6 @@ void native_now(Value& result, Args args)
         result = make_date(date);
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 221, "now", native_now, R"(

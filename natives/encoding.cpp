@@ -115,8 +115,9 @@ void decode_base64(Series* out, const uint8_t* text, size_t length)
     }
 }
 
-} // namespace
-
+// enbase value /base base-value: a new string of the bytes of a string (from its
+// position) or of a binary (the whole of it) in base 2, 16 or 64 (the default; any other
+// base counts as 64). Other values give an empty string.
 void native_enbase(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -136,6 +137,9 @@ void native_enbase(Value& result, Args args)
         enbase_append(out, data, length, base);
 }
 
+// debase value /base base-value: a new binary decoded from a string's text from its
+// position. Characters that are not digits of the base are skipped; leftover bits and an
+// odd last hex digit are dropped. Other values give an empty binary. Never raises.
 void native_debase(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -155,6 +159,8 @@ void native_debase(Value& result, Args args)
         decode_base64(out, text, length);
 }
 
+// dehex value: a new string with each %XX escape of a string decoded; anything else,
+// a "%" without two hex digits after it included, is copied. Other values unchanged.
 void native_dehex(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -179,8 +185,6 @@ void native_dehex(Value& result, Args args)
     }
     result = make_series_value(TypeId::String, out);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 77, "enbase", native_enbase, R"~(

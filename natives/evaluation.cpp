@@ -1,5 +1,7 @@
 // natives/evaluation.cpp: reduce, compose and apply.
 
+#include "natives/evaluation.h"
+
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
@@ -7,7 +9,6 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/native_row.h"
-#include "natives/natives.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +44,6 @@ Value compose_block(const Value& block, bool deep, bool only, int depth)
     }
     return result;
 }
-
-} // namespace
 
 void native_reduce(Value& result, Args args)
 {
@@ -90,8 +89,6 @@ void native_apply(Value& result, Args args)
     }
     result = apply_function(function.function, slots.data(), int(slots.size()));
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 185, "reduce", native_reduce, R"(

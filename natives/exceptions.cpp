@@ -77,8 +77,6 @@ Value error_argument(const ErrorRecord* record, int i)
     return make_none();
 }
 
-} // namespace
-
 void native_try(Value& result, Args args)
 {
     Value block = args[0];
@@ -158,8 +156,6 @@ void native_exit(Value& result, Args)
     unwind_state.value = make_none();
     result = make_none();
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 187, "attempt", native_attempt, R"(

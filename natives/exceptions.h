@@ -1,19 +1,13 @@
-// natives/exceptions.h: the natives that raise, catch and unwind.
+// natives/exceptions.h: the natives that raise, catch and unwind: try, attempt, catch,
+// throw, error, disarm, break, return and exit (natives/exceptions.cpp).
+// Uses: core/, eval/eval.h.
 #pragma once
 
-#include "core/args.h"
-#include "core/value.h"
+#include "natives/native_row.h"
 
 namespace kelpo {
 
-void native_try(Value& result, Args args);
-void native_attempt(Value& result, Args args);
-void native_disarm(Value& result, Args args);
-void native_error(Value& result, Args args);
-void native_catch(Value& result, Args args);
-void native_throw(Value& result, Args args);
-void native_break(Value& result, Args args);
-void native_return(Value& result, Args args);
-void native_exit(Value& result, Args args);
+// The rows of these natives.
+extern const NativeRows exception_natives;
 
 } // namespace kelpo

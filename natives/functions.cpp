@@ -4,10 +4,12 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "natives/evaluation.h"
 #include "natives/native_row.h"
-#include "natives/natives.h"
 
 namespace kelpo {
+
+namespace {
 
 void native_func(Value& result, Args args)
 {
@@ -49,8 +51,6 @@ void native_infix(Value& result, Args args)
         context_set(current_context, op_name, target);
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 193, "func", native_func, R"(

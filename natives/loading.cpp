@@ -7,7 +7,6 @@
 #include "eval/eval.h"
 #include "natives/loading.h"
 #include "natives/native_row.h"
-#include "natives/natives.h"
 #include "text/mold.h"
 #include "text/scanner.h"
 #include "text/script_files.h"
@@ -99,8 +98,6 @@ std::string saved_text(const Value& value)
     }
     return text;
 }
-
-} // namespace
 
 void native_load(Value& result, Args args)
 {
@@ -197,8 +194,6 @@ void native_do(Value& result, Args args)
     result = value;
 }
 
-namespace {
-
 // do takes one expression; a function it yields is called on the expressions after it.
 Value gather_do(FunctionRecord* record, const Value& block, int32_t& index)
 {
@@ -208,10 +203,6 @@ Value gather_do(FunctionRecord* record, const Value& block, int32_t& index)
     Value slots[1] = { value };
     return apply_function(record, slots, 1);
 }
-
-} // namespace
-
-namespace {
 
 const NativeRow rows[] = {
     { 172, "do", native_do, R"(

@@ -1,8 +1,11 @@
-// natives/loading.h: how load reaches the subsystems that decode other kinds of data.
+// natives/loading.h: load, save and do of strings and files (natives/loading.cpp), and
+// how load reaches the subsystems that decode other kinds of data.
 // Each hook, when set, answers true when it took the data and filled [result].
+// Uses: core/, text/ (scanner, mold, script files), eval/.
 #pragma once
 
 #include "core/value.h"
+#include "natives/native_row.h"
 
 #include <string>
 
@@ -17,5 +20,8 @@ extern bool (*load_library_hook)(const Value& source, Value& result);
 extern void (*write_file_hook)(const Value& target, const std::string& bytes);
 // Fetches a URL's resource whole; false when nothing came.
 extern bool (*read_url_hook)(const Value& url, std::string& bytes);
+
+// The rows of load, save and do.
+extern const NativeRows loading_natives;
 
 } // namespace kelpo

@@ -31,8 +31,6 @@ int sign_of(const Value& v)
     }
 }
 
-} // namespace
-
 void native_not(Value& result, Args args)
 {
     result = make_logic(!args.given(0));
@@ -53,6 +51,7 @@ void native_xor_t(Value& result, Args args)
     result = make_logic(args.given(0) != args.given(1));
 }
 
+// even?/odd? number: only integers are even or odd.
 void native_even_q(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -65,6 +64,8 @@ void native_odd_q(Value& result, Args args)
     result = make_logic(v.type == TypeId::Integer && (v.integer & 1) != 0);
 }
 
+// zero?/positive?/negative? number: by the sign of an integer, decimal, money or time;
+// false for every other type.
 void native_zero_q(Value& result, Args args)
 {
     result = make_logic(sign_of(args[0]) == 0);
@@ -79,8 +80,6 @@ void native_negative_q(Value& result, Args args)
 {
     result = make_logic(sign_of(args[0]) == -1);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 24, "even?", native_even_q, R"(

@@ -107,8 +107,7 @@ bool step_value(const Value& value, const Value& bump, int sign, Value& next)
     return sign > 0 ? order > 0 : order < 0;
 }
 
-} // namespace
-
+// loop count block: runs the block count times.
 void native_loop(Value& result, Args args)
 {
     if (args.count() < 2)
@@ -129,6 +128,7 @@ void native_loop(Value& result, Args args)
     }
 }
 
+// while cond-block body-block: runs the body while the condition block is true.
 void native_while(Value& result, Args args)
 {
     if (args.count() < 2)
@@ -147,6 +147,7 @@ void native_while(Value& result, Args args)
     }
 }
 
+// until block: runs the block until its value is true.
 void native_until(Value& result, Args args)
 {
     if (args.count() < 1)
@@ -160,6 +161,7 @@ void native_until(Value& result, Args args)
     }
 }
 
+// forever block: runs the block until break, return or exit ends it.
 void native_forever(Value& result, Args args)
 {
     // A body that is not a block could never end the loop.
@@ -174,6 +176,8 @@ void native_forever(Value& result, Args args)
     }
 }
 
+// repeat 'word count body: the word takes 1 .. count. Given a series instead of a
+// count, the word takes the series at each position from its index to the tail.
 void native_repeat(Value& result, Args args)
 {
     if (args.count() < 3)
@@ -210,6 +214,8 @@ void native_repeat(Value& result, Args args)
     }
 }
 
+// for 'word start end bump body: the word takes start, start + bump, ... while it has
+// not passed end (in the direction of bump; a zero bump counts as 1).
 void native_for(Value& result, Args args)
 {
     if (args.count() < 5)
@@ -240,8 +246,6 @@ void native_for(Value& result, Args args)
         value = next;
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 176, "while", native_while, R"(

@@ -369,12 +369,19 @@ bool read_number(Args args, double& x)
     return true;
 }
 
-void unary(Value& result, Args args, double (*function)(double))
+// square-root, exp, log-e, log-10 and log-2: [function] of the number, as a decimal.
+template <auto function> void native_unary(Value& result, Args args)
 {
     double x;
     if (read_number(args, x))
         result = make_decimal_result(function(x));
 }
+
+constexpr auto square_root = [](double x) { return std::sqrt(x); };
+constexpr auto exponential = [](double x) { return std::exp(x); };
+constexpr auto log_e = [](double x) { return std::log(x); };
+constexpr auto log_10 = [](double x) { return std::log10(x); };
+constexpr auto log_2 = [](double x) { return std::log2(x); };
 
 bool in_radians(Args args)
 {
@@ -411,7 +418,9 @@ void sine_cosine_degrees(double degrees, double& sine, double& cosine)
 
 enum class Trig : uint8_t { Sine, Cosine, Tangent };
 
-void trigonometric(Value& result, Args args, Trig which)
+// sine, cosine and tangent. Every trigonometric native takes and gives degrees; with
+// /radians, radians.
+template <Trig which> void native_trigonometric(Value& result, Args args)
 {
     double x;
     if (!read_number(args, x))
@@ -440,7 +449,8 @@ void trigonometric(Value& result, Args args, Trig which)
     }
 }
 
-void inverse_trigonometric(Value& result, Args args, double (*function)(double))
+// arcsine, arccosine and arctangent.
+template <auto function> void native_inverse_trigonometric(Value& result, Args args)
 {
     double x;
     if (!read_number(args, x))
@@ -449,8 +459,15 @@ void inverse_trigonometric(Value& result, Args args, double (*function)(double))
     result = make_decimal_result(in_radians(args) ? angle : angle * 180.0 / PI);
 }
 
-} // namespace
+constexpr auto arcsine = [](double x) { return std::asin(x); };
+constexpr auto arccosine = [](double x) { return std::acos(x); };
+constexpr auto arctangent = [](double x) { return std::atan(x); };
 
+// round n /even /down /half-down /floor /ceiling /half-ceiling /to scale: halves go
+// away from zero, toward zero with /half-down, up with /half-ceiling, to the even
+// neighbour with /even; /down, /floor and /ceiling round in one direction. The result
+// keeps the amount's type (money, time), else an integer unless the scale is a
+// decimal, money or time. Other values come back unchanged.
 void native_round(Value& result, Args args)
 {
     auto flag = [&](int i) { return is_truthy(args[i]); };
@@ -473,6 +490,10 @@ void native_round(Value& result, Args args)
     round_value(result, args[0], scale, rounding);
 }
 
+// random value /seed /secure /only: an integer n gives 1..n (0 when n <= 0), a pair
+// draws each component so, a tuple gives each component c a value in 0..c-1, a decimal
+// d a value in [0, d); other values come back unchanged. /seed seeds the generator
+// from the value instead and answers none; /secure draws from the kernel's source.
 void native_random(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -483,67 +504,11 @@ void native_random(Value& result, Args args)
     result = random_value(v, args.given(2) ? Source::Secure : Source::Pseudo);
 }
 
+// random/seed value: the row registered under that name; seeds the generator.
 void native_random_seed(Value&, Args args)
 {
     seed_generator(args[0]);
 }
-
-void native_square_root(Value& result, Args args)
-{
-    unary(result, args, [](double x) { return std::sqrt(x); });
-}
-
-void native_exp(Value& result, Args args)
-{
-    unary(result, args, [](double x) { return std::exp(x); });
-}
-
-void native_log_e(Value& result, Args args)
-{
-    unary(result, args, [](double x) { return std::log(x); });
-}
-
-void native_log_10(Value& result, Args args)
-{
-    unary(result, args, [](double x) { return std::log10(x); });
-}
-
-void native_log_2(Value& result, Args args)
-{
-    unary(result, args, [](double x) { return std::log2(x); });
-}
-
-void native_sine(Value& result, Args args)
-{
-    trigonometric(result, args, Trig::Sine);
-}
-
-void native_cosine(Value& result, Args args)
-{
-    trigonometric(result, args, Trig::Cosine);
-}
-
-void native_tangent(Value& result, Args args)
-{
-    trigonometric(result, args, Trig::Tangent);
-}
-
-void native_arcsine(Value& result, Args args)
-{
-    inverse_trigonometric(result, args, [](double x) { return std::asin(x); });
-}
-
-void native_arccosine(Value& result, Args args)
-{
-    inverse_trigonometric(result, args, [](double x) { return std::acos(x); });
-}
-
-void native_arctangent(Value& result, Args args)
-{
-    inverse_trigonometric(result, args, [](double x) { return std::atan(x); });
-}
-
-namespace {
 
 const NativeRow rows[] = {
     { 13, "round", native_round, R"(
@@ -558,37 +523,37 @@ const NativeRow rows[] = {
         /to "Rounds to a multiple of the scale"
         scale [number! money! time!] "The multiple to round to"
     )" },
-    { 14, "square-root", native_square_root, R"(
+    { 14, "square-root", native_unary<square_root>, R"(
         "Returns the square root of a number."
         value [number!]
     )" },
-    { 15, "exp", native_exp, R"(
+    { 15, "exp", native_unary<exponential>, R"(
         "Returns e raised to the power of a number."
         value [number!] "The exponent"
     )" },
-    { 16, "log-e", native_log_e, R"(
+    { 16, "log-e", native_unary<log_e>, R"(
         "Returns the natural logarithm of a number."
         value [number!]
     )" },
-    { 17, "log-10", native_log_10, R"(
+    { 17, "log-10", native_unary<log_10>, R"(
         "Returns the base-10 logarithm of a number."
         value [number!]
     )" },
-    { 18, "log-2", native_log_2, R"(
+    { 18, "log-2", native_unary<log_2>, R"(
         "Returns the base-2 logarithm of a number."
         value [number!]
     )" },
-    { 19, "sine", native_sine, R"(
+    { 19, "sine", native_trigonometric<Trig::Sine>, R"(
         "Returns the sine of an angle given in degrees."
         value [number!] "The angle"
         /radians "The angle is given in radians"
     )" },
-    { 20, "cosine", native_cosine, R"(
+    { 20, "cosine", native_trigonometric<Trig::Cosine>, R"(
         "Returns the cosine of an angle given in degrees."
         value [number!] "The angle"
         /radians "The angle is given in radians"
     )" },
-    { 21, "tangent", native_tangent, R"(
+    { 21, "tangent", native_trigonometric<Trig::Tangent>, R"(
         "Returns the tangent of an angle given in degrees."
         value [number!] "The angle"
         /radians "The angle is given in radians"
@@ -601,17 +566,17 @@ const NativeRow rows[] = {
         /only "Kept for compatibility; has no effect"
     )" },
     { 23, "random/seed", native_random_seed, "value", NativeDeclaration::TableOnly },
-    { 259, "arccosine", native_arccosine, R"(
+    { 259, "arccosine", native_inverse_trigonometric<arccosine>, R"(
         "Returns the angle in degrees whose cosine is the value."
         value [number!]
         /radians "Returns the angle in radians"
     )" },
-    { 260, "arcsine", native_arcsine, R"(
+    { 260, "arcsine", native_inverse_trigonometric<arcsine>, R"(
         "Returns the angle in degrees whose sine is the value."
         value [number!]
         /radians "Returns the angle in radians"
     )" },
-    { 261, "arctangent", native_arctangent, R"(
+    { 261, "arctangent", native_inverse_trigonometric<arctangent>, R"(
         "Returns the angle in degrees whose tangent is the value."
         value [number!]
         /radians "Returns the angle in radians"

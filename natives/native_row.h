@@ -1,6 +1,7 @@
 // natives/native_row.h: one row of the native registry, written next to its handler.
-// Owns: NativeRow, NativeRows. Each theme file ends with its rows; host/native_table.cpp
-// lists the themes.
+// Owns: NativeRow, NativeRows, and the handlers shared by natives that have nothing of
+// their own to do. Each theme file ends with its rows; host/native_table.cpp lists the
+// themes.
 // Uses: core/function.h.
 #pragma once
 
@@ -32,5 +33,16 @@ struct NativeRow {
 };
 
 using NativeRows = std::span<const NativeRow>;
+
+// Handlers any theme may give a native that has nothing of its own to do on this host:
+// native_pass_through answers its first argument unchanged, native_do_nothing none.
+inline void native_pass_through(Value& result, Args args)
+{
+    result = args[0];
+}
+
+inline void native_do_nothing(Value&, Args)
+{
+}
 
 } // namespace kelpo

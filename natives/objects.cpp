@@ -264,8 +264,10 @@ Value construct_value(const Value& cell)
     }
 }
 
-} // namespace
-
+// construct spec /with object: an object from a spec that is not evaluated: each
+// set-word takes the value after it as written (the words none, true, false, on, off,
+// yes and no stand for their values, lit-words and lit-paths become words and paths),
+// so data from outside can never run code. /with clones the object first.
 void native_construct(Value& result, Args args)
 {
     Value spec = args[0];
@@ -296,6 +298,9 @@ void native_construct(Value& result, Args args)
     result = make_object(object);
 }
 
+// with prototype spec: a clone of the prototype whose series keep their words'
+// bindings, extended by the spec: set-words evaluate, a word takes the next value as
+// written (a paren evaluated).
 void native_with(Value& result, Args args)
 {
     Value prototype = args[0];
@@ -329,6 +334,8 @@ void native_with(Value& result, Args args)
     }
     result = make_object(object);
 }
+
+} // namespace
 
 namespace convert {
 

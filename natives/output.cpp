@@ -58,8 +58,8 @@ bool is_block_or_paren(const Value& value)
     return value.type == TypeId::Block || value.type == TypeId::Paren;
 }
 
-} // namespace
-
+// mold value /only /all /flat: a new string with the mold; /only drops the brackets of
+// a block or paren. /all and /flat change nothing.
 void native_mold(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -71,23 +71,27 @@ void native_mold(Value& result, Args args)
     }
 }
 
+// form value: a new string with the form.
 void native_form(Value& result, Args args)
 {
     result = mold_to_string(args[0], MoldMode::Form);
 }
 
+// print value: a block is reduced first; its form and a line feed go to standard output.
 void native_print(Value& result, Args args)
 {
     print_value(args[0], true);
     result = make_none();
 }
 
+// prin value: as print, without the line feed.
 void native_prin(Value& result, Args args)
 {
     print_value(args[0], false);
     result = make_none();
 }
 
+// probe value: the mold and a line feed go to standard output; answers the value.
 void native_probe(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -95,6 +99,7 @@ void native_probe(Value& result, Args args)
     result = value;
 }
 
+// reform block: the forms of the values, separated by single spaces; not reduced.
 void native_reform(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -102,6 +107,7 @@ void native_reform(Value& result, Args args)
         = is_block_or_paren(value) ? join_forms(value, ' ') : mold_to_string(value, MoldMode::Form);
 }
 
+// rejoin block: the forms of the values, concatenated; not reduced.
 void native_rejoin(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -109,13 +115,12 @@ void native_rejoin(Value& result, Args args)
                                       : mold_to_string(value, MoldMode::Form);
 }
 
+// join block: as rejoin; any other argument gives an empty string.
 void native_join(Value& result, Args args)
 {
     const Value& value = args[0];
     result = value.type == TypeId::Block ? join_forms(value, '\0') : make_string("");
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 0, "print", native_print, R"(

@@ -731,8 +731,13 @@ bool is_parse_input(TypeId type)
         || type == TypeId::Tag;
 }
 
-} // namespace
-
+// parse input rules /all /case
+// With a block of rules: true when the rules match the whole input from its position.
+// With a string, a binary or none as rules: a new block of the fields of the input
+// text, split at the bytes of the rules (at "," and ";" for none) and at blanks (none
+// with /all). /case compares characters exactly; /all stops blanks being skipped.
+// Raises "expect-arg" for other input or rules types, "invalid-arg" for set over text,
+// "stack-overflow" for rules that nest too deep.
 void native_parse(Value& result, Args args)
 {
     const Value input = args[0];
@@ -760,8 +765,6 @@ void native_parse(Value& result, Args args)
     }
     error_raise_arg("parse", "rules", "block! string! none!");
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 285, "parse", native_parse, R"(

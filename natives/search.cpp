@@ -416,6 +416,16 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
     return values_equal(element, wanted, Equality::Loose);
 }
 
+namespace {
+
+// find series value /part range /only /case /any /with wild /skip size /match /tail /last
+// /reverse: the series at the first match (after it with /tail or /match), or none.
+// Blocks and parens are searched element by element (a block value as the sequence of
+// its elements); string types and binaries as text, letters folded unless /case, with
+// wildcards under /any or /with, or byte by byte against a bitset. In text a char or an
+// integer is one byte, any string type or binary its characters, any other value its
+// formed text. /reverse searches backward from the position; /only and /skip are
+// accepted and ignored.
 void native_find(Value& result, Args args)
 {
     const Value& series = args[0];
@@ -426,6 +436,9 @@ void native_find(Value& result, Args args)
         result = at_position(series, position);
 }
 
+// select series value /part range /only /case /any /with wild /skip size: the element
+// after the match (a char of a string, a byte of a binary as an integer), or an object's
+// field named by a word; none otherwise.
 void native_select(Value& result, Args args)
 {
     const Value& series = args[0];
@@ -461,8 +474,6 @@ void native_select(Value& result, Args args)
         break;
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 66, "find", native_find, R"(

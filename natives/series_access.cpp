@@ -202,17 +202,6 @@ bool component(const Value& v, int64_t offset, Value& out)
     }
 }
 
-void ordinal(Value& result, Args args, int offset)
-{
-    const Value& v = args[0];
-    bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
-        || v.type == TypeId::Block || v.type == TypeId::Paren;
-    if (offset == 0 && raises_at_tail && v.series && position_of(v) >= v.series->length)
-        error_raise("past-end");
-    Value out;
-    result = component(v, offset, out) ? out : make_none();
-}
-
 // The byte poke writes into text or a binary: a char as it is, an integer's low
 // byte, else the first character of the value's form. False when the form is empty.
 bool poke_byte(const Value& data, uint8_t& byte)
@@ -249,8 +238,7 @@ void poke_pixel(uint8_t* pixel, const Value& data)
     }
 }
 
-} // namespace
-
+// head series, tail series: the value at its head, at its tail.
 void native_head(Value& result, Args args)
 {
     move_to(result, args[0], 0, "head");
@@ -262,6 +250,7 @@ void native_tail(Value& result, Args args)
     move_to(result, v, is_navigable(v) ? tail_of(v) : 0, "tail");
 }
 
+// next series, back series: one element on or back, never past the tail or the head.
 void native_next(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -274,12 +263,15 @@ void native_back(Value& result, Args args)
     move_to(result, v, int64_t(position_of(v)) - 1, "back");
 }
 
+// skip series offset: the position moved by the offset, clipped to head and tail.
 void native_skip(Value& result, Args args)
 {
     const Value& v = args[0];
     move_to(result, v, position_of(v) + offset_of(args[1]), "skip");
 }
 
+// at series index: the position at the 1-based index from the current one (0 and 1
+// both stay; negative indexes count back), clipped to head and tail.
 void native_at(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -287,12 +279,15 @@ void native_at(Value& result, Args args)
     move_to(result, v, position_of(v) + (n > 0 ? n - 1 : n), "at");
 }
 
+// index? series: the 1-based position.
 void native_index_q(Value& result, Args args)
 {
     const Value& v = args[0];
     result = make_integer(movable(v, "index?") ? int64_t(position_of(v)) + 1 : 1);
 }
 
+// head? series: true at the head of a navigable value, false for anything else.
+// tail? series: true at or past the tail, and for anything that is not navigable.
 void native_head_q(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -305,6 +300,8 @@ void native_tail_q(Value& result, Args args)
     result = make_logic(!is_navigable(v) || position_of(v) >= tail_of(v));
 }
 
+// empty? series: true when the whole series holds nothing (the position is not
+// considered), when an image has no pixels, and for none.
 void native_empty_q(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -317,6 +314,8 @@ void native_empty_q(Value& result, Args args)
         empty = v.type == TypeId::None;
     result = make_logic(empty);
 }
+
+} // namespace
 
 void native_length_q(Value& result, Args args)
 {
@@ -335,47 +334,23 @@ void native_length_q(Value& result, Args args)
     result = make_integer(length);
 }
 
-void native_first(Value& result, Args args)
+template <int n> void native_ordinal(Value& result, Args args)
 {
-    ordinal(result, args, 0);
-}
-void native_second(Value& result, Args args)
-{
-    ordinal(result, args, 1);
-}
-void native_third(Value& result, Args args)
-{
-    ordinal(result, args, 2);
-}
-void native_fourth(Value& result, Args args)
-{
-    ordinal(result, args, 3);
-}
-void native_fifth(Value& result, Args args)
-{
-    ordinal(result, args, 4);
-}
-void native_sixth(Value& result, Args args)
-{
-    ordinal(result, args, 5);
-}
-void native_seventh(Value& result, Args args)
-{
-    ordinal(result, args, 6);
-}
-void native_eighth(Value& result, Args args)
-{
-    ordinal(result, args, 7);
-}
-void native_ninth(Value& result, Args args)
-{
-    ordinal(result, args, 8);
-}
-void native_tenth(Value& result, Args args)
-{
-    ordinal(result, args, 9);
+    const Value& v = args[0];
+    bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
+        || v.type == TypeId::Block || v.type == TypeId::Paren;
+    if (n == 1 && raises_at_tail && v.series && position_of(v) >= v.series->length)
+        error_raise("past-end");
+    Value out;
+    result = component(v, n - 1, out) ? out : make_none();
 }
 
+template void native_ordinal<1>(Value& result, Args args);
+
+namespace {
+
+// last value: the last element of a series (none when the position is at or past the
+// tail), or the last component of a tuple.
 void native_last(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -391,6 +366,8 @@ void native_last(Value& result, Args args)
     }
 }
 
+// pick value index: the element at the 1-based index from the position (true is 1,
+// false 2); an object's field named by a word. None out of range.
 void native_pick(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -409,6 +386,10 @@ void native_pick(Value& result, Args args)
         result = out;
 }
 
+// poke value index data: writes data at the 1-based index of a block, paren, path,
+// string, binary or image and answers data; out of range it writes nothing and
+// answers none. Pairs, tuples, times and dates are not written: the answer is the
+// component pick gives.
 void native_poke(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -442,22 +423,20 @@ void native_poke(Value& result, Args args)
         result = out;
 }
 
-namespace {
-
 const NativeRow rows[] = {
-    { 43, "second", native_second, R"(
+    { 43, "second", native_ordinal<2>, R"(
         "Returns the second value of a series, or the second component of a scalar."
         value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
     )" },
-    { 44, "third", native_third, R"(
+    { 44, "third", native_ordinal<3>, R"(
         "Returns the third value of a series, or the third component of a scalar."
         value [series! any-path! image! tuple! pair! time! date! object! any-function! struct!]
     )" },
-    { 45, "fourth", native_fourth, R"(
+    { 45, "fourth", native_ordinal<4>, R"(
         "Returns the fourth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
-    { 46, "fifth", native_fifth, R"(
+    { 46, "fifth", native_ordinal<5>, R"(
         "Returns the fifth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
@@ -519,23 +498,23 @@ const NativeRow rows[] = {
         "Returns true when a series holds no values at all, or for none."
         series [series! image! none!]
     )" },
-    { 238, "sixth", native_sixth, R"(
+    { 238, "sixth", native_ordinal<6>, R"(
         "Returns the sixth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
-    { 239, "seventh", native_seventh, R"(
+    { 239, "seventh", native_ordinal<7>, R"(
         "Returns the seventh value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
-    { 240, "eighth", native_eighth, R"(
+    { 240, "eighth", native_ordinal<8>, R"(
         "Returns the eighth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
-    { 241, "ninth", native_ninth, R"(
+    { 241, "ninth", native_ordinal<9>, R"(
         "Returns the ninth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },
-    { 242, "tenth", native_tenth, R"(
+    { 242, "tenth", native_ordinal<10>, R"(
         "Returns the tenth value of a series or tuple."
         value [series! any-path! image! tuple!]
     )" },

@@ -189,8 +189,8 @@ private:
     int32_t next_;
 };
 
-} // namespace
-
+// foreach 'word data body: the word, or each word of a block of words in turn, takes
+// the values of the series from its position.
 void native_foreach(Value& result, Args args)
 {
     LoopWords names;
@@ -228,6 +228,8 @@ void native_foreach(Value& result, Args args)
     }
 }
 
+// forall 'word body, forskip 'word skip body: the word walks its own series; it is
+// back at its starting position afterwards.
 void native_forall(Value& result, Args args)
 {
     if (args.count() < 2)
@@ -247,6 +249,8 @@ void native_forskip(Value& result, Args args)
     walk_series(result, args[0], std::max<int64_t>(skip, 1), args[2]);
 }
 
+// remove-each 'word data body: removes the values (or groups of values, for a block
+// of words) for which the body is true; answers the series at its position.
 void native_remove_each(Value& result, Args args)
 {
     if (args.count() < 3)
@@ -281,8 +285,6 @@ void native_remove_each(Value& result, Args args)
             gap.keep(group_end);
     }
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 180, "foreach", native_foreach, R"(

@@ -320,6 +320,10 @@ void native_insert(Value& result, Args args)
     result = positioned(target, position);
 }
 
+namespace {
+
+// append series value: inserts at the tail and answers the series at its position. A
+// string takes the form of the value (a block's values separated by spaces).
 void native_append(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -333,6 +337,10 @@ void native_append(Value& result, Args args)
     splice(target, target.series->length, 0, piece, 1);
 }
 
+// change series value /part range /only /dup count: overwrites from the position and
+// answers the series just after what was put in. In a block each of the /dup rounds
+// replaces one value (the /part count with /part) by the value or a block's values; in
+// text or a binary the replacement's length (or the /part count) is replaced, once.
 void native_change(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -359,6 +367,8 @@ void native_change(Value& result, Args args)
     result = positioned(target, position);
 }
 
+// remove series /part range: removes one element (the /part count with /part) at the
+// position; answers the series at the same position.
 void native_remove(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -372,6 +382,7 @@ void native_remove(Value& result, Args args)
         series_remove(target.series, position_of(target), n);
 }
 
+// clear series: cuts the series at the position.
 void native_clear(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -383,6 +394,8 @@ void native_clear(Value& result, Args args)
         series_set_length(target.series, position_of(target));
     result = positioned(target, target.index);
 }
+
+} // namespace
 
 void native_copy(Value& result, Args args)
 {
@@ -416,6 +429,10 @@ void native_copy(Value& result, Args args)
     result.flags = 0;
 }
 
+namespace {
+
+// reverse value /part range: reverses from the position to the tail (or the /part end)
+// in place; a pair answers its x and y swapped.
 void native_reverse(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -446,6 +463,8 @@ void native_reverse(Value& result, Args args)
     result = positioned(target, target.index);
 }
 
+// replace series search replace: a new block from the head of a block, where a run of
+// three values starting with one equal to search becomes the replace value.
 void native_replace(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -470,17 +489,11 @@ void native_replace(Value& result, Args args)
     result = block;
 }
 
-void native_new_line(Value& result, Args args)
-{
-    result = args[0];
-}
-
+// new-line? block: false, since new-line leaves the line break markers alone.
 void native_new_line_q(Value& result, Args)
 {
     result = make_logic(false);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 60, "append", native_append, R"(
@@ -524,7 +537,7 @@ const NativeRow rows[] = {
         /dup "Makes the change several times"
         count [number!] "How many times"
     )" },
-    { 256, "new-line", native_new_line, R"(
+    { 256, "new-line", native_pass_through, R"(
         "Returns a block unchanged; line break markers are left as they are."
         block [block! paren!]
         value [logic! none!]

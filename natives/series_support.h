@@ -1,5 +1,5 @@
-// natives/series_support.h: small helpers shared by the series natives: reading
-// argument slots, positions, /part ranges, and values positioned anew.
+// natives/series_support.h: small helpers shared by the series natives: positions,
+// counts, /part ranges, and values positioned anew.
 // Internal to natives/series_*.cpp.
 #pragma once
 

@@ -166,8 +166,11 @@ void replace_rest(const Value& target, const std::string& text)
     std::copy(text.begin(), text.end(), target.series->chars + at);
 }
 
-} // namespace
-
+// trim series /head /tail /auto /lines /all /with str: trims a string! in place from
+// its position; the trim set is space, tab, CR and LF, plus the characters of /with.
+// Default: both ends; /head, /tail: one end; /all and /with: everywhere; /lines: runs
+// become single spaces and the ends go; /auto: indentation of the first line goes from
+// every line.
 void native_trim(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -201,6 +204,9 @@ void native_trim(Value& result, Args args)
     result = positioned(target, target.index);
 }
 
+// uppercase string /part range, lowercase string /part range: a new string from the
+// position with its letters (the first /part count of them) converted; a char is
+// converted. The argument is left as it was.
 void native_uppercase(Value& result, Args args)
 {
     change_case(result, args, to_upper);
@@ -211,6 +217,8 @@ void native_lowercase(Value& result, Args args)
     change_case(result, args, to_lower);
 }
 
+// split series delimiter: a new block of the pieces of a string! between delimiters
+// (a char, the first character of a string, or any character of a bitset).
 void native_split(Value& result, Args args)
 {
     const Value& v = args[0];
@@ -240,6 +248,9 @@ void native_split(Value& result, Args args)
     }
 }
 
+// entab string /size number: leading spaces of each line become tabs (stops every
+// 4 columns, or /size); detab string /size number: tabs become spaces up to the next
+// stop. Both change the text in place and answer it.
 void native_detab(Value& result, Args args)
 {
     const Value& target = args[0];
@@ -302,8 +313,6 @@ void native_entab(Value& result, Args args)
     replace_rest(target, text);
     result = positioned(target, target.index);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 70, "uppercase", native_uppercase, R"(

@@ -436,7 +436,11 @@ uint8_t bitset_byte(const Value& bitset, int32_t i)
     return i < bitset.series->length ? bitset.series->bytes[i] : 0;
 }
 
-void set_natives(Value& result, Args args, SetOperation operation)
+// union/intersect/difference/exclude set1 set2 /case /skip size: two blocks (taken from
+// their heads, membership by the element match rule without case) give a new block,
+// two bitsets a new bitset; any other pairing answers set1. difference of bitsets is
+// set1 without set2, as exclude.
+template <SetOperation operation> void native_set_operation(Value& result, Args args)
 {
     const Value& set1 = args[0];
     const Value& set2 = args[1];
@@ -479,8 +483,8 @@ bool is_range_dash(const Value& v)
     return v.type == TypeId::Word && v.word.symbol->view() == "-";
 }
 
-} // namespace
-
+// unique set /case /skip size: a new block of the block's elements from its position,
+// each only at its first occurrence by loose equality. Other values come back unchanged.
 void native_unique(Value& result, Args args)
 {
     const Value& set = args[0];
@@ -491,26 +495,8 @@ void native_unique(Value& result, Args args)
     result = unique_block(set);
 }
 
-void native_union(Value& result, Args args)
-{
-    set_natives(result, args, SetOperation::Union);
-}
-
-void native_intersect(Value& result, Args args)
-{
-    set_natives(result, args, SetOperation::Intersect);
-}
-
-void native_difference(Value& result, Args args)
-{
-    set_natives(result, args, SetOperation::Difference);
-}
-
-void native_exclude(Value& result, Args args)
-{
-    set_natives(result, args, SetOperation::Exclude);
-}
-
+// complement value: the bitwise complement of an integer, the negation of a logic, a new
+// inverted bitset; other values come back unchanged.
 void native_complement(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -535,6 +521,8 @@ void native_complement(Value& result, Args args)
     result = value;
 }
 
+// charset spec: a new bitset from a block of chars, strings (codes below 128), binaries,
+// bitsets and `a - z` word ranges; any other spec gives the empty bitset.
 void native_charset(Value& result, Args args)
 {
     const Value& spec = args[0];
@@ -580,8 +568,6 @@ void native_charset(Value& result, Args args)
     }
 }
 
-namespace {
-
 const NativeRow rows[] = {
     { 69, "unique", native_unique, R"(
         "Returns a new block of the values from the current position, each only once, first occurrences kept in order."
@@ -594,7 +580,7 @@ const NativeRow rows[] = {
         "Returns the complement: every bit of an integer or bitset inverted, or the opposite logic value."
         value [integer! logic! bitset!]
     )" },
-    { 250, "union", native_union, R"(
+    { 250, "union", native_set_operation<SetOperation::Union>, R"(
         "Returns the values of two blocks, each only once, or the union of two bitsets."
         set1 [block! bitset!]
         set2 [block! bitset!]
@@ -602,7 +588,7 @@ const NativeRow rows[] = {
         /skip "Kept for compatibility; has no effect"
         size [integer!]
     )" },
-    { 251, "intersect", native_intersect, R"(
+    { 251, "intersect", native_set_operation<SetOperation::Intersect>, R"(
         "Returns the values of the first block that are also in the second, or the intersection of two bitsets."
         set1 [block! bitset!]
         set2 [block! bitset!]
@@ -610,7 +596,7 @@ const NativeRow rows[] = {
         /skip "Kept for compatibility; has no effect"
         size [integer!]
     )" },
-    { 252, "difference", native_difference, R"(
+    { 252, "difference", native_set_operation<SetOperation::Difference>, R"(
         "Returns the values that are in only one of two blocks; for bitsets, the bits of the first that the second lacks."
         set1 [block! bitset!]
         set2 [block! bitset!]
@@ -618,7 +604,7 @@ const NativeRow rows[] = {
         /skip "Kept for compatibility; has no effect"
         size [integer!]
     )" },
-    { 253, "exclude", native_exclude, R"(
+    { 253, "exclude", native_set_operation<SetOperation::Exclude>, R"(
         "Returns the values of the first block that are not in the second, or the bits of the first bitset that the second lacks."
         set1 [block! bitset!]
         set2 [block! bitset!]

@@ -266,6 +266,12 @@ bool sort_cells(
     return false;
 }
 
+namespace {
+
+// sort series /case /skip size /compare comparator /part length /all /reverse: sorts a
+// block or paren in place from its position and answers it; other values come back
+// unchanged. The exchange order of comparisons and swaps is what a /compare function
+// observes, and it fixes where elements that compare equal end up.
 void native_sort(Value& result, Args args)
 {
     const Value& series = args[0];
@@ -294,8 +300,6 @@ void native_sort(Value& result, Args args)
         return;
     sort_cells(series.series, int32_t(begin), int32_t(end), settings);
 }
-
-namespace {
 
 // The extreme element of a series from its head, by the ordering rule; the first of
 // equal extremes wins.
@@ -328,8 +332,10 @@ void extreme_of(Value& result, const Value& series, bool maximum)
     series_append_cell(result.series, make_integer(int64_t(at) + 1));
 }
 
-} // namespace
-
+// maximum-of/minimum-of series /skip size /case: a new block of the extreme element
+// from the series' head and its 1-based position (the first of equal extremes). String
+// types give chars, binaries integers; an empty series gives an empty block; other
+// values give none.
 void native_maximum_of(Value& result, Args args)
 {
     extreme_of(result, args[0], true);
@@ -339,8 +345,6 @@ void native_minimum_of(Value& result, Args args)
 {
     extreme_of(result, args[0], false);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 68, "sort", native_sort, R"(

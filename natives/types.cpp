@@ -30,6 +30,10 @@ bool value_is_port(const Value& value)
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
+namespace {
+
+// type? value /word: the value's datatype (port! for a port); with /word its name as
+// a word.
 void native_type_q(Value& result, Args args)
 {
     const Value& value = args[0];
@@ -45,6 +49,7 @@ void native_type_is(Value& result, Args args)
     answer(result, args[0].type == type);
 }
 
+// Predicates over groups of datatypes.
 void native_number_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
@@ -89,6 +94,7 @@ void native_any_path_q(Value& result, Args args)
     answer(result, is_path_type(args[0].type));
 }
 
+// series?: the string types, binary!, block!, paren! and image!.
 void native_series_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
@@ -106,8 +112,6 @@ void native_port_q(Value& result, Args args)
 {
     answer(result, value_is_port(args[0]));
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 118, "type?", native_type_q, R"(

@@ -144,6 +144,8 @@ std::string directory_part_of(std::string_view path)
     return std::string(path.substr(0, slash + 1));
 }
 
+namespace {
+
 // clean-path target: an absolute, normalised file!, relative names taken from the
 // current directory.
 void native_clean_path(Value& result, Args args)
@@ -239,8 +241,6 @@ void native_to_kelpo_file(Value& result, Args args)
             c = '/';
     result = make_string_of(TypeId::File, text);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 214, "clean-path", native_clean_path, R"(

@@ -1,12 +1,13 @@
 // ports/file_names.h: the two forms of a file name, and the natives that only look at
-// names: clean-path, split-path, dirize, suffix?, to-local-file, to-kelpo-file.
+// names: clean-path, split-path, dirize, suffix?, to-local-file, to-kelpo-file
+// (ports/file_names.cpp).
 // On this host a file! is the POSIX path itself: there are no drive letters to rewrite,
 // and the local form keeps its forward slashes.
 // Uses: core/, text/script_files.h.
 #pragma once
 
-#include "core/args.h"
 #include "core/value.h"
+#include "natives/native_row.h"
 
 #include <string>
 #include <string_view>
@@ -40,12 +41,7 @@ std::string file_form_of(std::string_view local);
 // The directory part of [path], up to and including its last slash, or "./".
 std::string directory_part_of(std::string_view path);
 
-// Handlers. Shape: (result, argument slots, slot count).
-void native_clean_path(Value& result, Args args);
-void native_split_path(Value& result, Args args);
-void native_dirize(Value& result, Args args);
-void native_suffix_q(Value& result, Args args);
-void native_to_local_file(Value& result, Args args);
-void native_to_kelpo_file(Value& result, Args args);
+// The rows of the file name natives.
+extern const NativeRows file_names_natives;
 
 } // namespace kelpo

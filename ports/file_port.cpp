@@ -56,6 +56,7 @@ char* copy_path(const std::string& path)
     return copy;
 }
 
+// A debug trace kept by design: with K2_PORT_DEBUG set, each file port step.
 void trace(const char* what, const PortSys& sys)
 {
     if (!port_debug("K2_PORT_DEBUG"))

@@ -281,6 +281,8 @@ void file_write_whole(const Value& destination, const Value& value, const FileWr
 
 // ---- file natives --------------------------------------------------------------------
 
+namespace {
+
 // exists? target: true when the name can be stat'ed.
 void native_exists_q(Value& result, Args args)
 {
@@ -385,8 +387,6 @@ void native_delete(Value& result, Args args)
     if (unlink(path.c_str()) != 0)
         error_raise("no-delete", text_of(target));
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 210, "exists?", native_exists_q, R"(

@@ -1,13 +1,14 @@
-// ports/files.h: the local file system: whole-file reads and writes, directory
-// listings, the file natives and file ports.
+// ports/files.h: the local file system: whole-file reads and writes and the file natives
+// (ports/files.cpp), directory listings (ports/directories.cpp), file ports
+// (ports/file_port.cpp) and the console port (ports/console_port.cpp).
 // Owns: how bytes reach the disk. A whole-file write replaces the file through a
 // temporary file in the same folder, so an interrupted write never leaves it cut short;
 // every descriptor is opened close-on-exec; every failure raises.
 // Uses: ports/port_model.h, ports/file_names.h, core/, text/.
 #pragma once
 
-#include "core/args.h"
 #include "core/value.h"
+#include "natives/native_row.h"
 #include "ports/port_model.h"
 
 #include <string>
@@ -61,12 +62,7 @@ void files_install();
 void console_port_install();
 void directories_install();
 
-// Handlers. Shape: (result, argument slots, slot count).
-void native_exists_q(Value& result, Args args);
-void native_size_q(Value& result, Args args);
-void native_dir_q(Value& result, Args args);
-void native_make_dir(Value& result, Args args);
-void native_rename(Value& result, Args args);
-void native_delete(Value& result, Args args);
+// The rows of exists?, size?, dir?, make-dir, rename and delete.
+extern const NativeRows file_natives;
 
 } // namespace kelpo

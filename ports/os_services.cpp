@@ -2,7 +2,7 @@
 // variables, starting programs). Their handlers come with the services themselves; until
 // then a call raises native-not-implemented.
 
-#include "natives/native_row.h"
+#include "ports/os_services.h"
 
 namespace kelpo {
 

@@ -118,7 +118,7 @@ struct PortSpec {
 // The spec of a url!, block! (set-words evaluated) or object! (word by word).
 PortSpec port_spec_from(const Value& value);
 
-// Prints the spec when K2_SPEC_DEBUG is set.
+// Prints the spec when K2_SPEC_DEBUG is set: a debug trace kept by design.
 void port_spec_trace(const PortSpec& spec);
 
 // ---- drivers of the native kinds ---------------------------------------------------

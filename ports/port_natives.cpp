@@ -362,6 +362,7 @@ void set_mode(const Value& port, std::string_view name, bool on)
         for (const char* option : { "broadcast", "no-delay", "keep-alive", "reuse-addr" }) {
             if (!text_equal_folded(name, option))
                 continue;
+            // A debug trace kept by design (K2_PORT_DEBUG).
             if (option == std::string_view("broadcast") && port_debug("K2_PORT_DEBUG")) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "[port] broadcast=%d\n", on ? 1 : 0);
@@ -381,6 +382,8 @@ void ports_init()
     console_port_install();
     directories_install();
 }
+
+namespace {
 
 // close port: releases what the port holds; answers none.
 void native_close(Value& result, Args args)
@@ -631,6 +634,7 @@ void native_set_modes(Value& result, Args args)
 {
     const Value& port = args[0];
     const Value& modes = args[1];
+    // A debug trace kept by design (K2_MODES_DEBUG).
     if (port_debug("K2_MODES_DEBUG")) {
         // Ports are objects, but they report as port! wherever a datatype is named.
         std::string a0(port_is_object(port) ? "port!" : type_name(port));
@@ -681,7 +685,7 @@ void native_port_first(Value& result, Args args)
 {
     const Value& value = args[0];
     if (!port_is_native(value)) {
-        native_first(result, args);
+        native_ordinal<1>(result, args);
         return;
     }
     PortSys& sys = *port_sys_of(value);
@@ -735,8 +739,6 @@ void native_port_length_q(Value& result, Args args)
     bool file = sys.kind == int32_t(PortKind::File);
     result = make_integer(file && !(sys.direct && !sys.seek) ? sys.size : 0);
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 42, "first", native_port_first, R"(

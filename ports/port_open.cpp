@@ -218,6 +218,8 @@ Value open_port_from_spec(PortSpec& spec, const PortOpenFlags& flags)
     return opener(spec, flags);
 }
 
+namespace {
+
 // open spec /binary /string /direct /seek /new /read /write /no-wait /lines
 void native_open(Value& result, Args args)
 {
@@ -258,8 +260,6 @@ void native_open(Value& result, Args args)
     }
     result = make_generic_port();
 }
-
-namespace {
 
 const NativeRow rows[] = {
     { 302, "open", native_open, R"(

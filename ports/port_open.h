@@ -1,9 +1,11 @@
 // ports/port_open.h: from a spec to a port: native ports through the scheme table,
-// and the ports that are plain objects (sound, mail, generic).
-// Internal to ports/.
+// and the ports that are plain objects (sound, mail, generic); the open native
+// (ports/port_open.cpp). Internal to ports/.
+// Uses: ports/port_model.h, ports/files.h, text/script_files.h, core/.
 #pragma once
 
 #include "core/value.h"
+#include "natives/native_row.h"
 #include "ports/port_model.h"
 
 namespace kelpo {
@@ -24,5 +26,8 @@ void port_spec_settle_scheme(PortSpec& spec);
 // "sound://" URL) are objects without a native record.
 bool port_is_mail(const Value& value);
 bool port_is_sound(const Value& value);
+
+// The row of open.
+extern const NativeRows port_open_natives;
 
 } // namespace kelpo

@@ -3,7 +3,7 @@
 // no prefixes, no brackets around blocks).
 // Owns: the writer, its indentation level and the guard against self-containing
 // objects and blocks.
-// Uses: core/, and the function record of eval/function.h; never calls the evaluator.
+// Uses: core/ (the function record of core/function.h too); never calls the evaluator.
 #pragma once
 
 #include "core/series.h"

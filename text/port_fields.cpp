@@ -1,3 +1,5 @@
+// text/port_fields.cpp: the names of a native port's words, in their fixed order.
+
 #include "text/port_fields.h"
 
 namespace kelpo {

@@ -1,4 +1,6 @@
-// text/scan_internal.h: what the scanner's source files share; no other file includes it.
+// text/scan_internal.h: what the scanner's source files, text/scanner.cpp and
+// text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs), share; no other
+// file includes it.
 // Owns: the Scanner state of one call, the byte classes, the digit readers.
 // Uses: core/value.h, core/series.h.
 #pragma once

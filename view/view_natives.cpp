@@ -2,7 +2,7 @@
 // requesters). Their handlers come with the window layer; until then a call raises
 // native-not-implemented.
 
-#include "natives/native_row.h"
+#include "view/view_natives.h"
 
 namespace kelpo {
 

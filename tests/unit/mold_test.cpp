@@ -7,7 +7,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/function.h"
-#include "natives/output.h"
+#include "host/registry.h"
 #include "text/calendar.h"
 #include "text/enbase.h"
 #include "text/mold.h"
@@ -502,22 +502,22 @@ TEST(MoldEnbase, EncodesTheThreeBases)
 
 TEST(MoldNatives, MoldOnlyReformRejoinJoin)
 {
-    auto call = [](void (*handler)(Value&, Args), std::vector<Value> args) {
+    auto call = [](const char* native, std::vector<Value> args) {
         Value result {};
-        handler(result, Args(args.data(), int(args.size())));
+        native_handler(find_native(native))(result, Args(args.data(), int(args.size())));
         return result.type == TypeId::String ? form(result) : std::string("not a string");
     };
     Value block = block_of({ word("a"), make_string("b c"), make_integer(1) });
     EXPECT_EQ(
-        call(native_mold, { block, make_logic(true), make_none(), make_none() }), "a \"b c\" 1");
-    EXPECT_EQ(call(native_mold, { block, make_none() }), "[a \"b c\" 1]");
-    EXPECT_EQ(call(native_mold, { make_integer(5), make_logic(true) }), "5");
-    EXPECT_EQ(call(native_mold, { block }), "[a \"b c\" 1]");
-    EXPECT_EQ(call(native_form, { block }), "a b c 1");
-    EXPECT_EQ(call(native_reform, { block }), "a b c 1");
-    EXPECT_EQ(call(native_rejoin, { block }), "ab c1");
-    EXPECT_EQ(call(native_join, { block }), "ab c1");
-    EXPECT_EQ(call(native_join, { make_integer(5) }), "");
+        call("mold", { block, make_logic(true), make_none(), make_none() }), "a \"b c\" 1");
+    EXPECT_EQ(call("mold", { block, make_none() }), "[a \"b c\" 1]");
+    EXPECT_EQ(call("mold", { make_integer(5), make_logic(true) }), "5");
+    EXPECT_EQ(call("mold", { block }), "[a \"b c\" 1]");
+    EXPECT_EQ(call("form", { block }), "a b c 1");
+    EXPECT_EQ(call("reform", { block }), "a b c 1");
+    EXPECT_EQ(call("rejoin", { block }), "ab c1");
+    EXPECT_EQ(call("join", { block }), "ab c1");
+    EXPECT_EQ(call("join", { make_integer(5) }), "");
 }
 
 // ---- Round trips through the scanner --------------------------------------------------

@@ -6,7 +6,6 @@
 #include "eval/call.h"
 #include "host/native_table.h"
 #include "host/registry.h"
-#include "host/registry_natives.h"
 #include "text/scanner.h"
 
 #include <cctype>
@@ -405,7 +404,7 @@ TEST(RegistryNatives, SpecHandlerMakesAnUnnamedNative)
 {
     Value spec = scan_text("a 'b /c d");
     Value result {};
-    native_spec(result, Args(&spec, 1));
+    native_handler(find_native("native"))(result, Args(&spec, 1));
     ASSERT_EQ(result.type, TypeId::Native);
     FunctionRecord* record = result.function;
     EXPECT_TRUE(record->is_native);

@@ -6,8 +6,6 @@
 #include "core/image.h"
 #include "core/series.h"
 #include "host/registry.h"
-#include "natives/series_access.h"
-#include "natives/series_modify.h"
 #include "text/mold.h"
 #include "text/scanner.h"
 
@@ -20,12 +18,12 @@ using namespace kelpo;
 
 namespace {
 
-Value call(void (*handler)(Value&, Args), std::initializer_list<Value> arguments)
+Value call(const char* native, std::initializer_list<Value> arguments)
 {
     std::vector<Value> slots(arguments);
     slots.resize(8);
     Value result {};
-    handler(result, Args(slots.data(), int(arguments.size())));
+    native_handler(find_native(native))(result, Args(slots.data(), int(arguments.size())));
     return result;
 }
 
@@ -43,21 +41,21 @@ TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
 {
     BootFlag flag(false);
     Value five = make_integer(5);
-    for (auto handler : { native_head, native_tail, native_next, native_back }) {
-        Value result = call(handler, { five });
+    for (const char* native : { "head", "tail", "next", "back" }) {
+        Value result = call(native, { five });
         EXPECT_EQ(result.type, TypeId::Integer);
         EXPECT_EQ(result.integer, 5);
     }
-    EXPECT_EQ(call(native_skip, { five, make_integer(2) }).integer, 5);
-    EXPECT_EQ(call(native_at, { five, make_integer(2) }).integer, 5);
-    EXPECT_EQ(call(native_index_q, { five }).integer, 1);
+    EXPECT_EQ(call("skip", { five, make_integer(2) }).integer, 5);
+    EXPECT_EQ(call("at", { five, make_integer(2) }).integer, 5);
+    EXPECT_EQ(call("index?", { five }).integer, 1);
 }
 
 TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
 {
     BootFlag flag(true);
     ErrorCatchPoint catch_point;
-    EXPECT_THROW(call(native_back, { make_integer(5) }), ErrorSignal);
+    EXPECT_THROW(call("back", { make_integer(5) }), ErrorSignal);
     EXPECT_EQ(error_registers.id, "expect-arg");
     EXPECT_EQ(error_registers.arg1, "back");
     EXPECT_EQ(error_registers.arg2, "series");
@@ -68,38 +66,38 @@ TEST(SeriesNatives, ImagesCountPixels)
 {
     BootFlag flag(true);
     Value image = make_image(2, 2);
-    EXPECT_EQ(call(native_length_q, { image }).integer, 4);
-    Value tail = call(native_tail, { image });
+    EXPECT_EQ(call("length?", { image }).integer, 4);
+    Value tail = call("tail", { image });
     EXPECT_EQ(tail.index, 4);
-    EXPECT_TRUE(call(native_tail_q, { tail }).logic);
-    EXPECT_EQ(call(native_next, { tail }).index, 4);
-    EXPECT_EQ(call(native_length_q, { tail }).integer, 4);
+    EXPECT_TRUE(call("tail?", { tail }).logic);
+    EXPECT_EQ(call("next", { tail }).index, 4);
+    EXPECT_EQ(call("length?", { tail }).integer, 4);
 
-    Value second = call(native_next, { image });
-    Value poked = call(native_poke, { second, make_integer(1), make_tuple(1, 2, 3, 4) });
+    Value second = call("next", { image });
+    Value poked = call("poke", { second, make_integer(1), make_tuple(1, 2, 3, 4) });
     EXPECT_EQ(poked.type, TypeId::Tuple);
     const uint8_t* pixel = image.image->pixels + 4;
     EXPECT_EQ(std::vector<int>(pixel, pixel + 4), (std::vector<int> { 1, 2, 3, 4 }));
 
-    Value third = call(native_third, { image });
+    Value third = call("third", { image });
     EXPECT_EQ(third.type, TypeId::Tuple);
     EXPECT_EQ(third.count, 4);
-    Value got = call(native_second, { image });
+    Value got = call("second", { image });
     EXPECT_EQ(std::vector<int>(got.tuple, got.tuple + 4), (std::vector<int> { 1, 2, 3, 4 }));
 
     // A three-component tuple leaves the pixel opaque; an integer gives its bytes.
-    call(native_poke, { image, make_integer(3), make_tuple(9, 8, 7, 255) });
+    call("poke", { image, make_integer(3), make_tuple(9, 8, 7, 255) });
     EXPECT_EQ(image.image->pixels[8 + 3], 0);
-    call(native_poke, { image, make_integer(4), make_integer(0x030201) });
+    call("poke", { image, make_integer(4), make_integer(0x030201) });
     EXPECT_EQ(std::vector<int>(image.image->pixels + 12, image.image->pixels + 16),
         (std::vector<int> { 1, 2, 3, 0 }));
-    EXPECT_EQ(call(native_poke, { image, make_integer(5), make_integer(1) }).type, TypeId::None);
-    EXPECT_EQ(call(native_pick, { image, make_integer(5) }).type, TypeId::None);
+    EXPECT_EQ(call("poke", { image, make_integer(5), make_integer(1) }).type, TypeId::None);
+    EXPECT_EQ(call("pick", { image, make_integer(5) }).type, TypeId::None);
 
-    Value copy = call(native_copy, { image });
+    Value copy = call("copy", { image });
     EXPECT_NE(copy.image, image.image);
     EXPECT_EQ(copy.image->pixels[4], 1);
-    EXPECT_FALSE(call(native_empty_q, { image }).logic);
+    EXPECT_FALSE(call("empty?", { image }).logic);
 }
 
 std::string mold(const Value& value)
@@ -116,38 +114,38 @@ Value scan(const char* text)
 
 TEST(SeriesNatives, EmptyLooksAtTheWholeSeries)
 {
-    Value next_a = call(native_next, { make_string("a") });
-    EXPECT_FALSE(call(native_empty_q, { next_a }).logic);
-    EXPECT_TRUE(call(native_empty_q, { make_string("") }).logic);
-    EXPECT_TRUE(call(native_empty_q, { make_none() }).logic);
-    EXPECT_FALSE(call(native_empty_q, { make_integer(0) }).logic);
-    EXPECT_FALSE(call(native_empty_q, { scan("a/b") }).logic);
+    Value next_a = call("next", { make_string("a") });
+    EXPECT_FALSE(call("empty?", { next_a }).logic);
+    EXPECT_TRUE(call("empty?", { make_string("") }).logic);
+    EXPECT_TRUE(call("empty?", { make_none() }).logic);
+    EXPECT_FALSE(call("empty?", { make_integer(0) }).logic);
+    EXPECT_FALSE(call("empty?", { scan("a/b") }).logic);
 }
 
 TEST(SeriesNatives, AppendFormsBlocksWithSpacesAndTakesOnlyBlocksOfCells)
 {
     Value text = make_string("a");
-    call(native_append, { text, scan("[1 2 [3 4]]") });
+    call("append", { text, scan("[1 2 [3 4]]") });
     EXPECT_EQ(mold(text), "\"a1 2 3 4\"");
     Value paren = scan("(1)");
-    call(native_append, { paren, make_integer(2) });
+    call("append", { paren, make_integer(2) });
     EXPECT_EQ(mold(paren), "(1)");
-    Value block = call(native_next, { scan("[1]") });
-    Value result = call(native_append, { block, scan("[2 3]") });
+    Value block = call("next", { scan("[1]") });
+    Value result = call("append", { block, scan("[2 3]") });
     EXPECT_EQ(result.index, 1);
-    EXPECT_EQ(mold(call(native_head, { result })), "[1 2 3]");
+    EXPECT_EQ(mold(call("head", { result })), "[1 2 3]");
 }
 
 TEST(SeriesNatives, ReplaceBuildsANewBlockFromTheHead)
 {
     auto replace = [](const char* block, const char* search, const char* with) {
-        return mold(call(native_replace, { scan(block), scan(search), scan(with) }));
+        return mold(call("replace", { scan(block), scan(search), scan(with) }));
     };
     EXPECT_EQ(replace("[a b c d]", "a", "x"), "[x d]");
     EXPECT_EQ(replace("[a b c a d e]", "a", "x"), "[x x]");
     EXPECT_EQ(replace("[1 2 a b]", "a", "x"), "[1 2 a b]");
-    Value from_next = call(native_next, { scan("[a 1 2 3]") });
-    EXPECT_EQ(mold(call(native_replace, { from_next, scan("a"), scan("x") })), "[x 3]");
+    Value from_next = call("next", { scan("[a 1 2 3]") });
+    EXPECT_EQ(mold(call("replace", { from_next, scan("a"), scan("x") })), "[x 3]");
     EXPECT_EQ(replace("\"abc\"", "\"a\"", "\"x\""), "\"abc\"");
 }
 
@@ -184,7 +182,7 @@ TEST(SeriesSplice, HugeRequestsRaiseInsteadOfWrapping)
     EXPECT_EQ(error_registers.id, "no-memory");
     EXPECT_EQ(s->length, 2);
     Value text = make_string("ab");
-    EXPECT_THROW(call(native_insert,
+    EXPECT_THROW(call("insert",
                      { text, make_string("xyz"), make_none(), make_none(), make_none(),
                          make_logic(true), make_integer(int64_t(1) << 62) }),
         ErrorSignal);
