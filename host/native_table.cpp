@@ -6,29 +6,35 @@
 
 #include "host/native_table.h"
 
+#include "graphics/graphics_natives.h"
+#include "host/console_natives.h"
+#include "host/registry_natives.h"
+#include "natives/compare.h"
+#include "natives/control.h"
+#include "natives/convert.h"
+#include "natives/dates.h"
+#include "natives/encoding.h"
+#include "natives/evaluation.h"
+#include "natives/exceptions.h"
+#include "natives/loading.h"
+#include "natives/math.h"
+#include "natives/output.h"
+#include "natives/parse.h"
+#include "natives/search.h"
+#include "natives/series_access.h"
+#include "natives/series_modify.h"
+#include "ports/file_names.h"
+#include "ports/files.h"
+#include "ports/os_services.h"
+#include "ports/port_open.h"
+#include "ports/ports.h"
+#include "view/view_natives.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace kelpo {
-
-// clang-format off
-#define KELPO_NATIVE_THEMES(X)                                                                   \
-    X(output_natives) X(arithmetic_natives) X(math_function_natives) X(compare_natives)          \
-    X(logic_natives) X(series_access_natives) X(series_modify_natives) X(series_text_natives)    \
-    X(search_natives) X(sort_natives) X(set_natives) X(series_loops_natives)                     \
-    X(convert_natives) X(type_natives) X(control_natives) X(loop_natives)                        \
-    X(exception_natives) X(function_natives) X(binding_natives) X(object_natives)                \
-    X(evaluation_natives) X(loading_natives) X(collect_natives) X(parse_natives)                 \
-    X(encoding_natives) X(checksum_natives) X(compression_natives) X(date_natives)               \
-    X(file_natives) X(file_names_natives) X(port_natives) X(port_open_natives)                   \
-    X(os_services_natives) X(graphics_natives) X(view_natives) X(console_natives)                \
-    X(registry_natives)
-// clang-format on
-
-#define KELPO_DECLARE_THEME(theme) extern const NativeRows theme;
-KELPO_NATIVE_THEMES(KELPO_DECLARE_THEME)
-#undef KELPO_DECLARE_THEME
 
 namespace {
 
@@ -42,9 +48,46 @@ namespace {
 const std::vector<const NativeRow*>& registry()
 {
     static const std::vector<const NativeRow*> rows = [] {
-#define KELPO_LIST_THEME(theme) theme,
-        const NativeRows themes[] = { KELPO_NATIVE_THEMES(KELPO_LIST_THEME) };
-#undef KELPO_LIST_THEME
+        // The themes, each declared in the header of its files.
+        const NativeRows themes[] = {
+            output_natives,
+            arithmetic_natives,
+            math_function_natives,
+            compare_natives,
+            logic_natives,
+            series_access_natives,
+            series_modify_natives,
+            series_text_natives,
+            search_natives,
+            sort_natives,
+            set_natives,
+            series_loops_natives,
+            convert_natives,
+            type_natives,
+            control_natives,
+            loop_natives,
+            exception_natives,
+            function_natives,
+            binding_natives,
+            object_natives,
+            evaluation_natives,
+            loading_natives,
+            collect_natives,
+            parse_natives,
+            encoding_natives,
+            checksum_natives,
+            compression_natives,
+            date_natives,
+            file_natives,
+            file_names_natives,
+            port_natives,
+            port_open_natives,
+            os_services_natives,
+            graphics_natives,
+            view_natives,
+            console_natives,
+            registry_natives,
+        };
         size_t count = 0;
         for (NativeRows theme : themes)
             count += theme.size();
