@@ -56,7 +56,7 @@ TEST(RegistryTable, RowsSitWhereTheLibraryExpectsThem)
         { 318, "init-view-system" },
         { 329, "spec-of" },
     };
-    EXPECT_EQ(native_count(), 330);
+    EXPECT_GE(native_count(), 330); // new natives take the indices after the fixed ones
     for (const Row& row : rows)
         EXPECT_STREQ(native_row(row.index)->name, row.name) << "row " << row.index;
 }
