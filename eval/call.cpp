@@ -13,13 +13,11 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
-#include "eval/paths.h"
 
 #include <cstring>
 
 namespace kelpo {
 
-PathRefinements path_refinements;
 CallSite* innermost_call = nullptr;
 bool making_library_functions = false;
 ActiveCall* innermost_function = nullptr;
@@ -278,10 +276,9 @@ private:
 // A call made through a path: the arguments, then the path's refinements with theirs.
 // Kept out of line so plain calls do not carry the refinement list on the stack.
 [[gnu::noinline]] void gather_path_call(const FunctionRecord* record, Value* slots,
+                                        const PathRefinements& refinements,
                                         const Value& block, int32_t& index)
 {
-    PathRefinements refinements = path_refinements;
-    path_refinements.count = 0;
     for (int i = 0; i < record->arg_count; ++i)
         slots[i] = take_argument(record->args[i].kind, block, index);
     for (int p = 0; p < refinements.count; ++p) {
@@ -299,21 +296,20 @@ private:
 
 } // namespace
 
-Value call_function(const Value& function, const Value& block, int32_t& index)
+Value call_function(const Value& function, const Value& block, int32_t& index,
+                    const PathRefinements* refinements)
 {
     FunctionRecord* record = function.function;
     CallScope scope(block, index - 1, record);
-    if (record->gatherer) {
-        path_refinements.count = 0;
+    if (record->gatherer)
         return record->gatherer(record, block, index);
-    }
 
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
     // Refinement flags start as none (zeroed cells) and become true when given.
-    if (path_refinements.count > 0) {
-        gather_path_call(record, slots, block, index);
+    if (refinements && refinements->count > 0) {
+        gather_path_call(record, slots, *refinements, block, index);
     } else {
         for (int i = 0; i < record->arg_count; ++i)
             slots[i] = take_argument(record->args[i].kind, block, index);

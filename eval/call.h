@@ -21,9 +21,19 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body);
 // A new native! record, native flag set and native index -1, spec parsed from [spec].
 FunctionRecord* make_spec_native_record(const Value& spec);
 
+// Refinement names a path hands to the call it makes (at most 32).
+constexpr int PATH_REFINEMENT_MAX = 32;
+struct PathRefinements {
+    Symbol* names[PATH_REFINEMENT_MAX];
+    int count = 0;
+};
+
 // Gathers the arguments of [function] from [block] at [index] (just after the
-// function) and applies it; [index] moves past what was consumed.
-Value call_function(const Value& function, const Value& block, int32_t& index);
+// function) and applies it; [index] moves past what was consumed. A call made through
+// a path passes the path's [refinements]: each is given, its arguments following the
+// function's own. A native that gathers its own arguments ignores them.
+Value call_function(const Value& function, const Value& block, int32_t& index,
+                    const PathRefinements* refinements = nullptr);
 
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);
