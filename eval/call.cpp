@@ -18,14 +18,10 @@
 
 namespace kelpo {
 
-CallSite* innermost_call = nullptr;
-bool making_library_functions = false;
-ActiveCall* innermost_function = nullptr;
-
 Context* function_maker_context()
 {
     Context* context = current_context;
-    for (const ActiveCall* call = innermost_function; call; call = call->outer) {
+    for (const ActiveCall* call = interp.innermost_function; call; call = call->outer) {
         if (call->frame != context || !call->record->is_library)
             break;
         context = call->caller_context;
@@ -34,10 +30,6 @@ Context* function_maker_context()
 }
 
 namespace {
-
-FunctionRecord* running_native = nullptr;
-NativeFinder native_finder = nullptr;
-NativeBinder native_binder = nullptr;
 
 // Argument slots and saved frames up to this many cells live on the stack, sized
 // exactly (a fixed array per frame would cost deep recursion its stack); larger ones
@@ -169,11 +161,11 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
-        ActiveCall call { record, frame, current_context, innermost_function };
-        innermost_function = &call;
+        ActiveCall call { record, frame, current_context, interp.innermost_function };
+        interp.innermost_function = &call;
         struct Pop {
             ActiveCall* outer;
-            ~Pop() { innermost_function = outer; }
+            ~Pop() { interp.innermost_function = outer; }
         } pop { call.outer };
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
@@ -196,8 +188,8 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
-        result = unwind_state.value;
+    if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
+        result = interp.unwind_state.value;
         unwind_clear();
     }
     return result;
@@ -207,11 +199,11 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
 class NativeScope {
 public:
     explicit NativeScope(FunctionRecord* record)
-        : saved_(running_native)
+        : saved_(interp.running_native)
     {
-        running_native = record;
+        interp.running_native = record;
     }
-    ~NativeScope() { running_native = saved_; }
+    ~NativeScope() { interp.running_native = saved_; }
 
 private:
     FunctionRecord* saved_;
@@ -221,22 +213,22 @@ private:
 
 FunctionRecord* current_native()
 {
-    return running_native;
+    return interp.running_native;
 }
 
 void set_native_resolver(NativeFinder find, NativeBinder bind)
 {
-    native_finder = find;
-    native_binder = bind;
+    interp.native_finder = find;
+    interp.native_binder = bind;
 }
 
 void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
-    record->native_index = native_finder ? native_finder(name->view()) : -1;
+    record->native_index = interp.native_finder ? interp.native_finder(name->view()) : -1;
     NativeBinding binding {};
-    if (record->native_index >= 0 && native_binder)
-        binding = native_binder(record->native_index);
+    if (record->native_index >= 0 && interp.native_binder)
+        binding = interp.native_binder(record->native_index);
     record->handler = binding.handler;
     record->gatherer = binding.gatherer;
 }
@@ -263,11 +255,11 @@ namespace {
 class CallScope {
 public:
     CallScope(const Value& block, int32_t index, const FunctionRecord* record)
-        : site_ { &block, index, record, innermost_call }
+        : site_ { &block, index, record, interp.innermost_call }
     {
-        innermost_call = &site_;
+        interp.innermost_call = &site_;
     }
-    ~CallScope() { innermost_call = site_.caller; }
+    ~CallScope() { interp.innermost_call = site_.caller; }
 
 private:
     CallSite site_;

@@ -1,6 +1,7 @@
 // eval/call.h: calling functions, natives and routines.
 // Owns: spec parsing, function records made from spec and body, argument gathering
-// with refinements, frames, argument type checks, the current-native register.
+// with refinements, frames, argument type checks. The call chains and the current-native
+// register they keep are fields of the interpreter record (core/state.h).
 // Uses: core/, eval/function.h, eval/eval.h.
 #pragma once
 
@@ -38,27 +39,24 @@ Value call_function(const Value& function, const Value& block, int32_t& index,
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);
 
-// The calls being made, innermost first: where each was written and what it calls.
+// The calls being made, innermost first from interp.innermost_call: where each was
+// written and what it calls.
 struct CallSite {
     const Value* block;
     int32_t index; // position of the function word or path in block
     const FunctionRecord* record;
     CallSite* caller;
 };
-extern CallSite* innermost_call;
 
-// True while the boot scripts run: functions made then belong to the library.
-extern bool making_library_functions;
-
-// The function bodies running now, innermost first, with the context current where
-// each was called.
+// The function bodies running now, innermost first from interp.innermost_function,
+// with the context current where each was called. Functions made while
+// interp.making_library_functions is set (the boot scripts run) belong to the library.
 struct ActiveCall {
     const FunctionRecord* record;
     const Context* frame;
     Context* caller_context;
     ActiveCall* outer;
 };
-extern ActiveCall* innermost_function;
 
 // The context a function made now hangs off when its body and spec hold no bound word:
 // the current context, seen from outside any library function-maker that is running
@@ -69,13 +67,12 @@ Context* function_maker_context();
 FunctionRecord* current_native();
 
 // How the evaluator reaches the native table (set by the registry at start-up): the
-// row of a name (-1 when absent), and the handler and gatherer of a row.
+// row of a name (-1 when absent), and the handler and gatherer of a row. The two
+// function types, NativeFinder and NativeBinder, are in core/state.h.
 struct NativeBinding {
     NativeHandler handler;
     ArgGatherer gatherer;
 };
-using NativeFinder = int (*)(std::string_view name);
-using NativeBinder = NativeBinding (*)(int index);
 void set_native_resolver(NativeFinder find, NativeBinder bind);
 
 // Gives a `native [...]` record the table row of [name] the first time a set-word

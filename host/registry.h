@@ -2,7 +2,7 @@
 // Owns: name lookup in the native table, native records made from table rows, the
 // registration of natives, operators and datatype words, boot steps 1 to 8 (the global
 // context with natives, operators, datatype words, constants, character sets and a first
-// `system` object), and the boot-done flag.
+// `system` object).
 // Uses: host/native_table.h, eval/call.h, text/scanner.h, core/.
 #pragma once
 
@@ -50,14 +50,10 @@ void register_datatype(std::string_view name, TypeId id);
 // script bound there; a name the table lacks is left alone.
 void restore_native(std::string_view name);
 
-// Boot steps 1 to 8: creates the global context and makes it current, then fills it
+// Boot steps 1 to 8: clears interp.boot_done, creates the global context and makes it
+// current, then fills it
 // with the natives, the operators, the datatype words, `datatypes`, the constants, the
 // character sets and a first `system` object.
 void boot_core();
-
-// False while the boot sequence runs; once true, the series navigation natives check
-// their argument types.
-extern bool boot_done;
-void set_boot_done(bool done);
 
 } // namespace kelpo

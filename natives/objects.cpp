@@ -183,7 +183,7 @@ void run_spec(Context* object, const Value& spec)
 {
     CurrentContext scope(object);
     int32_t i = 0;
-    while (i < spec.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (i < spec.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         const Value& cell = spec.series->cells[i];
         if (cell.type == TypeId::SetWord) {
             Symbol* name = cell.word.symbol;
@@ -309,7 +309,7 @@ void native_with(Value& result, Args args)
     CurrentContext scope(object);
     const Series* series = spec.series;
     int32_t i = 0;
-    while (i < series->length && unwind_state.signal == UnwindSignal::None) {
+    while (i < series->length && interp.unwind_state.signal == UnwindSignal::None) {
         // A copy: the values evaluated below may append to the spec and move its cells.
         const Value cell = series->cells[i++];
         if (cell.type == TypeId::SetWord) {

@@ -269,9 +269,9 @@ void native_remove_each(Value& result, Args args)
         Value verdict = scope.run_body();
         int32_t group_end
             = int32_t(std::min<int64_t>(int64_t(gap.next()) + stride, series->length));
-        if (unwind_state.signal != UnwindSignal::None) {
+        if (interp.unwind_state.signal != UnwindSignal::None) {
             // The interrupted group stays; break is consumed here, return travels on.
-            if (unwind_state.signal == UnwindSignal::Break)
+            if (interp.unwind_state.signal == UnwindSignal::Break)
                 unwind_clear();
             return;
         }

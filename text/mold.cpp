@@ -2,13 +2,13 @@
 // values (blocks, parens, paths, objects, ports, functions, errors).
 //
 // One writer serves both modes. It only ever appends to its output series. Two pieces of
-// process-wide state shape the text: the indentation depth, raised for each nested
-// block and object, and the object guard, the objects being written now, which turns an
-// object that contains itself into "make object! [...]". Blocks get the same protection
-// through the stack of series open now, and every composite value counts towards a
-// nesting limit, beyond which its contents are left out: a cycle through more objects
-// than the guard holds, or data nested deeper than any text would be, still ends, and
-// the writer never raises.
+// the interpreter's state (interp.mold) shape the text: the indentation depth, raised for
+// each nested block and object, and the object guard, the objects being written now,
+// which turns an object that contains itself into "make object! [...]". Blocks get the
+// same protection through the stack of series open now, and every composite value
+// counts towards a nesting limit, beyond which its contents are left out: a cycle
+// through more objects than the guard holds, or data nested deeper than any text would
+// be, still ends, and the writer never raises.
 
 #include "text/mold.h"
 #include "text/port_fields.h"
@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/stack_guard.h"
+#include "core/state.h"
 #include "core/symbol.h"
 #include "core/function.h"
 #include "text/mold_write.h"
@@ -28,20 +29,8 @@ using namespace mold_detail;
 
 namespace {
 
-constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"
-// Composite values open at once: deeper than any text the scanner reads.
-constexpr int MOLD_NESTING_LIMIT = 4096;
-
-struct MoldState {
-    int depth = 0; // indentation level: four spaces each
-    int nesting = 0; // composite values open now, up to MOLD_NESTING_LIMIT
-    int guard_count = 0; // entries in guard
-    int open_count = 0; // entries in open_series
-    Context* guard[MOLD_GUARD_SIZE];
-    Series* open_series[MOLD_NESTING_LIMIT]; // blocks and parens being written
-};
-
-MoldState state;
+// The writer's part of the interpreter record.
+MoldState& state = interp.mold;
 
 // One composite value being written: counts its nesting and puts back the depth it
 // found, however the writer leaves.

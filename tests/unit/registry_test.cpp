@@ -207,11 +207,11 @@ TEST_F(RegistryBoot, GlobalContextIsFreshAndCurrent)
 {
     EXPECT_EQ(current_context, global_context);
     EXPECT_EQ(global_context->parent, nullptr);
-    EXPECT_FALSE(boot_done);
-    set_boot_done(true);
-    EXPECT_TRUE(boot_done);
+    EXPECT_FALSE(interp.boot_done);
+    interp.boot_done = true;
+    EXPECT_TRUE(interp.boot_done);
     boot_core();
-    EXPECT_FALSE(boot_done);
+    EXPECT_FALSE(interp.boot_done);
 }
 
 TEST_F(RegistryBoot, EveryRowIsBoundToItsNative)

@@ -31,11 +31,11 @@ Value call(void (*handler)(Value&, Args), std::initializer_list<Value> arguments
 
 struct BootFlag {
     explicit BootFlag(bool done)
-        : saved(boot_done)
+        : saved(interp.boot_done)
     {
-        set_boot_done(done);
+        interp.boot_done = done;
     }
-    ~BootFlag() { set_boot_done(saved); }
+    ~BootFlag() { interp.boot_done = saved; }
     bool saved;
 };
 
@@ -58,10 +58,10 @@ TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
     BootFlag flag(true);
     ErrorCatchPoint catch_point;
     EXPECT_THROW(call(native_back, { make_integer(5) }), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "expect-arg");
-    EXPECT_EQ(error_registers.arg1, "back");
-    EXPECT_EQ(error_registers.arg2, "series");
-    EXPECT_EQ(error_registers.type_list, "series! port!");
+    EXPECT_EQ(interp.error_registers.id, "expect-arg");
+    EXPECT_EQ(interp.error_registers.arg1, "back");
+    EXPECT_EQ(interp.error_registers.arg2, "series");
+    EXPECT_EQ(interp.error_registers.type_list, "series! port!");
 }
 
 TEST(SeriesNatives, ImagesCountPixels)
@@ -181,7 +181,7 @@ TEST(SeriesSplice, HugeRequestsRaiseInsteadOfWrapping)
     ErrorCatchPoint catch_point;
     Series* s = series_from_text("ab");
     EXPECT_THROW(series_splice(s, 0, 0, int64_t(1) << 40), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "no-memory");
+    EXPECT_EQ(interp.error_registers.id, "no-memory");
     EXPECT_EQ(s->length, 2);
     Value text = make_string("ab");
     EXPECT_THROW(call(native_insert,
