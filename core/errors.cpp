@@ -24,15 +24,9 @@ int throw_catch_depth()
 }
 
 ErrorCatchPoint::ErrorCatchPoint()
-    : saved_depth_(interp.catch_depth)
+    : depth_(interp.catch_depth, interp.catch_depth + 1)
     , saved_context_(current_context)
 {
-    ++interp.catch_depth;
-}
-
-ErrorCatchPoint::~ErrorCatchPoint()
-{
-    interp.catch_depth = saved_depth_;
 }
 
 void ErrorCatchPoint::restore_context() const
@@ -41,15 +35,9 @@ void ErrorCatchPoint::restore_context() const
 }
 
 ThrowCatchPoint::ThrowCatchPoint()
-    : saved_depth_(interp.throw_depth)
+    : depth_(interp.throw_depth, interp.throw_depth + 1)
     , saved_context_(current_context)
 {
-    ++interp.throw_depth;
-}
-
-ThrowCatchPoint::~ThrowCatchPoint()
-{
-    interp.throw_depth = saved_depth_;
 }
 
 void ThrowCatchPoint::restore_context() const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/error_ids.h"
+#include "core/scoped_change.h"
 #include "core/state.h"
 #include "core/value.h"
 
@@ -88,7 +89,6 @@ struct ThrowSignal {
 class ErrorCatchPoint {
 public:
     ErrorCatchPoint();
-    ~ErrorCatchPoint();
     ErrorCatchPoint(const ErrorCatchPoint&) = delete;
     ErrorCatchPoint& operator=(const ErrorCatchPoint&) = delete;
 
@@ -96,7 +96,7 @@ public:
     void restore_context() const;
 
 private:
-    int saved_depth_;
+    ScopedChange<int> depth_;
     Context* saved_context_;
 };
 
@@ -104,14 +104,13 @@ private:
 class ThrowCatchPoint {
 public:
     ThrowCatchPoint();
-    ~ThrowCatchPoint();
     ThrowCatchPoint(const ThrowCatchPoint&) = delete;
     ThrowCatchPoint& operator=(const ThrowCatchPoint&) = delete;
 
     void restore_context() const;
 
 private:
-    int saved_depth_;
+    ScopedChange<int> depth_;
     Context* saved_context_;
 };
 

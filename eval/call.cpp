@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
@@ -162,11 +163,7 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
         ActiveCall call { record, frame, current_context, interp.innermost_function };
-        interp.innermost_function = &call;
-        struct Pop {
-            ActiveCall* outer;
-            ~Pop() { interp.innermost_function = outer; }
-        } pop { call.outer };
+        ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)
@@ -194,20 +191,6 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     }
     return result;
 }
-
-// Keeps the current-native register right across a handler, errors included.
-class NativeScope {
-public:
-    explicit NativeScope(FunctionRecord* record)
-        : saved_(interp.running_native)
-    {
-        interp.running_native = record;
-    }
-    ~NativeScope() { interp.running_native = saved_; }
-
-private:
-    FunctionRecord* saved_;
-};
 
 } // namespace
 
@@ -240,7 +223,7 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");
-        NativeScope scope(record);
+        ScopedChange running(interp.running_native, record);
         Value result {};
         record->handler(result, Args(slots, count));
         return result;
@@ -250,20 +233,6 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
 }
 
 namespace {
-
-// Records a call on the call-site chain for as long as it runs.
-class CallScope {
-public:
-    CallScope(const Value& block, int32_t index, const FunctionRecord* record)
-        : site_ { &block, index, record, interp.innermost_call }
-    {
-        interp.innermost_call = &site_;
-    }
-    ~CallScope() { interp.innermost_call = site_.caller; }
-
-private:
-    CallSite site_;
-};
 
 // A call made through a path: the arguments, then the path's refinements with theirs.
 // Kept out of line so plain calls do not carry the refinement list on the stack.
@@ -292,7 +261,9 @@ Value call_function(const Value& function, const Value& block, int32_t& index,
                     const PathRefinements* refinements)
 {
     FunctionRecord* record = function.function;
-    CallScope scope(block, index - 1, record);
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange call(interp.innermost_call, &site);
     if (record->gatherer)
         return record->gatherer(record, block, index);
 

@@ -5,6 +5,7 @@
 // its body ends, however it ends (an error or throw included), so collects nest and a
 // keep always feeds the innermost one.
 
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "core/state.h"
 #include "eval/eval.h"
@@ -16,21 +17,6 @@
 namespace kelpo {
 
 namespace {
-
-class CollectScope {
-public:
-    explicit CollectScope(const Value& target)
-        : saved_(interp.collect_target)
-    {
-        interp.collect_target = target;
-    }
-    ~CollectScope() { interp.collect_target = saved_; }
-    CollectScope(const CollectScope&) = delete;
-    CollectScope& operator=(const CollectScope&) = delete;
-
-private:
-    Value saved_;
-};
 
 bool can_collect_into(const Value& output)
 {
@@ -45,7 +31,7 @@ void native_collect(Value& result, Args args)
     bool into = args.count() > 2 && args.given(1) && can_collect_into(args[2]);
     result = into ? args[2] : make_block();
     result.flags = 0;
-    CollectScope scope(result);
+    ScopedChange target(interp.collect_target, result);
     eval_branch(body);
 }
 

@@ -10,6 +10,7 @@
 // ends), so removing many values costs one pass instead of one move per removal.
 
 #include "core/context.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "eval/eval.h"
 #include "natives/control.h"
@@ -89,10 +90,8 @@ public:
     // Assigns through the context current where the loop was called, not the loop's.
     void set(const Value& value) const
     {
-        Context* saved = current_context;
-        current_context = context_;
+        ScopedChange caller(current_context, context_);
         assign_word(word_, value);
-        current_context = saved;
     }
 
 private:

@@ -4,8 +4,9 @@
 
 #include "core/errors.h"
 #include "core/image.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
-#include "host/registry.h"
+#include "core/state.h"
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "text/mold.h"
@@ -29,19 +30,9 @@ Value call(void (*handler)(Value&, Args), std::initializer_list<Value> arguments
     return result;
 }
 
-struct BootFlag {
-    explicit BootFlag(bool done)
-        : saved(interp.boot_done)
-    {
-        interp.boot_done = done;
-    }
-    ~BootFlag() { interp.boot_done = saved; }
-    bool saved;
-};
-
 TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
 {
-    BootFlag flag(false);
+    ScopedChange boot(interp.boot_done, false);
     Value five = make_integer(5);
     for (auto handler : { native_head, native_tail, native_next, native_back }) {
         Value result = call(handler, { five });
@@ -55,7 +46,7 @@ TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
 
 TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
 {
-    BootFlag flag(true);
+    ScopedChange boot(interp.boot_done, true);
     ErrorCatchPoint catch_point;
     EXPECT_THROW(call(native_back, { make_integer(5) }), ErrorSignal);
     EXPECT_EQ(interp.error_registers.id, "expect-arg");
@@ -66,7 +57,7 @@ TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
 
 TEST(SeriesNatives, ImagesCountPixels)
 {
-    BootFlag flag(true);
+    ScopedChange boot(interp.boot_done, true);
     Value image = make_image(2, 2);
     EXPECT_EQ(call(native_length_q, { image }).integer, 4);
     Value tail = call(native_tail, { image });
