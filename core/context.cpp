@@ -18,9 +18,6 @@
 
 namespace kelpo {
 
-Context* global_context = nullptr;
-Context* current_context = nullptr;
-
 // Every change that can move a chain search's answer bumps the epoch; cache entries
 // from an older epoch are ignored.
 static uint64_t structure_epoch = 1;

@@ -1,9 +1,11 @@
 // core/context.h: contexts (objects, function frames, system, the global context),
 // word lookup, the two assignment rules, and block binding.
-// Owns: Context records and their hash index; the global and current context pointers.
-// Uses: core/symbol.h, core/series.h, core/value.h, core/errors.h.
+// Owns: Context records and their hash index. The global and current context pointers
+// are fields of the interpreter record (core/state.h).
+// Uses: core/symbol.h, core/series.h, core/value.h, core/errors.h, core/state.h.
 #pragma once
 
+#include "core/state.h"
 #include "core/symbol.h"
 #include "core/value.h"
 
@@ -28,10 +30,12 @@ struct Context {
     uint8_t spare[7];
 };
 
+// Names for the record's two context fields, kept because nearly every file uses them;
+// a use compiles to the same direct access as the field.
 // The context created first at start-up; no parent.
-extern Context* global_context;
+inline Context*& global_context = interp.global_context;
 // Where unbound words resolve; the global context at top level, a frame inside a call.
-extern Context* current_context;
+inline Context*& current_context = interp.current_context;
 
 // A new empty context with room for 16 slots under [parent] (may be null).
 Context* context_new(Context* parent);

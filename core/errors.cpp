@@ -13,36 +13,20 @@
 
 namespace kelpo {
 
-ErrorRegisters error_registers;
-Value thrown_value;
-UnwindState unwind_state;
-void (*error_trace_hook)() = nullptr;
-void (*error_capture_hook)() = nullptr;
-void (*error_where_hook)() = nullptr;
-
-static int catch_depth = 0;
-static int throw_depth = 0;
-
 int error_catch_depth()
 {
-    return catch_depth;
+    return interp.catch_depth;
 }
 
 int throw_catch_depth()
 {
-    return throw_depth;
+    return interp.throw_depth;
 }
 
 ErrorCatchPoint::ErrorCatchPoint()
-    : saved_depth_(catch_depth)
+    : depth_(interp.catch_depth, interp.catch_depth + 1)
     , saved_context_(current_context)
 {
-    ++catch_depth;
-}
-
-ErrorCatchPoint::~ErrorCatchPoint()
-{
-    catch_depth = saved_depth_;
 }
 
 void ErrorCatchPoint::restore_context() const
@@ -51,15 +35,9 @@ void ErrorCatchPoint::restore_context() const
 }
 
 ThrowCatchPoint::ThrowCatchPoint()
-    : saved_depth_(throw_depth)
+    : depth_(interp.throw_depth, interp.throw_depth + 1)
     , saved_context_(current_context)
 {
-    ++throw_depth;
-}
-
-ThrowCatchPoint::~ThrowCatchPoint()
-{
-    throw_depth = saved_depth_;
 }
 
 void ThrowCatchPoint::restore_context() const
@@ -69,7 +47,7 @@ void ThrowCatchPoint::restore_context() const
 
 std::string error_message_line()
 {
-    const ErrorRegisters& r = error_registers;
+    const ErrorRegisters& r = interp.error_registers;
     if (r.id == error_id_row(ErrorId::ExpectArg).raised)
         return "** Script error: " + r.arg1;
     return "** Script error: " + r.id + " " + r.arg1 + " " + r.arg2;
@@ -79,23 +57,23 @@ std::string error_message_line()
 [[noreturn]] static void raise_id_text(std::string_view id, std::string_view arg1,
                                        std::string_view arg2)
 {
-    ErrorRegisters& r = error_registers;
+    ErrorRegisters& r = interp.error_registers;
     r.record = nullptr;
     r.id.assign(id);
     r.has_arg1 = arg1.data() != nullptr;
     r.has_arg2 = arg2.data() != nullptr;
     r.arg1.assign(arg1);
     r.arg2.assign(arg2);
-    if (error_capture_hook)
-        error_capture_hook();
-    if (error_trace_hook && std::getenv("K2_TRACE"))
-        error_trace_hook();
-    if (catch_depth == 0) {
+    if (interp.error_capture_hook)
+        interp.error_capture_hook();
+    if (interp.error_trace_hook && std::getenv("K2_TRACE"))
+        interp.error_trace_hook();
+    if (interp.catch_depth == 0) {
         std::fflush(stdout);
         std::fprintf(stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.arg1.c_str(),
                      r.arg2.c_str());
-        if (error_where_hook)
-            error_where_hook();
+        if (interp.error_where_hook)
+            interp.error_where_hook();
         std::fflush(stderr);
         std::exit(1);
     }
@@ -113,19 +91,19 @@ void error_raise_record(ErrorRecord* record)
     const char* id = record->id ? record->id : "error";
     std::string first(text(record->args[0]));
     std::string second(text(record->args[1]));
-    error_registers.type_list.clear();
-    if (catch_depth > 0) {
-        ErrorRegisters& r = error_registers;
+    interp.error_registers.type_list.clear();
+    if (interp.catch_depth > 0) {
+        ErrorRegisters& r = interp.error_registers;
         r.id.assign(id);
         r.has_arg1 = record->args[0] != nullptr;
         r.has_arg2 = record->args[1] != nullptr;
         r.arg1 = first;
         r.arg2 = second;
         r.record = record;
-        if (error_capture_hook)
-            error_capture_hook();
-        if (error_trace_hook && std::getenv("K2_TRACE"))
-            error_trace_hook();
+        if (interp.error_capture_hook)
+            interp.error_capture_hook();
+        if (interp.error_trace_hook && std::getenv("K2_TRACE"))
+            interp.error_trace_hook();
         throw ErrorSignal {};
     }
     raise_id_text(id, record->args[0] ? std::string_view(first) : std::string_view(),
@@ -138,15 +116,15 @@ void error_raise_arg(std::string_view function_name, std::string_view arg_name,
     if (std::getenv("K2_ARG_DEBUG"))
         std::fprintf(stderr, "[expect-arg] %.*s %.*s\n", int(function_name.size()),
                      function_name.data(), int(arg_name.size()), arg_name.data());
-    error_registers.type_list.assign(type_list);
+    interp.error_registers.type_list.assign(type_list);
     error_raise(ErrorId::ExpectArg, function_name, arg_name);
 }
 
 void throw_value(const Value& value)
 {
-    if (throw_depth == 0)
+    if (interp.throw_depth == 0)
         error_raise(ErrorId::NoCatch);
-    thrown_value = value;
+    interp.thrown_value = value;
     throw ThrowSignal {};
 }
 
@@ -169,12 +147,12 @@ void set_arg(ErrorRecord* record, int i, const std::string& text, ErrorArgKind k
 
 ErrorRecord* error_record_from_registers(Series* near)
 {
-    const ErrorRegisters& r = error_registers;
+    const ErrorRegisters& r = interp.error_registers;
     if (r.record) {
         ErrorRecord* raised = r.record;
         if (!raised->near)
             raised->near = near;
-        error_registers.type_list.clear();
+        interp.error_registers.type_list.clear();
         return raised;
     }
     auto* record = memory_new_record<ErrorRecord>();
@@ -222,7 +200,7 @@ ErrorRecord* error_record_from_registers(Series* near)
         set_arg(record, 2, r.arg2, ErrorArgKind::String);
         break;
     }
-    error_registers.type_list.clear();
+    interp.error_registers.type_list.clear();
     return record;
 }
 

@@ -1,10 +1,14 @@
 // core/errors.h: raising errors and the catch points that receive them.
-// Owns: the error registers, the error catch chain, the one non-local exit mechanism.
-// Uses: nothing above core. Nothing outside core/errors.* knows that a raise is a C++
-// throw: everything else goes through error_raise and ErrorCatchPoint.
+// Owns: the error catch chain, the one non-local exit mechanism. The error registers,
+// catch depths, thrown value, unwind signal and error hooks they work on are fields of
+// the interpreter record (core/state.h).
+// Uses: core/state.h, nothing above core. Nothing outside core/errors.* knows that a
+// raise is a C++ throw: everything else goes through error_raise and ErrorCatchPoint.
 #pragma once
 
 #include "core/error_ids.h"
+#include "core/scoped_change.h"
+#include "core/state.h"
 #include "core/value.h"
 
 #include <cstdint>
@@ -12,21 +16,6 @@
 #include <string_view>
 
 namespace kelpo {
-
-struct ErrorRecord;
-
-// The description of the error being raised. An absent argument is has_arg* false.
-struct ErrorRegisters {
-    std::string id;
-    std::string arg1;
-    std::string arg2;
-    bool has_arg1 = false;
-    bool has_arg2 = false;
-    std::string type_list; // accepted types of a rejected argument (error_raise_arg only)
-    ErrorRecord* record = nullptr; // the error! value being raised again, if any
-};
-
-extern ErrorRegisters error_registers;
 
 void unlisted_error_id(); // not constexpr: reaching it at compile time stops the build
 
@@ -89,12 +78,10 @@ struct ErrorRecord {
 struct ErrorSignal {
 };
 
-// What travels from `throw` to the innermost `catch`; the value is in thrown_value.
+// What travels from `throw` to the innermost `catch`; the value is in
+// interp.thrown_value.
 struct ThrowSignal {
 };
-
-// The value in flight between `throw` and `catch`.
-extern Value thrown_value;
 
 // Marks an active error catch point for as long as it lives, and on the way out,
 // however control leaves, puts back the current context it found. Code that receives
@@ -102,7 +89,6 @@ extern Value thrown_value;
 class ErrorCatchPoint {
 public:
     ErrorCatchPoint();
-    ~ErrorCatchPoint();
     ErrorCatchPoint(const ErrorCatchPoint&) = delete;
     ErrorCatchPoint& operator=(const ErrorCatchPoint&) = delete;
 
@@ -110,7 +96,7 @@ public:
     void restore_context() const;
 
 private:
-    int saved_depth_;
+    ScopedChange<int> depth_;
     Context* saved_context_;
 };
 
@@ -118,14 +104,13 @@ private:
 class ThrowCatchPoint {
 public:
     ThrowCatchPoint();
-    ~ThrowCatchPoint();
     ThrowCatchPoint(const ThrowCatchPoint&) = delete;
     ThrowCatchPoint& operator=(const ThrowCatchPoint&) = delete;
 
     void restore_context() const;
 
 private:
-    int saved_depth_;
+    ScopedChange<int> depth_;
     Context* saved_context_;
 };
 
@@ -136,37 +121,14 @@ int throw_catch_depth();
 // Leaves for the innermost `catch` with [value]; "no-catch" when none is active.
 [[noreturn]] void throw_value(const Value& value);
 
-// break, return and exit do not jump: they set this signal, which every block
-// evaluation tests after each expression until a loop or a call consumes it.
-enum class UnwindSignal : uint8_t { None, Break, Return };
-
-struct UnwindState {
-    UnwindSignal signal = UnwindSignal::None;
-    Value value {}; // the value of `return`; none after `exit`
-};
-
-extern UnwindState unwind_state;
-
 inline void unwind_clear()
 {
-    unwind_state.signal = UnwindSignal::None;
-    unwind_state.value = Value {};
+    interp.unwind_state.signal = UnwindSignal::None;
+    interp.unwind_state.value = Value {};
 }
 
 // A new error! record made from the registers as `try` reports them, with [near]
 // as its near block (may be null). Clears the stored type list.
 ErrorRecord* error_record_from_registers(Series* near);
-
-// Hook run by error_raise as it stores an error, so the evaluator can note where it
-// happened (cheaply: the report is made only if the error is reported).
-extern void (*error_capture_hook)();
-
-// Hook run by error_raise before it leaves, when K2_TRACE is set (the evaluator
-// prints the source around the failing position).
-extern void (*error_trace_hook)();
-
-// Hook run after an error line is printed, by the console and when an error ends the
-// process (the evaluator adds where it happened).
-extern void (*error_where_hook)();
 
 } // namespace kelpo

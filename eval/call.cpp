@@ -10,24 +10,19 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
-#include "eval/paths.h"
 
 #include <cstring>
 
 namespace kelpo {
 
-PathRefinements path_refinements;
-CallSite* innermost_call = nullptr;
-bool making_library_functions = false;
-ActiveCall* innermost_function = nullptr;
-
 Context* function_maker_context()
 {
     Context* context = current_context;
-    for (const ActiveCall* call = innermost_function; call; call = call->outer) {
+    for (const ActiveCall* call = interp.innermost_function; call; call = call->outer) {
         if (call->frame != context || !call->record->is_library)
             break;
         context = call->caller_context;
@@ -36,10 +31,6 @@ Context* function_maker_context()
 }
 
 namespace {
-
-FunctionRecord* running_native = nullptr;
-NativeFinder native_finder = nullptr;
-NativeBinder native_binder = nullptr;
 
 // Argument slots and saved frames up to this many cells live on the stack, sized
 // exactly (a fixed array per frame would cost deep recursion its stack); larger ones
@@ -171,12 +162,8 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
-        ActiveCall call { record, frame, current_context, innermost_function };
-        innermost_function = &call;
-        struct Pop {
-            ActiveCall* outer;
-            ~Pop() { innermost_function = outer; }
-        } pop { call.outer };
+        ActiveCall call { record, frame, current_context, interp.innermost_function };
+        ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)
@@ -198,47 +185,33 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
-        result = unwind_state.value;
+    if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
+        result = interp.unwind_state.value;
         unwind_clear();
     }
     return result;
 }
 
-// Keeps the current-native register right across a handler, errors included.
-class NativeScope {
-public:
-    explicit NativeScope(FunctionRecord* record)
-        : saved_(running_native)
-    {
-        running_native = record;
-    }
-    ~NativeScope() { running_native = saved_; }
-
-private:
-    FunctionRecord* saved_;
-};
-
 } // namespace
 
 FunctionRecord* current_native()
 {
-    return running_native;
+    return interp.running_native;
 }
 
 void set_native_resolver(NativeFinder find, NativeBinder bind)
 {
-    native_finder = find;
-    native_binder = bind;
+    interp.native_finder = find;
+    interp.native_binder = bind;
 }
 
 void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
-    record->native_index = native_finder ? native_finder(name->view()) : -1;
+    record->native_index = interp.native_finder ? interp.native_finder(name->view()) : -1;
     NativeBinding binding {};
-    if (record->native_index >= 0 && native_binder)
-        binding = native_binder(record->native_index);
+    if (record->native_index >= 0 && interp.native_binder)
+        binding = interp.native_binder(record->native_index);
     record->handler = binding.handler;
     record->gatherer = binding.gatherer;
 }
@@ -250,7 +223,7 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");
-        NativeScope scope(record);
+        ScopedChange running(interp.running_native, record);
         Value result {};
         record->handler(result, Args(slots, count));
         return result;
@@ -261,27 +234,12 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
 
 namespace {
 
-// Records a call on the call-site chain for as long as it runs.
-class CallScope {
-public:
-    CallScope(const Value& block, int32_t index, const FunctionRecord* record)
-        : site_ { &block, index, record, innermost_call }
-    {
-        innermost_call = &site_;
-    }
-    ~CallScope() { innermost_call = site_.caller; }
-
-private:
-    CallSite site_;
-};
-
 // A call made through a path: the arguments, then the path's refinements with theirs.
 // Kept out of line so plain calls do not carry the refinement list on the stack.
 [[gnu::noinline]] void gather_path_call(const FunctionRecord* record, Value* slots,
+                                        const PathRefinements& refinements,
                                         const Value& block, int32_t& index)
 {
-    PathRefinements refinements = path_refinements;
-    path_refinements.count = 0;
     for (int i = 0; i < record->arg_count; ++i)
         slots[i] = take_argument(record->args[i].kind, block, index);
     for (int p = 0; p < refinements.count; ++p) {
@@ -299,21 +257,22 @@ private:
 
 } // namespace
 
-Value call_function(const Value& function, const Value& block, int32_t& index)
+Value call_function(const Value& function, const Value& block, int32_t& index,
+                    const PathRefinements* refinements)
 {
     FunctionRecord* record = function.function;
-    CallScope scope(block, index - 1, record);
-    if (record->gatherer) {
-        path_refinements.count = 0;
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange call(interp.innermost_call, &site);
+    if (record->gatherer)
         return record->gatherer(record, block, index);
-    }
 
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
     // Refinement flags start as none (zeroed cells) and become true when given.
-    if (path_refinements.count > 0) {
-        gather_path_call(record, slots, block, index);
+    if (refinements && refinements->count > 0) {
+        gather_path_call(record, slots, *refinements, block, index);
     } else {
         for (int i = 0; i < record->arg_count; ++i)
             slots[i] = take_argument(record->args[i].kind, block, index);

@@ -1,7 +1,8 @@
 // eval/call.h: calling functions, natives and routines: argument gathering with
 // refinements, frames and the current-native register (eval/call.cpp); spec parsing,
 // function records made from spec and body, argument type checks
-// (eval/function_spec.cpp).
+// (eval/function_spec.cpp). The call chains and the current-native register are fields
+// of the interpreter record (core/state.h).
 // Uses: core/ (the function record of core/function.h), text/mold.h, eval/eval.h.
 #pragma once
 
@@ -22,34 +23,41 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body);
 // A new native! record, native flag set and native index -1, spec parsed from [spec].
 FunctionRecord* make_spec_native_record(const Value& spec);
 
+// Refinement names a path hands to the call it makes (at most 32).
+constexpr int PATH_REFINEMENT_MAX = 32;
+struct PathRefinements {
+    Symbol* names[PATH_REFINEMENT_MAX];
+    int count = 0;
+};
+
 // Gathers the arguments of [function] from [block] at [index] (just after the
-// function) and applies it; [index] moves past what was consumed.
-Value call_function(const Value& function, const Value& block, int32_t& index);
+// function) and applies it; [index] moves past what was consumed. A call made through
+// a path passes the path's [refinements]: each is given, its arguments following the
+// function's own. A native that gathers its own arguments ignores them.
+Value call_function(const Value& function, const Value& block, int32_t& index,
+                    const PathRefinements* refinements = nullptr);
 
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);
 
-// The calls being made, innermost first: where each was written and what it calls.
+// The calls being made, innermost first from interp.innermost_call: where each was
+// written and what it calls.
 struct CallSite {
     const Value* block;
     int32_t index; // position of the function word or path in block
     const FunctionRecord* record;
     CallSite* caller;
 };
-extern CallSite* innermost_call;
 
-// True while the boot scripts run: functions made then belong to the library.
-extern bool making_library_functions;
-
-// The function bodies running now, innermost first, with the context current where
-// each was called.
+// The function bodies running now, innermost first from interp.innermost_function,
+// with the context current where each was called. Functions made while
+// interp.making_library_functions is set (the boot scripts run) belong to the library.
 struct ActiveCall {
     const FunctionRecord* record;
     const Context* frame;
     Context* caller_context;
     ActiveCall* outer;
 };
-extern ActiveCall* innermost_function;
 
 // The context a function made now hangs off when its body and spec hold no bound word:
 // the current context, seen from outside any library function-maker that is running
@@ -61,12 +69,11 @@ FunctionRecord* current_native();
 
 // How the evaluator reaches the native registry (set by the registry at start-up): the
 // registry index of a name (-1 when absent), and the handler and gatherer of an index.
+// The two function types, NativeFinder and NativeBinder, are in core/state.h.
 struct NativeBinding {
     NativeHandler handler;
     ArgGatherer gatherer;
 };
-using NativeFinder = int (*)(std::string_view name);
-using NativeBinder = NativeBinding (*)(int index);
 void set_native_resolver(NativeFinder find, NativeBinder bind);
 
 // Gives a `native [...]` record the registry index of [name] the first time a set-word

@@ -22,8 +22,6 @@
 
 namespace kelpo {
 
-TraceRegisters trace_registers;
-
 namespace {
 
 bool env_present(const char* name)
@@ -68,38 +66,30 @@ void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
 // A debug trace kept by design: with K2_TRACE set, the source around each error raised.
 void print_trace()
 {
-    const TraceRegisters& t = trace_registers;
+    const TraceRegisters& t = interp.trace_registers;
     if (!t.series || t.series->length == 0)
         return;
-    const ErrorRegisters& r = error_registers;
+    const ErrorRegisters& r = interp.error_registers;
     std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
     print_elements(stderr, make_series_value(TypeId::Block, t.series), t.index - 6, t.index + 6);
     std::fprintf(stderr, "\n");
 }
 
-// Where the latest error was raised: the innermost call, or the expression being
-// evaluated when no call was running.
-struct ErrorPlace {
-    Value block;
-    int32_t index = -1;
-    const FunctionRecord* record = nullptr;
-};
-ErrorPlace error_place;
-
 void capture_place()
 {
-    if (const CallSite* site = innermost_call) {
-        error_place = { *site->block, site->index, site->record };
+    if (const CallSite* site = interp.innermost_call) {
+        interp.error_place = { *site->block, site->index, site->record };
         return;
     }
-    Value block = trace_registers.series ? make_series_value(TypeId::Block, trace_registers.series) : Value {};
-    error_place = { block, trace_registers.index, nullptr };
+    const TraceRegisters& t = interp.trace_registers;
+    Value block = t.series ? make_series_value(TypeId::Block, t.series) : Value {};
+    interp.error_place = { block, t.index, nullptr };
 }
 
 // After an error line: the function it happened in and the expression near it.
 void print_where()
 {
-    const ErrorPlace& place = error_place;
+    const ErrorPlace& place = interp.error_place;
     if (place.record && place.record->name)
         std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
     if (!is_block_type(place.block.type) || !place.block.series || place.index < 0)
@@ -167,8 +157,8 @@ Value eval_next(const Value& block, int32_t& index)
     const Series* series = block.series;
     if (index >= series->length || index < 0)
         return make_unset();
-    trace_registers.series = block.series;
-    trace_registers.index = index;
+    interp.trace_registers.series = block.series;
+    interp.trace_registers.index = index;
     int32_t position = index++;
     // Read in place: only the cases that evaluate more code before they are done with
     // the element copy it, since that code may move the series' storage.
@@ -254,7 +244,7 @@ Value eval_block(const Value& block, Context* context)
     Context* saved = current_context;
     current_context = context;
     int32_t index = 0;
-    while (index < block.series->length && unwind_state.signal == UnwindSignal::None)
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None)
         result = eval_expression(block, index);
     current_context = saved;
     return result;
@@ -266,7 +256,7 @@ Value reduce_block(const Value& block)
     if (!block.series)
         return result;
     int32_t index = std::max(block.index, 0);
-    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         bool new_line = block.series->cells[index].has_new_line();
         series_append_cell_flagged(result.series, eval_expression(block, index), new_line);
     }
@@ -275,9 +265,9 @@ Value reduce_block(const Value& block)
 
 void eval_init()
 {
-    error_trace_hook = print_trace;
-    error_where_hook = print_where;
-    error_capture_hook = capture_place;
+    interp.error_trace_hook = print_trace;
+    interp.error_where_hook = print_where;
+    interp.error_capture_hook = capture_place;
 }
 
 } // namespace kelpo

@@ -1,6 +1,7 @@
 // eval/eval.h: the evaluation loop. Blocks are walked directly; there is no compile step.
 // Owns: eval_next / eval_expression / eval_block, set-word assignment with naming of
-// natives and functions, the trace registers and the not-defined diagnostic.
+// natives and functions, the not-defined diagnostic. It keeps the trace registers and
+// the error place in the interpreter record (core/state.h).
 // Uses: core/, text/mold.h, eval/call.h, eval/paths.h.
 #pragma once
 
@@ -8,14 +9,6 @@
 #include "core/value.h"
 
 namespace kelpo {
-
-// The series of the block being evaluated and the position the latest eval_next
-// started at. Only the series is kept: copying whole cells here would cost every step.
-struct TraceRegisters {
-    Series* series = nullptr;
-    int32_t index = 0;
-};
-extern TraceRegisters trace_registers;
 
 // Evaluates the value at [index] of [block] (calls consume their arguments);
 // [index] moves past everything consumed. At the end: unset, index unchanged.

@@ -275,7 +275,7 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body)
     if (!defining)
         defining = function_maker_context();
     record->defining_context = defining;
-    record->is_library = making_library_functions;
+    record->is_library = interp.making_library_functions;
     record->spec = spec_copy;
     record->body = body_copy;
     parse_func_spec(record, spec_copy);

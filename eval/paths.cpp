@@ -69,20 +69,21 @@ Value head_value(const Value& head, bool strict)
     return value;
 }
 
-// Hands the word selectors from [from] on to the next call as refinements.
-void collect_refinements(const Series* path, int32_t from)
+// The word selectors of [path] from [from] on, as the refinements of the call it makes.
+PathRefinements collect_refinements(const Series* path, int32_t from)
 {
-    path_refinements.count = 0;
-    for (int32_t i = from; i < path->length && path_refinements.count < PATH_REFINEMENT_MAX; ++i)
+    PathRefinements refinements;
+    for (int32_t i = from; i < path->length && refinements.count < PATH_REFINEMENT_MAX; ++i)
         if (path->cells[i].type == TypeId::Word)
-            path_refinements.names[path_refinements.count++] = path->cells[i].word.symbol;
+            refinements.names[refinements.count++] = path->cells[i].word.symbol;
+    return refinements;
 }
 
 Value call_with_refinements(const Value& function, const Series* path, int32_t from,
                             const Value& block, int32_t& index)
 {
-    collect_refinements(path, from);
-    return call_function(function, block, index);
+    PathRefinements refinements = collect_refinements(path, from);
+    return call_function(function, block, index, &refinements);
 }
 
 // The first element from [container]'s position equal to [word] (a word of any
@@ -536,8 +537,8 @@ Value call_with_value(const Value& function, const Series* path, int32_t from, c
     Value arguments = make_block();
     series_append_cell(arguments.series, value);
     int32_t index = 0;
-    collect_refinements(path, from);
-    return call_function(function, arguments, index);
+    PathRefinements refinements = collect_refinements(path, from);
+    return call_function(function, arguments, index, &refinements);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // eval/paths.h: reading, reading without calls, and assigning through paths.
-// Owns: path traversal and the path-refinement list handed to the next call.
+// Owns: path traversal; a path's word selectors become the refinements of its call.
 // Uses: core/, eval/eval.h, eval/call.h.
 #pragma once
 
@@ -16,13 +16,5 @@ Value eval_get_path(const Value& path);
 
 // Evaluates the expression after the set-path and stores it where the path leads.
 Value eval_set_path(const Value& path, const Value& block, int32_t& index);
-
-// Refinement names a path hands to the call it makes (at most 32).
-constexpr int PATH_REFINEMENT_MAX = 32;
-struct PathRefinements {
-    Symbol* names[PATH_REFINEMENT_MAX];
-    int count = 0;
-};
-extern PathRefinements path_refinements;
 
 } // namespace kelpo

@@ -21,6 +21,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
+#include "core/state.h"
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "host/boot.h"
@@ -97,19 +98,22 @@ void disarm_context(Context* context, std::unordered_set<Context*>& seen)
     }
 }
 
-// The global slots as boot left them.
+// The interpreter record and the global slots as boot left them. The record is a
+// global, so the collector sees the values it holds.
+InterpreterState booted_state;
 int32_t booted_count = 0;
 std::vector<Value> booted_values;
 
+// Puts back the record (the current context, signals, registers, the random generator:
+// an input sees none of what the inputs before it did) and the global slots.
 void restore_globals()
 {
+    interp = booted_state;
     Context* global = global_context;
     context_truncate(global, booted_count);
     std::memcpy(static_cast<void*>(global->values), booted_values.data(),
         sizeof(Value) * size_t(booted_count));
     context_structure_changed();
-    current_context = global;
-    unwind_clear();
 }
 
 uintptr_t armed_limit = 0;
@@ -146,6 +150,7 @@ void boot()
     std::unordered_set<Context*> seen;
     disarm_context(global_context, seen);
 
+    booted_state = interp;
     booted_count = global_context->count;
     booted_values.assign(global_context->values, global_context->values + booted_count);
     armed_limit = detail::stack_limit;

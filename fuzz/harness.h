@@ -1,7 +1,7 @@
 // fuzz/harness.h: what every fuzz target shares: one interpreter, booted once, that
 // cannot reach outside the process, and a budget for each input.
-// Owns: the sandbox (disarmed natives), the per-input CPU budget, the reset of global
-// state between inputs.
+// Owns: the sandbox (disarmed natives), the per-input CPU budget, the reset of the
+// interpreter record and the global context between inputs.
 // Uses: the whole interpreter library.
 #pragma once
 
@@ -21,7 +21,8 @@ void boot();
 // Runs [body]([data]) as one input. Errors and throws are expected outcomes and are
 // swallowed. Past its CPU budget, the next stack check anywhere raises, which unwinds
 // runaway evaluation or matching; a loop in native code runs on, for libFuzzer's
-// timeout to report. Afterwards the global context holds what boot left in it.
+// timeout to report. Afterwards the interpreter record and the global context are as
+// boot left them.
 void run_input(void (*body)(void*), void* data);
 
 template<typename Body>

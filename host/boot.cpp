@@ -250,7 +250,7 @@ void run_extra_module()
 
 void boot_scripts()
 {
-    making_library_functions = true;
+    interp.making_library_functions = true;
     ports_init();
 
     // The library and the system object; the rest of the boot reads both.
@@ -281,8 +281,8 @@ void boot_scripts()
     set_screen_size();
     restore_natives(RestoreAfter::AllScripts);
 
-    set_boot_done(true);
-    making_library_functions = false;
+    interp.boot_done = true;
+    interp.making_library_functions = false;
     run_extra_module();
 }
 

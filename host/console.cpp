@@ -27,8 +27,8 @@ void report_error()
 {
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", error_message_line().c_str());
-    if (error_where_hook)
-        error_where_hook();
+    if (interp.error_where_hook)
+        interp.error_where_hook();
     std::fflush(stderr);
 }
 
@@ -51,9 +51,9 @@ Value eval_with_catch(const Value& block, bool* failed)
         // A throw with no catch of its own still ends here rather than the process.
         catch_point.restore_context();
         unwind_clear();
-        error_registers.id = "no-catch";
-        error_registers.arg1.clear();
-        error_registers.arg2.clear();
+        interp.error_registers.id = "no-catch";
+        interp.error_registers.arg1.clear();
+        interp.error_registers.arg2.clear();
         report_error();
     }
     if (failed)
@@ -68,7 +68,7 @@ bool run_module(const Value& block, std::string_view name)
     try {
         eval_block(block, current_context);
     } catch (const ErrorSignal&) {
-        const ErrorRegisters& r = error_registers;
+        const ErrorRegisters& r = interp.error_registers;
         std::fflush(stdout);
         std::fprintf(stderr, "** module %.*s stopped: %s %s %s\n", int(name.size()), name.data(),
                      r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());

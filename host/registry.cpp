@@ -15,13 +15,6 @@
 
 namespace kelpo {
 
-bool boot_done = false;
-
-void set_boot_done(bool done)
-{
-    boot_done = done;
-}
-
 int find_native(std::string_view name)
 {
     static const std::unordered_map<std::string_view, int> rows = [] {
@@ -174,7 +167,7 @@ void define(std::string_view name, const Value& value)
 
 void boot_core()
 {
-    boot_done = false;
+    interp.boot_done = false;
 
     global_context = context_new(nullptr);
     current_context = global_context;

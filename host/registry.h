@@ -1,8 +1,8 @@
 // host/registry.h: the native registry and the first steps of start-up.
 // Owns: name lookup over the rows of host/native_table.h, native records made from rows,
-// the registration of natives, operators and datatype words, the core of start-up (the
-// global context with natives, operators, datatype words, constants, character sets and
-// a first `system` object), and the boot-done flag.
+// the registration of natives, operators and datatype words, and the core of start-up
+// (the global context with natives, operators, datatype words, constants, character sets
+// and a first `system` object).
 // Uses: host/native_table.h, eval/call.h, text/scanner.h, core/.
 #pragma once
 
@@ -50,14 +50,10 @@ void register_datatype(std::string_view name, TypeId id);
 // bound there; a name no row has is left alone.
 void restore_native(std::string_view name);
 
-// The core of start-up, before any boot script: creates the global context and makes it
-// current, then fills it with the natives, the operators, the datatype words, `datatypes`, the constants, the
-// character sets and a first `system` object.
+// The core of start-up, before any boot script: clears interp.boot_done, creates the
+// global context and makes it current, then fills it with the natives, the operators,
+// the datatype words, `datatypes`, the constants, the character sets and a first
+// `system` object.
 void boot_core();
-
-// False while the boot sequence runs; once true, the series navigation natives check
-// their argument types.
-extern bool boot_done;
-void set_boot_done(bool done);
 
 } // namespace kelpo

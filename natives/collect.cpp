@@ -1,11 +1,13 @@
 // natives/collect.cpp: collect and keep.
 //
-// The collect target is process-wide: the series `keep` appends to, or none while no
-// collect runs. Each collect saves the target it finds and puts it back when its body
-// ends, however it ends (an error or throw included), so collects nest and a keep
-// always feeds the innermost one.
+// The collect target, interp.collect_target, is the series `keep` appends to, or none
+// while no collect runs. Each collect saves the target it finds and puts it back when
+// its body ends, however it ends (an error or throw included), so collects nest and a
+// keep always feeds the innermost one.
 
+#include "core/scoped_change.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "eval/eval.h"
 #include "natives/control.h"
 #include "natives/loop_support.h"
@@ -15,24 +17,6 @@
 namespace kelpo {
 
 namespace {
-
-// What keep appends to: a block-like or string-like series, or none.
-Value collect_target;
-
-class CollectScope {
-public:
-    explicit CollectScope(const Value& target)
-        : saved_(collect_target)
-    {
-        collect_target = target;
-    }
-    ~CollectScope() { collect_target = saved_; }
-    CollectScope(const CollectScope&) = delete;
-    CollectScope& operator=(const CollectScope&) = delete;
-
-private:
-    Value saved_;
-};
 
 bool can_collect_into(const Value& output)
 {
@@ -47,7 +31,7 @@ void native_collect(Value& result, Args args)
     bool into = args.count() > 2 && args.given(1) && can_collect_into(args[2]);
     result = into ? args[2] : make_block();
     result.flags = 0;
-    CollectScope scope(result);
+    ScopedChange target(interp.collect_target, result);
     eval_branch(body);
 }
 
@@ -56,9 +40,9 @@ void native_collect(Value& result, Args args)
 void native_keep(Value& result, Args args)
 {
     result = args[0];
-    if (collect_target.type == TypeId::None)
+    if (interp.collect_target.type == TypeId::None)
         return;
-    Series* out = collect_target.series;
+    Series* out = interp.collect_target.series;
     if (out->kind == SeriesKind::Cells)
         series_append_cell(out, result);
     else

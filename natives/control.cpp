@@ -146,7 +146,7 @@ void native_any(Value& result, Args args)
         return;
     }
     int32_t index = std::max(block.index, 0);
-    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         Value value = eval_expression(block, index);
         if (is_truthy(value)) {
             result = value;
@@ -167,7 +167,7 @@ void native_all(Value& result, Args args)
     }
     Value last = make_none();
     int32_t index = std::max(block.index, 0);
-    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         last = eval_expression(block, index);
         if (!is_truthy(last))
             return;
@@ -185,9 +185,9 @@ void native_case(Value& result, Args args)
     const Value block = args[0];
     bool all = args.given(1);
     int32_t index = 0;
-    while (index < block.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         Value condition = eval_expression(block, index);
-        if (unwind_state.signal != UnwindSignal::None)
+        if (interp.unwind_state.signal != UnwindSignal::None)
             return;
         // The action is passed over whether or not it is used.
         bool has_action = index < block.series->length;
@@ -219,7 +219,7 @@ void native_switch(Value& result, Args args)
                 if (!matched)
                     continue;
                 result = eval_block(label, current_context);
-                if (!all || unwind_state.signal != UnwindSignal::None)
+                if (!all || interp.unwind_state.signal != UnwindSignal::None)
                     return;
                 any_ran = true;
                 matched = false;

@@ -90,7 +90,7 @@ void native_attempt(Value& result, Args args)
 {
     Value block = args[0];
     if (!evaluate_catching_errors(block, result)) {
-        error_registers.type_list.clear();
+        interp.error_registers.type_list.clear();
         result = make_none();
     }
 }
@@ -128,7 +128,7 @@ void native_catch(Value& result, Args args)
         result = is_block_type(block.type) ? eval_block(block, current_context) : block;
     } catch (const ThrowSignal&) {
         catch_point.restore_context();
-        result = thrown_value;
+        result = interp.thrown_value;
     }
 }
 
@@ -139,21 +139,21 @@ void native_throw(Value&, Args args)
 
 void native_break(Value& result, Args)
 {
-    unwind_state.signal = UnwindSignal::Break;
+    interp.unwind_state.signal = UnwindSignal::Break;
     result = make_none();
 }
 
 void native_return(Value& result, Args args)
 {
-    unwind_state.signal = UnwindSignal::Return;
-    unwind_state.value = args.count() > 0 ? args[0] : make_unset();
+    interp.unwind_state.signal = UnwindSignal::Return;
+    interp.unwind_state.value = args.count() > 0 ? args[0] : make_unset();
     result = make_none();
 }
 
 void native_exit(Value& result, Args)
 {
-    unwind_state.signal = UnwindSignal::Return;
-    unwind_state.value = make_none();
+    interp.unwind_state.signal = UnwindSignal::Return;
+    interp.unwind_state.value = make_none();
     result = make_none();
 }
 

@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
+#include "core/state.h"
 #include "eval/eval.h"
 
 #include <algorithm>
@@ -80,8 +81,11 @@ Context* loop_context_new(Symbol* const* names, int count)
 
 int64_t loop_cap()
 {
-    static const int64_t cap = read_loop_cap();
-    return cap;
+    if (!interp.loop_cap_known) {
+        interp.loop_cap = read_loop_cap();
+        interp.loop_cap_known = true;
+    }
+    return interp.loop_cap;
 }
 
 Value eval_branch(const Value& branch)

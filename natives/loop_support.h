@@ -15,8 +15,8 @@
 
 namespace kelpo {
 
-// The round cap from K2_LOOP_LIMIT, read on first use: 0 means none, and a negative
-// cap allows no round at all.
+// The round cap from K2_LOOP_LIMIT, read on first use (again after state_reset): 0 means
+// none, and a negative cap allows no round at all.
 int64_t loop_cap();
 
 // Counts a loop's rounds against the cap.
@@ -45,7 +45,7 @@ private:
 // and ends the loop; return and exit end it and are left set for the caller.
 inline bool loop_should_end(Value& result)
 {
-    switch (unwind_state.signal) {
+    switch (interp.unwind_state.signal) {
     case UnwindSignal::None:
         return false;
     case UnwindSignal::Break:

@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "natives/math.h"
 #include "natives/native_row.h"
 
@@ -231,11 +232,9 @@ void round_value(Value& result, const Value& n, const Scale& scale, Rounding rou
 
 // ---- random
 
-uint64_t generator_state = 0x2545F4914F6CDD1DULL;
-
 uint64_t next_pseudo_random()
 {
-    uint64_t z = (generator_state += 0x9E3779B97F4A7C15ULL);
+    uint64_t z = (interp.random_state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
@@ -327,7 +326,7 @@ uint64_t seed_of(const Value& v)
 
 void seed_generator(const Value& v)
 {
-    generator_state = seed_of(v);
+    interp.random_state = seed_of(v);
 }
 
 Value random_value(const Value& v, Source source)

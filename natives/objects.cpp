@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/memory.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/symbol.h"
@@ -33,22 +34,6 @@ Symbol* self_symbol()
     static Symbol* self = intern_symbol("self");
     return self;
 }
-
-// Makes [context] current for as long as it lives, errors included.
-class CurrentContext {
-public:
-    explicit CurrentContext(Context* context)
-        : saved_(current_context)
-    {
-        current_context = context;
-    }
-    ~CurrentContext() { current_context = saved_; }
-    CurrentContext(const CurrentContext&) = delete;
-    CurrentContext& operator=(const CurrentContext&) = delete;
-
-private:
-    Context* saved_;
-};
 
 enum class WordRebinding {
     ToClone, // words bound to the prototype are bound to the clone
@@ -181,9 +166,9 @@ void add_spec_fields(Context* object, const Value& spec)
 // next expression's value in the object.
 void run_spec(Context* object, const Value& spec)
 {
-    CurrentContext scope(object);
+    ScopedChange scope(current_context, object);
     int32_t i = 0;
-    while (i < spec.series->length && unwind_state.signal == UnwindSignal::None) {
+    while (i < spec.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         const Value& cell = spec.series->cells[i];
         if (cell.type == TypeId::SetWord) {
             Symbol* name = cell.word.symbol;
@@ -311,10 +296,10 @@ void native_with(Value& result, Args args)
         convert::raise_invalid_spec(TypeId::Object, spec);
     Context* object = new_object(prototype.context, WordRebinding::Keep);
     add_spec_fields(object, spec);
-    CurrentContext scope(object);
+    ScopedChange scope(current_context, object);
     const Series* series = spec.series;
     int32_t i = 0;
-    while (i < series->length && unwind_state.signal == UnwindSignal::None) {
+    while (i < series->length && interp.unwind_state.signal == UnwindSignal::None) {
         // A copy: the values evaluated below may append to the spec and move its cells.
         const Value cell = series->cells[i++];
         if (cell.type == TypeId::SetWord) {

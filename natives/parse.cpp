@@ -568,7 +568,7 @@ bool parse_seek(Parser& p, const Value& word)
 bool run_action(Parser& p, const Value& paren)
 {
     eval_block(paren, current_context);
-    if (unwind_state.signal != UnwindSignal::None) {
+    if (interp.unwind_state.signal != UnwindSignal::None) {
         p.halted = true;
         return false;
     }

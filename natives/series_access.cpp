@@ -11,9 +11,9 @@
 #include "core/errors.h"
 #include "core/image.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "core/symbol.h"
 #include "core/function.h"
-#include "host/registry.h"
 #include "natives/native_row.h"
 #include "natives/series_support.h"
 #include "text/calendar.h"
@@ -65,7 +65,7 @@ bool movable(const Value& v, const char* native)
 {
     if (is_navigable(v))
         return true;
-    if (boot_done && !is_port(v))
+    if (interp.boot_done && !is_port(v))
         error_raise_arg(native, "series", "series! port!");
     return false;
 }

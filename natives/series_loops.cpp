@@ -10,6 +10,7 @@
 // ends), so removing many values costs one pass instead of one move per removal.
 
 #include "core/context.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
 #include "eval/eval.h"
 #include "natives/control.h"
@@ -89,10 +90,8 @@ public:
     // Assigns through the context current where the loop was called, not the loop's.
     void set(const Value& value) const
     {
-        Context* saved = current_context;
-        current_context = context_;
+        ScopedChange caller(current_context, context_);
         assign_word(word_, value);
-        current_context = saved;
     }
 
 private:
@@ -273,9 +272,9 @@ void native_remove_each(Value& result, Args args)
         Value verdict = scope.run_body();
         int32_t group_end
             = int32_t(std::min<int64_t>(int64_t(gap.next()) + stride, series->length));
-        if (unwind_state.signal != UnwindSignal::None) {
+        if (interp.unwind_state.signal != UnwindSignal::None) {
             // The interrupted group stays; break is consumed here, return travels on.
-            if (unwind_state.signal == UnwindSignal::Break)
+            if (interp.unwind_state.signal == UnwindSignal::Break)
                 unwind_clear();
             return;
         }

@@ -137,7 +137,7 @@ void exchange_sort(Series* series, int32_t begin, int32_t end, const SortSetting
                 Value a = series->cells[r + key];
                 Value b = series->cells[g + key];
                 order = call_comparator(settings.comparator, a, b);
-                if (unwind_state.signal != UnwindSignal::None)
+                if (interp.unwind_state.signal != UnwindSignal::None)
                     return; // a break or exit in the comparator ends the sort too
                 end = std::min(end, series->length);
                 if (g + size > end)

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "text/mold.h"
@@ -33,8 +34,6 @@ std::vector<PortSys*>& port_records()
     static std::vector<PortSys*> records;
     return records;
 }
-
-int64_t states_made = 0; // the serial in state/misc counts them
 
 const PortDriver* drivers[5] = {};
 
@@ -227,7 +226,7 @@ void port_state_new(
     Context* state = context_new(current_context);
     context_append(state, "flags", make_integer(flags));
     Value misc = make_block_of(TypeId::Block, 3);
-    series_append_cell(misc.series, make_integer(172 + 4 * states_made++));
+    series_append_cell(misc.series, make_integer(172 + 4 * interp.port_states_made++));
     series_append_cell(misc.series, make_block());
     series_append_cell(misc.series, make_integer(0));
     context_append(state, "misc", misc);

@@ -2,20 +2,22 @@
 // values (blocks, parens, paths, objects, ports, functions, errors).
 //
 // One writer serves both modes. It only ever appends to its output series. Two pieces of
-// process-wide state shape the text: the indentation depth, raised for each nested
-// block and object, and the object guard, the objects being written now, which turns an
-// object that contains itself into "make object! [...]". Blocks get the same protection
-// through the stack of series open now, and every composite value counts towards a
-// nesting limit, beyond which its contents are left out: a cycle through more objects
-// than the guard holds, or data nested deeper than any text would be, still ends, and
-// the writer never raises.
+// the interpreter's state (interp.mold) shape the text: the indentation depth, raised for
+// each nested block and object, and the object guard, the objects being written now,
+// which turns an object that contains itself into "make object! [...]". Blocks get the
+// same protection through the stack of series open now, and every composite value
+// counts towards a nesting limit, beyond which its contents are left out: a cycle
+// through more objects than the guard holds, or data nested deeper than any text would
+// be, still ends, and the writer never raises.
 
 #include "text/mold.h"
 #include "text/port_fields.h"
 
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/scoped_change.h"
 #include "core/stack_guard.h"
+#include "core/state.h"
 #include "core/symbol.h"
 #include "core/function.h"
 #include "text/mold_write.h"
@@ -28,41 +30,9 @@ using namespace mold_detail;
 
 namespace {
 
-constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"
-// Composite values open at once: deeper than any text the scanner reads.
-constexpr int MOLD_NESTING_LIMIT = 4096;
-
-struct MoldState {
-    int depth = 0; // indentation level: four spaces each
-    int nesting = 0; // composite values open now, up to MOLD_NESTING_LIMIT
-    int guard_count = 0; // entries in guard
-    int open_count = 0; // entries in open_series
-    Context* guard[MOLD_GUARD_SIZE];
-    Series* open_series[MOLD_NESTING_LIMIT]; // blocks and parens being written
-};
-
-MoldState state;
-
-// One composite value being written: counts its nesting and puts back the depth it
-// found, however the writer leaves.
-class Nest {
-public:
-    Nest()
-        : saved_depth_(state.depth)
-    {
-        ++state.nesting;
-    }
-    ~Nest()
-    {
-        --state.nesting;
-        state.depth = saved_depth_;
-    }
-    Nest(const Nest&) = delete;
-    Nest& operator=(const Nest&) = delete;
-
-private:
-    int saved_depth_;
-};
+// The writer's part of the interpreter record. Each composite value being written counts
+// towards the nesting and puts back the depth it found, however the writer leaves.
+MoldState& state = interp.mold;
 
 // True when one more composite value must not be opened: too many are open, or the host
 // stack is nearly used up. Mold runs inside error reports too, so it leaves contents
@@ -198,12 +168,12 @@ void write_block(Series* out, const Value& block, MoldMode mode)
         // The block contains itself (or the data is nested beyond reason).
         put(out, "...");
     } else if (series) {
-        Nest nest;
+        ScopedChange nested(state.nesting, state.nesting + 1);
+        ScopedChange indented(state.depth, state.depth + 1);
         OpenSeries open(series);
-        int d = state.depth;
+        int d = indented.saved();
         bool broke = false;
         int32_t first = block.index < 0 ? 0 : block.index;
-        state.depth = d + 1;
         for (int32_t i = first; i < series->length; ++i) {
             const Value& cell = series->cells[i];
             if (i > first)
@@ -214,7 +184,6 @@ void write_block(Series* out, const Value& block, MoldMode mode)
             }
             write_value(out, cell, mode);
         }
-        state.depth = d;
         if (mode == MoldMode::Mold && (broke || series->tail_new_line))
             put_line_break(out, d);
     }
@@ -263,7 +232,7 @@ void write_path(Series* out, const Value& path, MoldMode mode)
     else if (path.type == TypeId::LitPath)
         put(out, '\'');
     if (Series* series = path.series) {
-        Nest nest;
+        ScopedChange nested(state.nesting, state.nesting + 1);
         for (int32_t i = 0; i < series->length; ++i) {
             if (i > 0)
                 put(out, '/');
@@ -287,14 +256,13 @@ void write_port(Series* out, Context* port, MoldMode mode)
             put(out, "make port! [...]");
         return;
     }
-    Nest nest;
+    ScopedChange nested(state.nesting, state.nesting + 1);
     GuardEntry entry(port);
     Symbol* const* fields = port_field_symbols();
     int e = state.depth;
-    if (mode == MoldMode::Mold) {
+    ScopedChange indented(state.depth, mode == MoldMode::Mold ? e + 1 : e);
+    if (mode == MoldMode::Mold)
         put(out, "make port! [");
-        state.depth = e + 1;
-    }
     for (int i = 0; i < PORT_FIELD_COUNT; ++i) {
         if (mode == MoldMode::Mold || i > 0)
             put_line_break(out, state.depth);
@@ -303,7 +271,6 @@ void write_port(Series* out, Context* port, MoldMode mode)
         const Value* value = context_find(port, fields[i]);
         write_field_value(out, value ? *value : make_none(), mode);
     }
-    state.depth = e;
     if (mode == MoldMode::Mold) {
         put_line_break(out, e);
         put(out, ']');
@@ -324,13 +291,12 @@ void write_object(Series* out, const Value& object, MoldMode mode)
             put(out, "make object! [...]");
         return;
     }
-    Nest nest;
+    ScopedChange nested(state.nesting, state.nesting + 1);
     GuardEntry entry(context);
     int e = state.depth;
-    if (mode == MoldMode::Mold) {
+    ScopedChange indented(state.depth, mode == MoldMode::Mold ? e + 1 : e);
+    if (mode == MoldMode::Mold)
         put(out, "make object! [");
-        state.depth = e + 1;
-    }
     Symbol* self = symbols().self;
     for (int32_t i = 0; context && i < context->count; ++i) {
         Symbol* name = context->names[i];
@@ -344,7 +310,6 @@ void write_object(Series* out, const Value& object, MoldMode mode)
         if (mode == MoldMode::Form)
             put(out, '\n');
     }
-    state.depth = e;
     if (mode == MoldMode::Mold) {
         put_line_break(out, e);
         put(out, ']');

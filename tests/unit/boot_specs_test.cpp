@@ -9,6 +9,7 @@
 // argument.
 
 #include "core/series.h"
+#include "core/state.h"
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "host/native_table.h"
@@ -27,7 +28,11 @@ namespace {
 class BootSpecs : public ::testing::Test {
 protected:
     // The datatype words must be defined so that type blocks resolve as at boot.
-    void SetUp() override { boot_core(); }
+    void SetUp() override
+    {
+        state_reset();
+        boot_core();
+    }
 };
 
 // Every row is declared anew, save the one whose name is a path and the repeated

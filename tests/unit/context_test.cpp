@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "core/series.h"
+#include "core/state.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ class ContextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        state_reset();
         global_context = context_new(nullptr);
         current_context = global_context;
     }

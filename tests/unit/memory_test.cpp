@@ -14,10 +14,10 @@ TEST(Memory, RefusedRequestRaisesNoMemory)
     ErrorCatchPoint catch_point;
     const size_t huge = size_t(1) << 60;
     EXPECT_THROW(memory_alloc(huge), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "no-memory");
-    error_registers.id.clear();
+    EXPECT_EQ(interp.error_registers.id, "no-memory");
+    interp.error_registers.id.clear();
     EXPECT_THROW(memory_alloc_atomic(huge), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "no-memory");
+    EXPECT_EQ(interp.error_registers.id, "no-memory");
     auto* block = static_cast<char*>(memory_alloc(16));
     block[15] = 7;
     EXPECT_THROW(memory_realloc(block, huge), ErrorSignal);

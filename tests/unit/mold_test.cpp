@@ -6,6 +6,7 @@
 #include "core/image.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
+#include "core/state.h"
 #include "core/function.h"
 #include "host/registry.h"
 #include "text/calendar.h"
@@ -107,6 +108,7 @@ class MoldGlobals : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        state_reset();
         global_context = context_new(nullptr);
         current_context = global_context;
     }

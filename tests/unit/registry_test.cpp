@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "eval/call.h"
 #include "host/native_table.h"
 #include "host/registry.h"
@@ -193,7 +194,11 @@ TEST(RegistryRecords, LiteralArgumentsOfLoopsAndHelp)
 
 class RegistryBoot : public ::testing::Test {
 protected:
-    void SetUp() override { boot_core(); }
+    void SetUp() override
+    {
+        state_reset();
+        boot_core();
+    }
 
     static Value global(std::string_view name)
     {
@@ -206,11 +211,36 @@ TEST_F(RegistryBoot, GlobalContextIsFreshAndCurrent)
 {
     EXPECT_EQ(current_context, global_context);
     EXPECT_EQ(global_context->parent, nullptr);
-    EXPECT_FALSE(boot_done);
-    set_boot_done(true);
-    EXPECT_TRUE(boot_done);
+    EXPECT_FALSE(interp.boot_done);
+    interp.boot_done = true;
+    EXPECT_TRUE(interp.boot_done);
     boot_core();
-    EXPECT_FALSE(boot_done);
+    EXPECT_FALSE(interp.boot_done);
+}
+
+// A reset drops what a run changed, and a boot after it starts as the first one did.
+TEST_F(RegistryBoot, ResetGivesBackTheStartState)
+{
+    Context* first = global_context;
+    int32_t booted_count = global_context->count;
+    context_set(global_context, "extra", make_integer(1));
+    interp.boot_done = true;
+    interp.random_state = 7;
+    interp.unwind_state.signal = UnwindSignal::Break;
+    interp.error_registers.id = "zero-divide";
+    interp.mold.depth = 3;
+    state_reset();
+    const InterpreterState start {};
+    EXPECT_EQ(global_context, nullptr);
+    EXPECT_EQ(current_context, nullptr);
+    EXPECT_FALSE(interp.boot_done);
+    EXPECT_EQ(interp.random_state, start.random_state);
+    EXPECT_EQ(interp.unwind_state.signal, UnwindSignal::None);
+    EXPECT_TRUE(interp.error_registers.id.empty());
+    EXPECT_EQ(interp.mold.depth, 0);
+    boot_core();
+    EXPECT_NE(global_context, first);
+    EXPECT_EQ(global_context->count, booted_count);
 }
 
 TEST_F(RegistryBoot, EveryRowIsBoundToItsNative)

@@ -4,7 +4,9 @@
 
 #include "core/errors.h"
 #include "core/image.h"
+#include "core/scoped_change.h"
 #include "core/series.h"
+#include "core/state.h"
 #include "host/registry.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -27,19 +29,9 @@ Value call(const char* native, std::initializer_list<Value> arguments)
     return result;
 }
 
-struct BootFlag {
-    explicit BootFlag(bool done)
-        : saved(boot_done)
-    {
-        set_boot_done(done);
-    }
-    ~BootFlag() { set_boot_done(saved); }
-    bool saved;
-};
-
 TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
 {
-    BootFlag flag(false);
+    ScopedChange boot(interp.boot_done, false);
     Value five = make_integer(5);
     for (const char* native : { "head", "tail", "next", "back" }) {
         Value result = call(native, { five });
@@ -53,18 +45,18 @@ TEST(SeriesNatives, BeforeStartUpIsDoneNonSeriesPassThrough)
 
 TEST(SeriesNatives, AfterStartUpNonSeriesAreRejected)
 {
-    BootFlag flag(true);
+    ScopedChange boot(interp.boot_done, true);
     ErrorCatchPoint catch_point;
     EXPECT_THROW(call("back", { make_integer(5) }), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "expect-arg");
-    EXPECT_EQ(error_registers.arg1, "back");
-    EXPECT_EQ(error_registers.arg2, "series");
-    EXPECT_EQ(error_registers.type_list, "series! port!");
+    EXPECT_EQ(interp.error_registers.id, "expect-arg");
+    EXPECT_EQ(interp.error_registers.arg1, "back");
+    EXPECT_EQ(interp.error_registers.arg2, "series");
+    EXPECT_EQ(interp.error_registers.type_list, "series! port!");
 }
 
 TEST(SeriesNatives, ImagesCountPixels)
 {
-    BootFlag flag(true);
+    ScopedChange boot(interp.boot_done, true);
     Value image = make_image(2, 2);
     EXPECT_EQ(call("length?", { image }).integer, 4);
     Value tail = call("tail", { image });
@@ -179,7 +171,7 @@ TEST(SeriesSplice, HugeRequestsRaiseInsteadOfWrapping)
     ErrorCatchPoint catch_point;
     Series* s = series_from_text("ab");
     EXPECT_THROW(series_splice(s, 0, 0, int64_t(1) << 40), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "no-memory");
+    EXPECT_EQ(interp.error_registers.id, "no-memory");
     EXPECT_EQ(s->length, 2);
     Value text = make_string("ab");
     EXPECT_THROW(call("insert",

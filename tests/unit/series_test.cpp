@@ -133,7 +133,7 @@ TEST(Series, OversizedRequestRaisesInsteadOfWrapping)
     Series* s = series_new(SeriesKind::Cells, 1 << 20);
     ErrorCatchPoint catch_point;
     EXPECT_THROW(series_grow(s, int64_t(1) << 31), ErrorSignal);
-    EXPECT_EQ(error_registers.id, "no-memory");
+    EXPECT_EQ(interp.error_registers.id, "no-memory");
     EXPECT_THROW(series_new(SeriesKind::Bytes, int64_t(1) << 40), ErrorSignal);
     EXPECT_EQ(s->capacity, 1 << 20);
 }

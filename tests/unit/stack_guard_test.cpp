@@ -54,5 +54,5 @@ TEST(StackGuard, AskingForMoreStackThanTheThreadHasKeepsToTheThread)
     }
     detail::stack_limit = saved;
     EXPECT_TRUE(raised);
-    EXPECT_EQ(error_registers.id, "stack-overflow");
+    EXPECT_EQ(interp.error_registers.id, "stack-overflow");
 }

@@ -15,6 +15,7 @@ r: func [a /b c] [reduce [a b c]]
 probe r 1                       ; expect: [1 none none]
 probe r 1 /b 2                  ; expect: [1 true 2]
 probe r/b 1 2                   ; expect: [1 true 2]
+probe r/b r/b 1 2 r/b 3 4       ; expect: [[1 true 2] true [3 true 4]]
 probe reduce [r 1 /other]       ; expect: [[1 none none] /other]
 probe get in disarm try [r/other 1] 'id       ; expect: no-refine
 probe get in disarm try [f/other 1] 'arg2     ; expect: other
