@@ -113,6 +113,7 @@ void error_raise_record(ErrorRecord* record)
 void error_raise_arg(std::string_view function_name, std::string_view arg_name,
                      std::string_view type_list)
 {
+    // K2_ARG_DEBUG: a trace kept by design for finding which argument a script got wrong.
     if (std::getenv("K2_ARG_DEBUG"))
         std::fprintf(stderr, "[expect-arg] %.*s %.*s\n", int(function_name.size()),
                      function_name.data(), int(arg_name.size()), arg_name.data());

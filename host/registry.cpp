@@ -9,6 +9,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "host/native_table.h"
+#include "host/version.h"
 #include "text/scanner.h"
 
 #include <unordered_map>
@@ -211,7 +212,7 @@ void boot_core()
 
     // The boot scripts replace this with the full system object.
     Context* system = context_new(nullptr);
-    context_append(system, "version", make_tuple(2, 7, 8, 255));
+    context_append(system, "version", scan_text(CORE_VERSION).series->cells[0]);
     context_append(system, "product", make_word(TypeId::Word, "core"));
     context_append(system, "platform", make_tuple(0, 3, 1, 255));
     context_append(system, "options", make_none());

@@ -1,9 +1,9 @@
 ; The system object: the fourth section of the main boot script.
 System: make object! [
-    version: 2.7.8
+    version: none ; the version fields are set at start-up from host/version.h
     build: none
     product: 'core
-    core: 2.7.8
+    core: none
     platform: 0.3.1
     words: none
     license: none
