@@ -7,6 +7,8 @@ namespace kelpo {
 
 namespace {
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 96, "draw", nullptr, R"(
         "Paints a block of draw commands into an image and returns the image."
@@ -22,6 +24,7 @@ const NativeRow rows[] = {
         hsv [tuple!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

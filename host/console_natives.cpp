@@ -85,6 +85,8 @@ void native_connected_q(Value& result, Args)
     result = make_logic(false);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 191, "quit", native_quit, R"(
         "Ends the program."
@@ -131,6 +133,7 @@ const NativeRow rows[] = {
         /value "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

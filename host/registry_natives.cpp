@@ -26,6 +26,8 @@ void native_recycle(Value&, Args)
     memory_collect();
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 194, "native", native_spec, R"(
         "Makes a native from a spec block; the set-word it is assigned to chooses the native."
@@ -99,6 +101,7 @@ const NativeRow rows[] = {
         key [string! binary!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -678,6 +678,8 @@ void native_shift(Value& result, Args args)
         result = make_integer(v.integer >> std::min<uint64_t>(right, 63));
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 3, "add", native_arithmetic<ArithOp::Add>, R"(
         "Returns the sum of two values."
@@ -726,6 +728,7 @@ const NativeRow rows[] = {
         /part "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -189,6 +189,8 @@ void native_value_q(Value& result, Args args)
     result = make_logic(cell && cell->type != TypeId::Unset);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 169, "value?", native_value_q, R"(
         "Returns true when a word is set to a value."
@@ -238,6 +240,7 @@ const NativeRow rows[] = {
         name [string! word!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

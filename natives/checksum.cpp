@@ -231,6 +231,8 @@ void native_checksum(Value& result, Args args)
     result = make_integer(crc24(data));
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 272, "checksum", native_checksum, R"~(
         "Returns a checksum, hash or digest of a string or binary."
@@ -245,6 +247,7 @@ const NativeRow rows[] = {
         key-value [any-string! binary!]
     )~" },
 };
+// clang-format on
 
 } // namespace
 

@@ -49,6 +49,8 @@ void native_keep(Value& result, Args args)
         mold_value(out, result, MoldMode::Form);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 316, "collect", native_collect, R"(
         "Evaluates a block and returns a new block of the values kept by keep inside it."
@@ -63,6 +65,7 @@ const NativeRow rows[] = {
         /only "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

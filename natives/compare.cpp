@@ -430,6 +430,8 @@ void native_maximum(Value& result, Args args)
     result = extreme(args[0], args[1], true);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 11, "minimum", native_minimum, R"(
         "Returns the lesser of two values; pairs and tuples component by component."
@@ -478,6 +480,7 @@ const NativeRow rows[] = {
         value1 value2
     )", NativeDeclaration::Action },
 };
+// clang-format on
 
 } // namespace
 

@@ -148,6 +148,8 @@ void native_decompress(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 290, "compress", native_compress, R"(
         "Compresses a string or binary into a binary."
@@ -158,6 +160,7 @@ const NativeRow rows[] = {
         data [binary!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -232,6 +232,8 @@ void native_switch(Value& result, Args args)
         result = eval_single(args[3]);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 170, "any", native_any, R"(
         "Evaluates the expressions of a block in turn and returns the first true result, or none."
@@ -281,6 +283,7 @@ const NativeRow rows[] = {
         value [any-type!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -398,6 +398,8 @@ Value gather_make(FunctionRecord* record, const Value& block, int32_t& index)
     return apply_function(record, slots, count);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 79, "to-integer", native_to_type<TypeId::Integer>, R"(
         "Converts a value to an integer."
@@ -559,6 +561,7 @@ const NativeRow rows[] = {
             "The value to convert"
     )" },
 };
+// clang-format on
 
 } // namespace
 

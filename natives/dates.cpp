@@ -69,6 +69,8 @@ void native_now(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 221, "now", native_now, R"(
         "Returns the local date and time with the time zone."
@@ -83,6 +85,7 @@ const NativeRow rows[] = {
         /precise "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -186,6 +186,8 @@ void native_dehex(Value& result, Args args)
     result = make_series_value(TypeId::String, out);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 77, "enbase", native_enbase, R"~(
         "Encodes the bytes of a string or binary as text in base 64, 16 or 2."
@@ -204,6 +206,7 @@ const NativeRow rows[] = {
         value [any-string!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

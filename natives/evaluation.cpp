@@ -90,6 +90,8 @@ void native_apply(Value& result, Args args)
     result = apply_function(function.function, slots.data(), int(slots.size()));
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 185, "reduce", native_reduce, R"(
         "Evaluates every expression of a block and returns a new block of the results; other values are returned as they are."
@@ -109,6 +111,7 @@ const NativeRow rows[] = {
         /only "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

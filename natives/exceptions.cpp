@@ -157,6 +157,8 @@ void native_exit(Value& result, Args)
     result = make_none();
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 187, "attempt", native_attempt, R"(
         "Evaluates a block and returns its result, or none when an error occurs."
@@ -197,6 +199,7 @@ const NativeRow rows[] = {
         word [word! block!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

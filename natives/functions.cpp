@@ -52,6 +52,8 @@ void native_infix(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 193, "func", native_func, R"(
         "Makes a function from a spec block and a body block."
@@ -68,6 +70,7 @@ const NativeRow rows[] = {
         'function [word! any-function!] "The native to use"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -204,6 +204,8 @@ Value gather_do(FunctionRecord* record, const Value& block, int32_t& index)
     return apply_function(record, slots, 1);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 172, "do", native_do, R"(
         "Evaluates a block, a string or a script file, or calls a function; other values are returned as they are."
@@ -233,6 +235,7 @@ const NativeRow rows[] = {
         /all "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

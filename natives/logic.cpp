@@ -81,6 +81,8 @@ void native_negative_q(Value& result, Args args)
     result = make_logic(sign_of(args[0]) == -1);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 24, "even?", native_even_q, R"(
         "Returns true when an integer is even."
@@ -122,6 +124,7 @@ const NativeRow rows[] = {
         value2 [logic! integer! char! tuple! binary! bitset! none!]
     )", NativeDeclaration::Action },
 };
+// clang-format on
 
 } // namespace
 

@@ -247,6 +247,8 @@ void native_for(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 176, "while", native_while, R"(
         "Evaluates the body again and again as long as the condition block gives a true result."
@@ -281,6 +283,7 @@ const NativeRow rows[] = {
         block [block!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -509,6 +509,8 @@ void native_random_seed(Value&, Args args)
     seed_generator(args[0]);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 13, "round", native_round, R"(
         "Rounds a value to the nearest whole number, halves away from zero, or to a multiple of a scale."
@@ -581,6 +583,7 @@ const NativeRow rows[] = {
         /radians "Returns the angle in radians"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -344,6 +344,8 @@ Value make_function_from(Args args)
 
 namespace {
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 288, "construct", native_construct, R"(
         "Makes an object from a block of fields."
@@ -373,6 +375,7 @@ const NativeRow rows[] = {
         value [object! any-function!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

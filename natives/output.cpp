@@ -122,6 +122,8 @@ void native_join(Value& result, Args args)
     result = value.type == TypeId::Block ? join_forms(value, '\0') : make_string("");
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 0, "print", native_print, R"(
         "Writes a value to standard output as text and ends the line."
@@ -161,6 +163,7 @@ const NativeRow rows[] = {
         block [block!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -766,6 +766,8 @@ void native_parse(Value& result, Args args)
     error_raise_arg("parse", "rules", "block! string! none!");
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 285, "parse", native_parse, R"(
         "Matches a series against a block of rules, or splits a text into fields at delimiters."
@@ -775,6 +777,7 @@ const NativeRow rows[] = {
         /case "Letter case must match"
     )" },
 };
+// clang-format on
 
 } // namespace
 

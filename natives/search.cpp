@@ -475,6 +475,8 @@ void native_select(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 66, "find", native_find, R"(
         "Searches a series for a value and returns the series at the match, or none."
@@ -511,6 +513,7 @@ const NativeRow rows[] = {
         size [integer!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

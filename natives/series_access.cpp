@@ -423,6 +423,8 @@ void native_poke(Value& result, Args args)
         result = out;
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 43, "second", native_ordinal<2>, R"(
         "Returns the second value of a series, or the second component of a scalar."
@@ -519,6 +521,7 @@ const NativeRow rows[] = {
         value [series! any-path! image! tuple!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -285,6 +285,8 @@ void native_remove_each(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 180, "foreach", native_foreach, R"(
         "Evaluates a block for every value of a series, one or more words taking the values in turn."
@@ -310,6 +312,7 @@ const NativeRow rows[] = {
         body [block!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

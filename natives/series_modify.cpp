@@ -495,6 +495,8 @@ void native_new_line_q(Value& result, Args)
     result = make_logic(false);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 60, "append", native_append, R"(
         "Adds a value at the tail of a series and returns the series at its own position."
@@ -547,6 +549,7 @@ const NativeRow rows[] = {
         block [block! paren!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

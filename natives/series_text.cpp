@@ -314,6 +314,8 @@ void native_entab(Value& result, Args args)
     result = positioned(target, target.index);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 70, "uppercase", native_uppercase, R"(
         "Returns a new string with its letters in upper case, or a character in upper case."
@@ -356,6 +358,7 @@ const NativeRow rows[] = {
         number [integer!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

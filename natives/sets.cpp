@@ -568,6 +568,8 @@ void native_charset(Value& result, Args args)
     }
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 69, "unique", native_unique, R"(
         "Returns a new block of the values from the current position, each only once, first occurrences kept in order."
@@ -617,6 +619,7 @@ const NativeRow rows[] = {
         spec [block!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

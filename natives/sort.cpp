@@ -346,6 +346,8 @@ void native_minimum_of(Value& result, Args args)
     extreme_of(result, args[0], false);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 68, "sort", native_sort, R"(
         "Sorts a block in place from its current position and returns it."
@@ -375,6 +377,7 @@ const NativeRow rows[] = {
         /case "Kept for compatibility; has no effect"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -113,6 +113,8 @@ void native_port_q(Value& result, Args args)
     answer(result, value_is_port(args[0]));
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 118, "type?", native_type_q, R"(
         "Returns the datatype of a value."
@@ -321,6 +323,7 @@ const NativeRow rows[] = {
     )" },
     { 284, "bitset?", native_type_is<TypeId::Bitset>, "value", NativeDeclaration::TableOnly },
 };
+// clang-format on
 
 } // namespace
 

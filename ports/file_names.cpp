@@ -242,6 +242,8 @@ void native_to_kelpo_file(Value& result, Args args)
     result = make_string_of(TypeId::File, text);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 214, "clean-path", native_clean_path, R"(
         "Returns a file name made absolute, with . and .. segments resolved."
@@ -268,6 +270,7 @@ const NativeRow rows[] = {
         path [file! string!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -388,6 +388,8 @@ void native_delete(Value& result, Args args)
         error_raise("no-delete", text_of(target));
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 210, "exists?", native_exists_q, R"(
         "Returns true when a file or folder exists."
@@ -416,6 +418,7 @@ const NativeRow rows[] = {
         target [file! url! string!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

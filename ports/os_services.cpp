@@ -8,6 +8,8 @@ namespace kelpo {
 
 namespace {
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 269, "get-env", nullptr, R"(
         "Returns the value of an environment variable, or none when it is not set."
@@ -40,6 +42,7 @@ const NativeRow rows[] = {
         suffix [file! string!]
     )" },
 };
+// clang-format on
 
 } // namespace
 

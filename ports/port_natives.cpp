@@ -740,6 +740,8 @@ void native_port_length_q(Value& result, Args args)
     result = make_integer(file && !(sys.direct && !sys.seek) ? sys.size : 0);
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 42, "first", native_port_first, R"(
         "Returns the first value of a series, or the first component of a scalar."
@@ -829,6 +831,7 @@ const NativeRow rows[] = {
         modes [block! word!] "Names, each followed by its value"
     )" },
 };
+// clang-format on
 
 } // namespace
 

@@ -261,6 +261,8 @@ void native_open(Value& result, Args args)
     result = make_generic_port();
 }
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 302, "open", native_open, R"(
         "Opens a port on a file, URL or port spec and returns it."
@@ -276,6 +278,7 @@ const NativeRow rows[] = {
         /lines "Reads give a block of lines"
     )" },
 };
+// clang-format on
 
 } // namespace
 

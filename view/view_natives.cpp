@@ -8,6 +8,8 @@ namespace kelpo {
 
 namespace {
 
+// One row a native, its spec laid out as `help` shows it.
+// clang-format off
 const NativeRow rows[] = {
     { 95, "size-text", nullptr, R"(
         "Returns the size in pixels that a face's text takes with the face's font and paragraph."
@@ -95,6 +97,7 @@ const NativeRow rows[] = {
         offset [pair!]
     )" },
 };
+// clang-format on
 
 } // namespace
 
