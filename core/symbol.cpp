@@ -68,7 +68,7 @@ Symbol* insert(SymbolTable& t, std::string_view name, uint32_t hash, size_t slot
 bool has_upper(std::string_view name)
 {
     for (char c : name)
-        if (c >= 'A' && c <= 'Z')
+        if (ascii_lower(c) != c)
             return true;
     return false;
 }
@@ -90,7 +90,7 @@ Symbol* intern_symbol(std::string_view name)
     if (has_upper(name)) {
         std::string lower(name);
         for (char& c : lower)
-            c = fold_ascii(c);
+            c = ascii_lower(c);
         folded = intern_symbol(lower);
     }
     // Interning the twin may have grown the table: probe again for the empty slot.
@@ -113,7 +113,7 @@ bool text_equal_folded(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (fold_ascii(a[i]) != fold_ascii(b[i]))
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
             return false;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "natives/compare.h"
 
+#include "core/ascii.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/symbol.h"
@@ -54,11 +55,6 @@ const uint8_t* bytes_from(const Value& v)
 const Value* cells_from(const Value& v)
 {
     return v.series->cells + std::max(v.index, 0);
-}
-
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
 }
 
 // An integer against a decimal, exactly: a double cannot hold every 64-bit integer, so
@@ -115,8 +111,8 @@ int compare_bytes(
 {
     int32_t common = std::min(a_length, b_length);
     for (int32_t i = 0; i < common; ++i) {
-        uint8_t x = folded ? fold(a[i]) : a[i];
-        uint8_t y = folded ? fold(b[i]) : b[i];
+        uint8_t x = folded ? ascii_lower(a[i]) : a[i];
+        uint8_t y = folded ? ascii_lower(b[i]) : b[i];
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -133,7 +129,7 @@ bool bytes_equal(const Value& a, const Value& b, bool folded)
     if (!folded)
         return length == 0 || std::memcmp(x, y, size_t(length)) == 0;
     for (int32_t i = 0; i < length; ++i)
-        if (fold(x[i]) != fold(y[i]))
+        if (ascii_lower(x[i]) != ascii_lower(y[i]))
             return false;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "natives/search.h"
 
+#include "core/ascii.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -26,14 +27,9 @@ namespace kelpo {
 
 namespace {
 
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
-}
-
 bool same_char(uint8_t a, uint8_t b, bool case_sensitive)
 {
-    return case_sensitive ? a == b : fold(a) == fold(b);
+    return case_sensitive ? a == b : ascii_lower(a) == ascii_lower(b);
 }
 
 bool is_text(TypeId t)
@@ -146,7 +142,7 @@ bool text_equal_at(const uint8_t* text, const uint8_t* pattern, int32_t length, 
     if (exact)
         return std::memcmp(text, pattern, size_t(length)) == 0;
     for (int32_t m = 0; m < length; ++m)
-        if (fold(text[m]) != fold(pattern[m]))
+        if (ascii_lower(text[m]) != ascii_lower(pattern[m]))
             return false;
     return true;
 }
@@ -161,7 +157,7 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
         return -1;
     if (length == 0)
         return last ? window : 0;
-    auto key = [exact](uint8_t c) { return exact ? c : fold(c); };
+    auto key = [exact](uint8_t c) { return exact ? c : ascii_lower(c); };
     int32_t span = window - length; // the last candidate
     if (length == 1) {
         uint8_t want = key(pattern[0]);
@@ -171,7 +167,7 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
                 return hit ? int32_t(static_cast<const uint8_t*>(hit) - text) : -1;
             }
             for (int32_t k = 0; k <= span; ++k)
-                if (fold(text[k]) == want)
+                if (ascii_lower(text[k]) == want)
                     return k;
             return -1;
         }
@@ -186,10 +182,10 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
     std::fill(std::begin(shift), std::end(shift), length);
     auto set_shift = [&](uint8_t c, int32_t distance) {
         shift[c] = distance;
-        if (!exact && fold(c) != c)
-            shift[fold(c)] = distance;
-        else if (!exact && c >= 'a' && c <= 'z')
-            shift[c - ('a' - 'A')] = distance;
+        if (!exact) {
+            shift[ascii_lower(c)] = distance;
+            shift[ascii_upper(c)] = distance;
+        }
     };
     if (!last) {
         for (int32_t j = 0; j < length - 1; ++j)
@@ -411,7 +407,7 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
                               : symbol_same_name(element.word.symbol, wanted.word.symbol);
     }
     if (!case_sensitive && element.type == TypeId::Char && wanted.type == TypeId::Char)
-        return fold(element.character) == fold(wanted.character);
+        return ascii_lower(element.character) == ascii_lower(wanted.character);
     // Text ignores case here even with the case flag: loose equality folds it.
     return values_equal(element, wanted, Equality::Loose);
 }

@@ -5,6 +5,7 @@
 // the series after it; entab and detab build the new text and put it in place of the
 // old with one splice.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "natives/native_row.h"
@@ -121,16 +122,6 @@ int64_t trim_auto(uint8_t* text, int64_t length)
     return out;
 }
 
-char to_upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? char(c - ('a' - 'A')) : c;
-}
-
-char to_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
-
 void change_case(Value& result, Args args, char (*convert)(char))
 {
     const Value& v = args[0];
@@ -203,12 +194,12 @@ void native_trim(Value& result, Args args)
 
 void native_uppercase(Value& result, Args args)
 {
-    change_case(result, args, to_upper);
+    change_case(result, args, ascii_upper);
 }
 
 void native_lowercase(Value& result, Args args)
 {
-    change_case(result, args, to_lower);
+    change_case(result, args, ascii_lower);
 }
 
 void native_split(Value& result, Args args)

@@ -14,6 +14,7 @@
 // the cells are read afresh after every call and the end is cut back when the block
 // shrank.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -34,11 +35,6 @@ namespace kelpo {
 
 namespace {
 
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
-}
-
 int32_t remaining(const Value& v)
 {
     if (!v.series)
@@ -57,8 +53,8 @@ int compare_text(const Value& a, const Value& b, bool exact)
     const uint8_t* y = b_length ? b.series->bytes + b.index : nullptr;
     int32_t common = std::min(a_length, b_length);
     for (int32_t i = 0; i < common; ++i) {
-        uint8_t p = exact ? x[i] : fold(x[i]);
-        uint8_t q = exact ? y[i] : fold(y[i]);
+        uint8_t p = exact ? x[i] : ascii_lower(x[i]);
+        uint8_t q = exact ? y[i] : ascii_lower(y[i]);
         if (p != q)
             return p < q ? -1 : 1;
     }
@@ -240,7 +236,7 @@ bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings&
             }
             size_t at = folded.size();
             for (int32_t i = 0; i < length; ++i)
-                folded.push_back(char(fold(uint8_t(text[i]))));
+                folded.push_back(char(ascii_lower(uint8_t(text[i]))));
             texts[size_t(u)] = std::string_view(folded.data() + at, size_t(length));
         }
         return arrange(cells, units, size, settings.reverse, [&](int32_t x, int32_t y) {
