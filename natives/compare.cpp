@@ -35,7 +35,7 @@ template <typename T> int three_way(T a, T b)
 
 bool is_number(const Value& v)
 {
-    return v.type == TypeId::Integer || v.type == TypeId::Decimal;
+    return is_number_type(v.type);
 }
 
 // The elements from a series value's position to its tail.
@@ -267,17 +267,12 @@ bool same_type_equal(const Value& a, const Value& b, Equality mode)
     }
 }
 
-bool is_same_series_type(TypeId t)
-{
-    return is_string_type(t) || t == TypeId::Binary || t == TypeId::Block || t == TypeId::Paren;
-}
-
 } // namespace
 
 bool values_equal(const Value& a, const Value& b, Equality mode)
 {
     if (mode == Equality::Same) {
-        if (is_same_series_type(a.type) && is_same_series_type(b.type))
+        if (type_in<GROUP_SERIES>(a.type) && type_in<GROUP_SERIES>(b.type))
             return same_position(a, b);
         if (is_word(a) && is_word(b))
             return symbol_same_name(a.word.symbol, b.word.symbol);

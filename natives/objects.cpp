@@ -211,7 +211,7 @@ Context* new_object(Context* prototype, WordRebinding rebinding)
 
 bool is_spec_block(const Value& value)
 {
-    return (value.type == TypeId::Block || value.type == TypeId::Paren) && value.series;
+    return type_in<GROUP_ANY_BLOCK>(value.type) && value.series;
 }
 
 } // namespace

@@ -720,6 +720,7 @@ Value split_text(const Value& input, const Value& rules, bool all)
     return result;
 }
 
+// Narrower than series!: issues and parens are not parse input.
 bool is_parse_input(TypeId type)
 {
     return type == TypeId::Block || type == TypeId::String || type == TypeId::Binary

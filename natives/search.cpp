@@ -32,11 +32,6 @@ bool same_char(uint8_t a, uint8_t b, bool case_sensitive)
     return case_sensitive ? a == b : ascii_lower(a) == ascii_lower(b);
 }
 
-bool is_text(TypeId t)
-{
-    return is_string_type(t) || t == TypeId::Binary;
-}
-
 // The elements from a series value's position to its tail (0 past the tail).
 int32_t remaining(const Value& v)
 {
@@ -123,7 +118,7 @@ struct TextPattern {
 
 void text_pattern(const Value& wanted, TextPattern& out)
 {
-    if (is_text(wanted.type)) {
+    if (is_text_type(wanted.type)) {
         out.length = remaining(wanted);
         out.bytes = out.length ? wanted.series->bytes + wanted.index : &out.single;
     } else if (wanted.type == TypeId::Char || wanted.type == TypeId::Integer) {
@@ -265,7 +260,7 @@ int64_t find_backward(const Value& series, const Value& wanted, const FindOption
 {
     const Series* s = series.series;
     int32_t start = std::clamp(series.index, 0, s->length);
-    bool block = !is_text(series.type);
+    bool block = !is_text_type(series.type);
     const Value* cells = nullptr;
     TextPattern text;
     int32_t length = 1;
@@ -344,7 +339,7 @@ int64_t find_in_text(
     }
     TextPattern pattern;
     text_pattern(wanted, pattern);
-    if (o.wild && is_text(wanted.type)) {
+    if (o.wild && is_text_type(wanted.type)) {
         int32_t available = std::max(series.series->length - from, 0);
         int32_t span = o.match ? 0 : window;
         auto try_at = [&](int32_t k) -> int64_t {
@@ -369,11 +364,6 @@ int64_t find_in_text(
     return int64_t(from) + k + (moved ? pattern.length : 0);
 }
 
-bool is_findable(TypeId t)
-{
-    return is_text(t) || t == TypeId::Block || t == TypeId::Paren;
-}
-
 // The position of the match in [series], or -1.
 int64_t find_position(const Value& series, const Value& wanted, const FindOptions& o)
 {
@@ -381,7 +371,7 @@ int64_t find_position(const Value& series, const Value& wanted, const FindOption
         return find_backward(series, wanted, o);
     int32_t from = std::max(series.index, 0);
     int32_t window = search_window(series, from, remaining(series), o);
-    if (!is_text(series.type))
+    if (!is_text_type(series.type))
         return find_in_block(series, from, window, wanted, o);
     return find_in_text(series, from, window, wanted, o);
 }
@@ -415,7 +405,7 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
 void native_find(Value& result, Args args)
 {
     const Value& series = args[0];
-    if (!is_findable(series.type) || !series.series)
+    if (!type_in<GROUP_SERIES>(series.type) || !series.series)
         return;
     int64_t position = find_position(series, args[1], read_options(args));
     if (position >= 0)

@@ -47,8 +47,7 @@ bool is_navigable(const Value& v)
 {
     if (v.type == TypeId::Image)
         return v.image != nullptr;
-    return (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
-        && v.series;
+    return type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type) && v.series;
 }
 
 // The tail position of a navigable value: its length, or an image's pixel count.
@@ -205,8 +204,7 @@ bool component(const Value& v, int64_t offset, Value& out)
 void ordinal(Value& result, Args args, int offset)
 {
     const Value& v = args[0];
-    bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
-        || v.type == TypeId::Block || v.type == TypeId::Paren;
+    bool raises_at_tail = type_in<GROUP_SERIES>(v.type);
     if (offset == 0 && raises_at_tail && v.series && position_of(v) >= v.series->length)
         error_raise("past-end");
     Value out;
@@ -311,7 +309,7 @@ void native_empty_q(Value& result, Args args)
     bool empty;
     if (v.type == TypeId::Image)
         empty = !v.image || !v.image->pixels;
-    else if (is_series_type(v.type) && !is_path_type(v.type) && v.type != TypeId::Bitset)
+    else if (type_in<GROUP_SERIES>(v.type))
         empty = !v.series || v.series->length == 0;
     else
         empty = v.type == TypeId::None;
@@ -326,7 +324,7 @@ void native_length_q(Value& result, Args args)
         length = v.count;
     else if (v.type == TypeId::Image)
         length = v.image ? tail_of(v) : 0;
-    else if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
+    else if (type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type))
         length = remaining(v);
     else if (v.type == TypeId::Object)
         length = v.context ? v.context->count : 0;
@@ -379,7 +377,7 @@ void native_tenth(Value& result, Args args)
 void native_last(Value& result, Args args)
 {
     const Value& v = args[0];
-    if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type)) {
+    if (type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type)) {
         // Only a position before the tail has a last element; a value left past the
         // tail by a shortened series has none.
         if (v.series && position_of(v) < v.series->length) {

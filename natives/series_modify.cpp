@@ -59,7 +59,7 @@ Series* scratch()
 
 bool is_cell_target(const Value& v)
 {
-    return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.series;
+    return type_in<GROUP_ANY_BLOCK>(v.type) && v.series;
 }
 
 bool is_text_target(const Value& v)

@@ -34,7 +34,7 @@ void add_chars(CharSet& set, const Value& v)
         for (int c = 0; c < 256 && c / 8 < v.series->length; ++c)
             if (v.series->bytes[c / 8] & (1 << (c & 7)))
                 set[c] = true;
-    } else if ((is_string_type(v.type) || v.type == TypeId::Binary) && v.series) {
+    } else if (is_text_type(v.type) && v.series) {
         for (int32_t i = position_of(v); i < v.series->length; ++i)
             set[v.series->bytes[i]] = true;
     }

@@ -66,7 +66,7 @@ int element_order(const Value& a, const Value& b, const SortSettings& settings)
 {
     if (settings.all && a.type != b.type)
         return type_number(a.type) < type_number(b.type) ? -1 : 1;
-    if (a.type == b.type && (is_string_type(a.type) || a.type == TypeId::Binary))
+    if (a.type == b.type && is_text_type(a.type))
         return compare_text(a, b, settings.case_sensitive);
     return values_compare(a, b);
 }
@@ -215,7 +215,7 @@ bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings&
             return p < q ? -1 : (p > q ? 1 : 0);
         });
     }
-    if (one_type && (is_string_type(first_type) || first_type == TypeId::Binary)) {
+    if (one_type && is_text_type(first_type)) {
         // Text from each position, folded once up front unless /case; views compare
         // as unsigned bytes, the shorter first on a common prefix.
         std::vector<std::string_view> texts(static_cast<size_t>(units));
@@ -266,7 +266,7 @@ void native_sort(Value& result, Args args)
 {
     const Value& series = args[0];
     result = series;
-    if ((series.type != TypeId::Block && series.type != TypeId::Paren) || !series.series)
+    if (!type_in<GROUP_ANY_BLOCK>(series.type) || !series.series)
         return;
     SortSettings settings;
     settings.case_sensitive = args.given(1);
@@ -297,7 +297,7 @@ namespace {
 // equal extremes wins.
 void extreme_of(Value& result, const Value& series, bool maximum)
 {
-    if (!is_series_type(series.type) || series.type == TypeId::Bitset || !series.series)
+    if (!type_in<GROUP_SERIES | GROUP_ANY_PATH>(series.type) || !series.series)
         return;
     const Series* s = series.series;
     result = make_block();

@@ -48,7 +48,7 @@ void native_type_is(Value& result, Args args)
 void native_number_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
-    answer(result, type == TypeId::Integer || type == TypeId::Decimal);
+    answer(result, is_number_type(type));
 }
 
 void native_function_q(Value& result, Args args)
@@ -76,7 +76,7 @@ void native_any_string_q(Value& result, Args args)
 void native_any_block_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
-    answer(result, type == TypeId::Block || type == TypeId::Paren);
+    answer(result, type_in<GROUP_ANY_BLOCK>(type));
 }
 
 void native_any_word_q(Value& result, Args args)
@@ -91,10 +91,10 @@ void native_any_path_q(Value& result, Args args)
 
 void native_series_q(Value& result, Args args)
 {
+    // Images too: they are indexed and navigated like series, though series! in
+    // argument specs leaves them out.
     TypeId type = args[0].type;
-    answer(result,
-        is_string_type(type) || type == TypeId::Binary || type == TypeId::Block
-            || type == TypeId::Paren || type == TypeId::Image);
+    answer(result, type_in<GROUP_SERIES>(type) || type == TypeId::Image);
 }
 
 void native_event_q(Value& result, Args)
