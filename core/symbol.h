@@ -22,7 +22,19 @@ struct Symbol {
     std::string_view view() const { return { text, length }; }
 };
 
-// The symbol for [name], exact and case-sensitive; interned on first use.
+// FNV-1a of [text]: the table's hash, usable at compile time.
+constexpr uint32_t symbol_hash(std::string_view text)
+{
+    uint32_t h = 2166136261u;
+    for (char c : text) {
+        h ^= uint8_t(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// The symbol for [name], exact and case-sensitive; interned on first use. The common
+// words (core/common_words.h) are in the table from the start.
 Symbol* intern_symbol(std::string_view name);
 
 // True when [a] and [b] name the same word ignoring ASCII letter case.

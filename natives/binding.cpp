@@ -1,5 +1,6 @@
 // natives/binding.cpp: binding words and reading and writing variables.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -142,7 +143,7 @@ void native_set(Value& result, Args args)
         Context* object = target.context;
         int32_t source = value.type == TypeId::Block ? std::max(value.index, 0) : 0;
         for (int32_t i = 0; i < object->count; ++i) {
-            if (object->names[i]->view() == "self")
+            if (object->names[i] == words::self)
                 continue;
             if (value.type != TypeId::Block)
                 object->values[i] = value;

@@ -8,6 +8,7 @@
 // clone works on the clone. Then `self` names the object, and the spec's top-level
 // set-words become fields before the spec runs with the object current.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/memory.h"
@@ -27,12 +28,6 @@
 namespace kelpo {
 
 namespace {
-
-Symbol* self_symbol()
-{
-    static Symbol* self = intern_symbol("self");
-    return self;
-}
 
 // Makes [context] current for as long as it lives, errors included.
 class CurrentContext {
@@ -205,7 +200,7 @@ Context* new_object(Context* prototype, WordRebinding rebinding)
         Cloner cloner(prototype, object, rebinding);
         cloner.copy_slots();
     }
-    context_set(object, self_symbol(), make_object(object));
+    context_set(object, words::self, make_object(object));
     return object;
 }
 

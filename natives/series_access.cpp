@@ -7,6 +7,7 @@
 
 #include "natives/series_access.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/image.h"
@@ -28,18 +29,11 @@ namespace {
 
 using namespace series_detail;
 
-Symbol* self_symbol()
-{
-    static Symbol* self = intern_symbol("self");
-    return self;
-}
-
 bool is_port(const Value& v)
 {
     if (v.type != TypeId::Object || !v.context)
         return false;
-    static Symbol* port_flag = intern_symbol("__port");
-    const Value* flag = context_find(v.context, port_flag);
+    const Value* flag = context_find(v.context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
@@ -123,7 +117,7 @@ Value object_block(Context* object, int offset)
     Value block = make_block_of(TypeId::Block, object->count * (offset == 2 ? 2 : 1) + 1);
     Series* out = block.series;
     if (offset == 0) {
-        Value self = make_word(TypeId::Word, self_symbol());
+        Value self = make_word(TypeId::Word, words::self);
         word_bind(self, object);
         series_append_cell(out, self);
     } else if (offset == 1) {
@@ -131,7 +125,7 @@ Value object_block(Context* object, int offset)
     }
     for (int32_t i = 0; i < object->count; ++i) {
         Symbol* name = object->names[i];
-        if (symbol_same_name(name, self_symbol()))
+        if (symbol_same_name(name, words::self))
             continue;
         if (offset != 1) {
             Value word = make_word(offset == 0 ? TypeId::Word : TypeId::SetWord, name);

@@ -4,6 +4,7 @@
 // `__port` set to true is a port, and `type?` reports it as port! (the datatype id
 // that exists only as a datatype! payload).
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/symbol.h"
 #include "core/function.h"
@@ -23,10 +24,9 @@ void answer(Value& result, bool flag)
 
 bool value_is_port(const Value& value)
 {
-    static Symbol* const port_flag = intern_symbol("__port");
     if (value.type != TypeId::Object || !value.context)
         return false;
-    const Value* flag = context_find(value.context, port_flag);
+    const Value* flag = context_find(value.context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
