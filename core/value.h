@@ -1,5 +1,5 @@
 // core/value.h: the value cell, datatype numbers and the constructors every part uses.
-// Owns: Value, TypeId and its name table, the datatype-word and pseudo-type tables,
+// Owns: Value, TypeId with its name and group rows, the datatype-word and pseudo-type tables,
 // the truth rule. What a cell points to is owned elsewhere (series, contexts, records).
 // Uses: core/memory.h, core/series.h, core/symbol.h.
 #pragma once
@@ -25,7 +25,7 @@ enum TypeGroup : uint16_t {
     GROUP_NUMBER = 1 << 0,       // number!
     GROUP_ANY_STRING = 1 << 1,   // any-string!
     GROUP_ANY_WORD = 1 << 2,     // any-word!
-    GROUP_ANY_BLOCK = 1 << 3,    // any-block!: block! and paren!; paths hold cells too but are apart
+    GROUP_ANY_BLOCK = 1 << 3,    // any-block!: block! and paren!, not the paths
     GROUP_ANY_PATH = 1 << 4,     // any-path!
     GROUP_ANY_FUNCTION = 1 << 5, // any-function!
     GROUP_SERIES = 1 << 6,       // series!: any-string!, binary!, any-block!

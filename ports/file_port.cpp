@@ -275,7 +275,8 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
         target.resize(TARGET_FORM_MAX);
     port_set_field(port, words::target, make_string_of(TypeId::File, target));
     port_set_field(port, words::path, make_string_of(TypeId::File, directory_part_of(full)));
-    port_set_field(port, words::status, make_word(TypeId::Word, sys.directory ? "directory" : "file"));
+    port_set_field(
+        port, words::status, make_word(TypeId::Word, sys.directory ? "directory" : "file"));
     port_set_field(port, words::size, make_integer(sys.size));
     port_set_field(port, words::date, date_of(info));
 

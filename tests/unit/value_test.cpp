@@ -62,8 +62,9 @@ TEST(Value, StorageGroups)
         std::string members;
     };
     const Row rows[] = {
-        { is_series_type, "string! binary! block! paren! path! file! url! email! issue! tag! bitset! "
-                          "set-path! get-path! lit-path!" },
+        { is_series_type,
+            "string! binary! block! paren! path! file! url! email! issue! tag! bitset! set-path! "
+            "get-path! lit-path!" },
         { is_block_type, "block! paren! path! set-path! get-path! lit-path!" },
         { is_text_type, "string! binary! file! url! email! issue! tag!" },
     };
