@@ -4,6 +4,7 @@
 
 #include "core/symbol.h"
 
+#include "core/common_words.h"
 #include "core/memory.h"
 
 #include <cstring>
@@ -19,35 +20,37 @@ struct SymbolTable {
     int count = 0;
 };
 
-SymbolTable& table()
+void place(SymbolTable& t, Symbol* symbol)
 {
-    static SymbolTable* instance = new SymbolTable { std::vector<Symbol*>(1024, nullptr), 0 };
-    return *instance;
+    size_t mask = t.slots.size() - 1;
+    size_t i = symbol->hash & mask;
+    while (t.slots[i])
+        i = (i + 1) & mask;
+    t.slots[i] = symbol;
 }
 
-uint32_t hash_text(std::string_view text)
+// Made on first use, holding the common words before anything else is interned: no
+// start-up step can be skipped, in the interpreter, the unit tests or a fuzz harness.
+SymbolTable& table()
 {
-    uint32_t h = 2166136261u; // FNV-1a
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
+    static SymbolTable* instance = [] {
+        auto* t = new SymbolTable { std::vector<Symbol*>(1024, nullptr), 0 };
+        static_assert(COMMON_WORD_COUNT * 2 <= 1024, "the common words fit the first table");
+        for (Symbol& symbol : common_word_symbols)
+            place(*t, &symbol);
+        t->count = COMMON_WORD_COUNT;
+        return t;
+    }();
+    return *instance;
 }
 
 void grow(SymbolTable& t)
 {
     std::vector<Symbol*> old = std::move(t.slots);
     t.slots.assign(old.size() * 2, nullptr);
-    size_t mask = t.slots.size() - 1;
-    for (Symbol* symbol : old) {
-        if (!symbol)
-            continue;
-        size_t i = symbol->hash & mask;
-        while (t.slots[i])
-            i = (i + 1) & mask;
-        t.slots[i] = symbol;
-    }
+    for (Symbol* symbol : old)
+        if (symbol)
+            place(t, symbol);
 }
 
 Symbol* insert(SymbolTable& t, std::string_view name, uint32_t hash, size_t slot, Symbol* folded)
@@ -68,7 +71,7 @@ Symbol* insert(SymbolTable& t, std::string_view name, uint32_t hash, size_t slot
 bool has_upper(std::string_view name)
 {
     for (char c : name)
-        if (c >= 'A' && c <= 'Z')
+        if (ascii_lower(c) != c)
             return true;
     return false;
 }
@@ -78,7 +81,7 @@ bool has_upper(std::string_view name)
 Symbol* intern_symbol(std::string_view name)
 {
     SymbolTable& t = table();
-    uint32_t hash = hash_text(name);
+    uint32_t hash = symbol_hash(name);
     size_t mask = t.slots.size() - 1;
     size_t i = hash & mask;
     while (Symbol* symbol = t.slots[i]) {
@@ -90,7 +93,7 @@ Symbol* intern_symbol(std::string_view name)
     if (has_upper(name)) {
         std::string lower(name);
         for (char& c : lower)
-            c = fold_ascii(c);
+            c = ascii_lower(c);
         folded = intern_symbol(lower);
     }
     // Interning the twin may have grown the table: probe again for the empty slot.
@@ -113,7 +116,7 @@ bool text_equal_folded(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (fold_ascii(a[i]) != fold_ascii(b[i]))
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
             return false;
     return true;
 }

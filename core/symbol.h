@@ -1,8 +1,10 @@
 // core/symbol.h: the symbol table (every word name, interned once, never freed).
 // Owns: Symbol records and the hash table that finds them. Names compare exactly;
 // each symbol knows its ASCII lower-case twin, so case-blind lookups compare pointers.
-// Uses: core/memory.h.
+// Uses: core/memory.h, core/ascii.h.
 #pragma once
+
+#include "core/ascii.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +22,19 @@ struct Symbol {
     std::string_view view() const { return { text, length }; }
 };
 
-// The symbol for [name], exact and case-sensitive; interned on first use.
+// FNV-1a of [text]: the table's hash, usable at compile time.
+constexpr uint32_t symbol_hash(std::string_view text)
+{
+    uint32_t h = 2166136261u;
+    for (char c : text) {
+        h ^= uint8_t(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// The symbol for [name], exact and case-sensitive; interned on first use. The common
+// words (core/common_words.h) are in the table from the start.
 Symbol* intern_symbol(std::string_view name);
 
 // True when [a] and [b] name the same word ignoring ASCII letter case.
@@ -31,12 +45,6 @@ inline bool symbol_same_name(const Symbol* a, const Symbol* b)
 
 // Number of symbols interned so far.
 int symbol_count();
-
-// ASCII-only case folding, used wherever the language ignores case.
-inline char fold_ascii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
 
 // True when [a] and [b] are equal ignoring ASCII letter case.
 bool text_equal_folded(std::string_view a, std::string_view b);

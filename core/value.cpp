@@ -11,7 +11,7 @@
 namespace kelpo {
 
 static const std::string_view type_names[TYPE_COUNT] = {
-#define KELPO_TYPE_NAME(name, text) text,
+#define KELPO_TYPE_NAME(name, text, groups) text,
     KELPO_TYPES(KELPO_TYPE_NAME)
 #undef KELPO_TYPE_NAME
 };
@@ -246,19 +246,19 @@ bool pseudo_type_accepts(PseudoType pseudo, TypeId t)
 {
     switch (pseudo) {
     case PseudoType::Number:
-        return t == TypeId::Integer || t == TypeId::Decimal;
+        return type_in<GROUP_NUMBER>(t);
     case PseudoType::Series:
-        return is_string_type(t) || t == TypeId::Binary || t == TypeId::Block || t == TypeId::Paren;
+        return type_in<GROUP_SERIES>(t);
     case PseudoType::AnyString:
-        return is_string_type(t);
+        return type_in<GROUP_ANY_STRING>(t);
     case PseudoType::AnyWord:
-        return is_word_type(t);
+        return type_in<GROUP_ANY_WORD>(t);
     case PseudoType::AnyPath:
-        return is_path_type(t);
+        return type_in<GROUP_ANY_PATH>(t);
     case PseudoType::AnyBlock:
-        return t == TypeId::Block || t == TypeId::Paren;
+        return type_in<GROUP_ANY_BLOCK>(t);
     case PseudoType::AnyFunction:
-        return is_function_type(t);
+        return type_in<GROUP_ANY_FUNCTION>(t);
     case PseudoType::AnyType:
         return true;
     }

@@ -1,5 +1,5 @@
 // core/value.h: the value cell, datatype numbers and the constructors every part uses.
-// Owns: Value, TypeId and its name table, the datatype-word and pseudo-type tables,
+// Owns: Value, TypeId with its name and group rows, the datatype-word and pseudo-type tables,
 // the truth rule. What a cell points to is owned elsewhere (series, contexts, records).
 // Uses: core/memory.h, core/series.h, core/symbol.h.
 #pragma once
@@ -19,23 +19,69 @@ struct ImageRecord;
 struct LibraryRecord;
 struct StructRecord;
 
-// Datatype numbers. The order is fixed: range tests and the boot script's
-// datatype list depend on it. Port is never a cell type, only a datatype! payload.
-#define KELPO_TYPES(X)                                                                       \
-    X(None, "none!") X(Unset, "unset!") X(Logic, "logic!") X(Integer, "integer!")               \
-    X(Decimal, "decimal!") X(Char, "char!") X(Tuple, "tuple!") X(Pair, "pair!")                 \
-    X(String, "string!") X(Binary, "binary!") X(Block, "block!") X(Word, "word!")               \
-    X(SetWord, "set-word!") X(GetWord, "get-word!") X(LitWord, "lit-word!")                     \
-    X(Refinement, "refinement!") X(Paren, "paren!") X(Path, "path!") X(File, "file!")          \
-    X(Url, "url!") X(Email, "email!") X(Issue, "issue!") X(Tag, "tag!") X(Object, "object!")   \
-    X(Function, "function!") X(Native, "native!") X(Op, "op!") X(Datatype, "datatype!")         \
-    X(Error, "error!") X(Time, "time!") X(Date, "date!") X(Money, "money!") X(Image, "image!")  \
-    X(Vector, "vector!") X(Bitset, "bitset!") X(SetPath, "set-path!") X(GetPath, "get-path!")  \
-    X(LitPath, "lit-path!") X(Library, "library!") X(Routine, "routine!") X(Struct, "struct!") \
-    X(Port, "port!")
+// Groups a datatype belongs to, one bit each; the typesets of argument specs and the
+// type predicates below are made from them.
+enum TypeGroup : uint16_t {
+    GROUP_NUMBER = 1 << 0,       // number!
+    GROUP_ANY_STRING = 1 << 1,   // any-string!
+    GROUP_ANY_WORD = 1 << 2,     // any-word!
+    GROUP_ANY_BLOCK = 1 << 3,    // any-block!: block! and paren!, not the paths
+    GROUP_ANY_PATH = 1 << 4,     // any-path!
+    GROUP_ANY_FUNCTION = 1 << 5, // any-function!
+    GROUP_SERIES = 1 << 6,       // series!: any-string!, binary!, any-block!
+    GROUP_TEXT = 1 << 7,         // any-string! and binary!: bytes that compare and search as text
+    GROUP_HAS_SERIES = 1 << 8,   // the cell's series field is in use: series!, any-path!, bitset!
+};
+
+// Datatype numbers, names and groups, one row per datatype. The order is fixed: range
+// tests and the boot script's datatype list depend on it. Port is never a cell type, only
+// a datatype! payload.
+#define KELPO_TYPES(X)                                                                           \
+    X(None, "none!", 0)                                                                          \
+    X(Unset, "unset!", 0)                                                                        \
+    X(Logic, "logic!", 0)                                                                        \
+    X(Integer, "integer!", GROUP_NUMBER)                                                         \
+    X(Decimal, "decimal!", GROUP_NUMBER)                                                         \
+    X(Char, "char!", 0)                                                                          \
+    X(Tuple, "tuple!", 0)                                                                        \
+    X(Pair, "pair!", 0)                                                                          \
+    X(String, "string!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)        \
+    X(Binary, "binary!", GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)                           \
+    X(Block, "block!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                        \
+    X(Word, "word!", GROUP_ANY_WORD)                                                             \
+    X(SetWord, "set-word!", GROUP_ANY_WORD)                                                      \
+    X(GetWord, "get-word!", GROUP_ANY_WORD)                                                      \
+    X(LitWord, "lit-word!", GROUP_ANY_WORD)                                                      \
+    X(Refinement, "refinement!", GROUP_ANY_WORD)                                                 \
+    X(Paren, "paren!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                        \
+    X(Path, "path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                          \
+    X(File, "file!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)            \
+    X(Url, "url!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)              \
+    X(Email, "email!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)          \
+    X(Issue, "issue!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)          \
+    X(Tag, "tag!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)              \
+    X(Object, "object!", 0)                                                                      \
+    X(Function, "function!", GROUP_ANY_FUNCTION)                                                 \
+    X(Native, "native!", GROUP_ANY_FUNCTION)                                                     \
+    X(Op, "op!", GROUP_ANY_FUNCTION)                                                             \
+    X(Datatype, "datatype!", 0)                                                                  \
+    X(Error, "error!", 0)                                                                        \
+    X(Time, "time!", 0)                                                                          \
+    X(Date, "date!", 0)                                                                          \
+    X(Money, "money!", 0)                                                                        \
+    X(Image, "image!", 0)                                                                        \
+    X(Vector, "vector!", 0)                                                                      \
+    X(Bitset, "bitset!", GROUP_HAS_SERIES)                                                       \
+    X(SetPath, "set-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
+    X(GetPath, "get-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
+    X(LitPath, "lit-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
+    X(Library, "library!", 0)                                                                    \
+    X(Routine, "routine!", GROUP_ANY_FUNCTION)                                                   \
+    X(Struct, "struct!", 0)                                                                      \
+    X(Port, "port!", 0)
 
 enum class TypeId : uint8_t {
-#define KELPO_TYPE_ENUM(name, text) name,
+#define KELPO_TYPE_ENUM(name, text, groups) name,
     KELPO_TYPES(KELPO_TYPE_ENUM)
 #undef KELPO_TYPE_ENUM
 };
@@ -109,29 +155,47 @@ struct Value {
 
 static_assert(sizeof(Value) == 32, "cells are copied everywhere: keep them small");
 
-// Datatype groups used by range tests.
-constexpr bool is_word_type(TypeId t) { return t >= TypeId::Word && t <= TypeId::Refinement; }
-constexpr bool is_string_type(TypeId t)
+// The datatypes in any of [groups], bit n for datatype n; made from the rows at compile time.
+constexpr uint64_t group_members(uint16_t groups)
 {
-    return t == TypeId::String || (t >= TypeId::File && t <= TypeId::Tag);
+    constexpr uint16_t rows[] = {
+#define KELPO_TYPE_GROUPS(name, text, groups) uint16_t(groups),
+        KELPO_TYPES(KELPO_TYPE_GROUPS)
+#undef KELPO_TYPE_GROUPS
+    };
+    uint64_t members = 0;
+    for (int n = 0; n < TYPE_COUNT; ++n)
+        if (rows[n] & groups)
+            members |= uint64_t(1) << n;
+    return members;
 }
-constexpr bool is_path_type(TypeId t)
+
+static_assert(TYPE_COUNT <= 64, "group members are one 64-bit mask");
+static_assert(group_members(GROUP_SERIES) == group_members(GROUP_TEXT | GROUP_ANY_BLOCK));
+static_assert((group_members(GROUP_TEXT) & group_members(GROUP_ANY_STRING))
+    == group_members(GROUP_ANY_STRING));
+static_assert((group_members(GROUP_HAS_SERIES) & group_members(GROUP_SERIES | GROUP_ANY_PATH))
+    == group_members(GROUP_SERIES | GROUP_ANY_PATH));
+
+// True when [t] is in any of [Groups]: one bit test against a constant, as cheap as a
+// range compare.
+template <uint16_t Groups>
+constexpr bool type_in(TypeId t)
 {
-    return t == TypeId::Path || (t >= TypeId::SetPath && t <= TypeId::LitPath);
+    constexpr uint64_t members = group_members(Groups);
+    return type_number(t) < 64 && ((members >> type_number(t)) & 1) != 0;
 }
-// Types whose cells hold a series of cells: blocks, parens and the four paths.
-constexpr bool is_block_type(TypeId t)
-{
-    return t == TypeId::Block || t == TypeId::Paren || is_path_type(t);
-}
-constexpr bool is_series_type(TypeId t)
-{
-    return is_string_type(t) || t == TypeId::Binary || is_block_type(t) || t == TypeId::Bitset;
-}
-constexpr bool is_function_type(TypeId t)
-{
-    return t == TypeId::Function || t == TypeId::Native || t == TypeId::Op || t == TypeId::Routine;
-}
+
+constexpr bool is_number_type(TypeId t) { return type_in<GROUP_NUMBER>(t); }
+constexpr bool is_word_type(TypeId t) { return type_in<GROUP_ANY_WORD>(t); }
+constexpr bool is_string_type(TypeId t) { return type_in<GROUP_ANY_STRING>(t); }
+constexpr bool is_path_type(TypeId t) { return type_in<GROUP_ANY_PATH>(t); }
+constexpr bool is_text_type(TypeId t) { return type_in<GROUP_TEXT>(t); }
+// Types whose cells hold a series of cells: any-block! and any-path!.
+constexpr bool is_block_type(TypeId t) { return type_in<GROUP_ANY_BLOCK | GROUP_ANY_PATH>(t); }
+// Types whose cells point at a Series.
+constexpr bool is_series_type(TypeId t) { return type_in<GROUP_HAS_SERIES>(t); }
+constexpr bool is_function_type(TypeId t) { return type_in<GROUP_ANY_FUNCTION>(t); }
 
 inline bool is_word(const Value& v) { return is_word_type(v.type); }
 inline bool is_any_string(const Value& v) { return is_string_type(v.type); }

@@ -5,6 +5,7 @@
 
 #include "eval/paths.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/image.h"
@@ -30,6 +31,12 @@ bool is_callable(TypeId type)
 std::string_view word_name(const Value& word)
 {
     return word.word.symbol->view();
+}
+
+// Field names of scalars ignore case: the folded twin is compared with a common word.
+const Symbol* field_name(const Value& word)
+{
+    return word.word.symbol->folded;
 }
 
 // Selector evaluation shared by every walk.
@@ -158,56 +165,56 @@ Value date_field(const Value& date, const Value& selector)
 {
     if (selector.type != TypeId::Word)
         error_raise("invalid-path", "path");
-    std::string_view name = word_name(selector);
+    const Symbol* name = field_name(selector);
     const DatePayload& d = date.date;
     int year, month, day;
     civil_from_days(d.day, year, month, day);
-    if (text_equal_folded(name, "year"))
+    if (name == words::year)
         return make_integer(year);
-    if (text_equal_folded(name, "month"))
+    if (name == words::month)
         return make_integer(month);
-    if (text_equal_folded(name, "day"))
+    if (name == words::day)
         return make_integer(day);
-    if (text_equal_folded(name, "date")) {
+    if (name == words::date) {
         DatePayload bare {};
         bare.day = d.day;
         return make_date(bare);
     }
-    if (text_equal_folded(name, "time"))
+    if (name == words::time)
         return d.has_time ? make_time(d.seconds, d.nanoseconds) : make_none();
-    if (text_equal_folded(name, "weekday"))
+    if (name == words::weekday)
         return make_integer(((d.day + 3) % 7 + 7) % 7 + 1);
-    if (text_equal_folded(name, "yearday"))
+    if (name == words::yearday)
         return make_integer(d.day - days_from_civil(year, 1, 1) + 1);
-    if (text_equal_folded(name, "zone"))
+    if (name == words::zone)
         return make_time(int64_t(d.zone) * 60);
-    error_raise("no-field", name);
+    error_raise("no-field", word_name(selector));
 }
 
 Value time_field(const Value& time, const Value& selector)
 {
     if (selector.type != TypeId::Word)
         error_raise("invalid-path", "path");
-    std::string_view name = word_name(selector);
+    const Symbol* name = field_name(selector);
     int64_t seconds = time.time.seconds;
-    if (text_equal_folded(name, "hour"))
+    if (name == words::hour)
         return make_integer(seconds / 3600);
-    if (text_equal_folded(name, "minute"))
+    if (name == words::minute)
         return make_integer((seconds % 3600) / 60);
-    if (text_equal_folded(name, "second"))
+    if (name == words::second)
         return make_decimal(double(seconds % 60) + time.time.nanoseconds / 1e9);
-    error_raise("no-field", name);
+    error_raise("no-field", word_name(selector));
 }
 
 Value pair_field(const Value& pair, const Value& selector)
 {
     if (selector.type == TypeId::Word) {
-        std::string_view name = word_name(selector);
-        if (text_equal_folded(name, "x"))
+        const Symbol* name = field_name(selector);
+        if (name == words::x)
             return make_integer(pair.pair.x);
-        if (text_equal_folded(name, "y"))
+        if (name == words::y)
             return make_integer(pair.pair.y);
-        error_raise("no-field", name);
+        error_raise("no-field", word_name(selector));
     }
     if (selector.type == TypeId::Integer)
         return make_integer(selector.integer == 1 ? pair.pair.x : selector.integer == 2 ? pair.pair.y : 0);
@@ -225,14 +232,14 @@ Value image_field(const Value& image, const Value& selector)
         return make_tuple_bytes(p, 4);
     }
     if (selector.type == TypeId::Word) {
-        std::string_view name = word_name(selector);
-        if (text_equal_folded(name, "size"))
+        const Symbol* name = field_name(selector);
+        if (name == words::size)
             return make_pair(record->width, record->height);
-        if (text_equal_folded(name, "width"))
+        if (name == words::width)
             return make_integer(record->width);
-        if (text_equal_folded(name, "height"))
+        if (name == words::height)
             return make_integer(record->height);
-        error_raise("no-field", name);
+        error_raise("no-field", word_name(selector));
     }
     return make_none();
 }
@@ -367,13 +374,13 @@ void store_pair(Value& cell, const Value& key, const Value& value)
     int64_t n = value.type == TypeId::Integer ? value.integer
         : value.type == TypeId::Decimal       ? round_half_away(value.decimal)
                                               : 0;
-    std::string_view name = word_name(key);
-    if (text_equal_folded(name, "x"))
+    const Symbol* name = field_name(key);
+    if (name == words::x)
         cell.pair.x = n;
-    else if (text_equal_folded(name, "y"))
+    else if (name == words::y)
         cell.pair.y = n;
     else
-        error_raise("no-field", name);
+        error_raise("no-field", word_name(key));
 }
 
 void store_tuple(Value& cell, const Value& key, const Value& value)
@@ -389,21 +396,21 @@ void store_date(Value& cell, const Value& key, const Value& value)
 {
     if (key.type != TypeId::Word)
         return;
-    std::string_view name = word_name(key);
+    const Symbol* name = field_name(key);
     DatePayload& d = cell.date;
     int year, month, day;
     civil_from_days(d.day, year, month, day);
-    bool is_year = text_equal_folded(name, "year"), is_month = text_equal_folded(name, "month"),
-         is_day = text_equal_folded(name, "day");
+    bool is_year = name == words::year, is_month = name == words::month,
+         is_day = name == words::day;
     if (is_year || is_month || is_day) {
         int n = value.type == TypeId::Integer ? int(value.integer) : 0;
         (is_year ? year : is_month ? month : day) = n;
         d.day = days_from_civil(year, month, day);
-    } else if (text_equal_folded(name, "date")) {
+    } else if (name == words::date) {
         if (value.type != TypeId::Date)
             error_raise("invalid-arg", "date");
         d.day = value.date.day;
-    } else if (text_equal_folded(name, "zone")) {
+    } else if (name == words::zone) {
         if (value.type == TypeId::Time)
             d.zone = int16_t(value.time.seconds / 60);
         else if (value.type == TypeId::Date)
@@ -412,7 +419,7 @@ void store_date(Value& cell, const Value& key, const Value& value)
             d.zone = int16_t(std::clamp<int64_t>(value.integer, -546, 546) * 60);
         else
             error_raise("invalid-arg", "zone");
-    } else if (text_equal_folded(name, "time")) {
+    } else if (name == words::time) {
         if (value.type == TypeId::None) {
             d.seconds = d.nanoseconds = d.zone = d.has_time = 0;
             return;
@@ -435,7 +442,7 @@ void store_date(Value& cell, const Value& key, const Value& value)
         }
         d.has_time = 1;
     } else {
-        error_raise("no-field", name);
+        error_raise("no-field", word_name(key));
     }
 }
 

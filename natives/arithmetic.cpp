@@ -29,7 +29,7 @@ constexpr int64_t TUPLE_OPERAND_LIMIT = 65536;
 
 bool is_number(const Value& v)
 {
-    return v.type == TypeId::Integer || v.type == TypeId::Decimal;
+    return is_number_type(v.type);
 }
 
 double number_as_double(const Value& v)

@@ -1,5 +1,6 @@
 // natives/binding.cpp: binding words and reading and writing variables.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -26,7 +27,7 @@ void bind_object_values(Context* object, Context* target, std::vector<const Cont
     done.push_back(object);
     for (int32_t i = 0; i < object->count; ++i) {
         Value& value = object->values[i];
-        if (value.type == TypeId::Block || value.type == TypeId::Paren)
+        if (type_in<GROUP_ANY_BLOCK>(value.type))
             bind_block(value, target, BindMode::Force);
         else if (value.type == TypeId::Function && value.function)
             bind_block(value.function->body, target, BindMode::Force);
@@ -71,7 +72,7 @@ void native_bind(Value& result, Args args)
         target = known.context;
     if (!target)
         return;
-    if (words.type == TypeId::Block || words.type == TypeId::Paren) {
+    if (type_in<GROUP_ANY_BLOCK>(words.type)) {
         bind_block(words, target, BindMode::Force);
     } else if (words.type == TypeId::Object) {
         std::vector<const Context*> done;
@@ -135,7 +136,7 @@ void native_set(Value& result, Args args)
         Context* object = target.context;
         int32_t source = value.type == TypeId::Block ? std::max(value.index, 0) : 0;
         for (int32_t i = 0; i < object->count; ++i) {
-            if (object->names[i]->view() == "self")
+            if (object->names[i] == words::self)
                 continue;
             if (value.type != TypeId::Block)
                 object->values[i] = value;
@@ -145,7 +146,7 @@ void native_set(Value& result, Args args)
         }
         return;
     }
-    if (target.type != TypeId::Block && target.type != TypeId::Paren)
+    if (!type_in<GROUP_ANY_BLOCK>(target.type))
         return;
     const Series* words = target.series;
     int32_t from = std::max(target.index, 0);

@@ -2,6 +2,7 @@
 // libcrypto's, run over the caller's bytes in place; the CRC, the Internet checksum and
 // the table hash are the system's own formats and live here.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/symbol.h"
 #include "natives/encoding.h"
@@ -109,14 +110,15 @@ int64_t crc24(Bytes data)
     return int64_t(reg & 0xFFFFFF);
 }
 
-// Hashing ignores letter case: ASCII and the Latin-1 letters fold to upper case.
+// Hashing ignores letter case: ASCII and the Latin-1 letters fold to upper case. Only
+// this checksum folds Latin-1; everywhere else the language folds ASCII alone.
 const std::array<uint8_t, 256>& hash_fold_table()
 {
     static const std::array<uint8_t, 256> table = [] {
         std::array<uint8_t, 256> entries {};
         for (int b = 0; b < 256; ++b) {
-            int folded = b;
-            if ((b >= 'a' && b <= 'z') || (b >= 224 && b <= 246) || (b >= 248 && b <= 254))
+            int folded = ascii_upper(uint8_t(b));
+            if ((b >= 224 && b <= 246) || (b >= 248 && b <= 254))
                 folded = b - 32;
             else if (b == 154 || b == 157 || b == 158)
                 folded = b - 16;

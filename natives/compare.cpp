@@ -7,6 +7,7 @@
 
 #include "natives/compare.h"
 
+#include "core/ascii.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/symbol.h"
@@ -34,7 +35,7 @@ template <typename T> int three_way(T a, T b)
 
 bool is_number(const Value& v)
 {
-    return v.type == TypeId::Integer || v.type == TypeId::Decimal;
+    return is_number_type(v.type);
 }
 
 // The elements from a series value's position to its tail.
@@ -54,11 +55,6 @@ const uint8_t* bytes_from(const Value& v)
 const Value* cells_from(const Value& v)
 {
     return v.series->cells + std::max(v.index, 0);
-}
-
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
 }
 
 // An integer against a decimal, exactly: a double cannot hold every 64-bit integer, so
@@ -115,8 +111,8 @@ int compare_bytes(
 {
     int32_t common = std::min(a_length, b_length);
     for (int32_t i = 0; i < common; ++i) {
-        uint8_t x = folded ? fold(a[i]) : a[i];
-        uint8_t y = folded ? fold(b[i]) : b[i];
+        uint8_t x = folded ? ascii_lower(a[i]) : a[i];
+        uint8_t y = folded ? ascii_lower(b[i]) : b[i];
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -133,7 +129,7 @@ bool bytes_equal(const Value& a, const Value& b, bool folded)
     if (!folded)
         return length == 0 || std::memcmp(x, y, size_t(length)) == 0;
     for (int32_t i = 0; i < length; ++i)
-        if (fold(x[i]) != fold(y[i]))
+        if (ascii_lower(x[i]) != ascii_lower(y[i]))
             return false;
     return true;
 }
@@ -271,17 +267,12 @@ bool same_type_equal(const Value& a, const Value& b, Equality mode)
     }
 }
 
-bool is_same_series_type(TypeId t)
-{
-    return is_string_type(t) || t == TypeId::Binary || t == TypeId::Block || t == TypeId::Paren;
-}
-
 } // namespace
 
 bool values_equal(const Value& a, const Value& b, Equality mode)
 {
     if (mode == Equality::Same) {
-        if (is_same_series_type(a.type) && is_same_series_type(b.type))
+        if (type_in<GROUP_SERIES>(a.type) && type_in<GROUP_SERIES>(b.type))
             return same_position(a, b);
         if (is_word(a) && is_word(b))
             return symbol_same_name(a.word.symbol, b.word.symbol);

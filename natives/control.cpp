@@ -25,7 +25,7 @@ namespace {
 
 bool is_evaluable_block(const Value& value)
 {
-    return value.type == TypeId::Block || value.type == TypeId::Paren;
+    return type_in<GROUP_ANY_BLOCK>(value.type);
 }
 
 // An action of `case` (or the default of `switch`) that is not a block: the value it

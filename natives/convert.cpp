@@ -253,7 +253,7 @@ void native_make(Value& result, Args args)
     }
     // An example value stands for its datatype; for a series an integer spec is still
     // the new series' capacity.
-    if (is_series(type) && type.type != TypeId::Bitset && spec.type == TypeId::Integer) {
+    if (type_in<GROUP_SERIES | GROUP_ANY_PATH>(type.type) && spec.type == TypeId::Integer) {
         result = empty_series(type.type, spec);
         return;
     }

@@ -496,7 +496,7 @@ Value to_time(const Value& value)
     Value scanned = scan_single(text_at(value));
     if (scanned.type == TypeId::Time)
         return scanned;
-    if (scanned.type == TypeId::Integer || scanned.type == TypeId::Decimal)
+    if (is_number_type(scanned.type))
         return to_time(scanned);
     raise_invalid(TypeId::Time, value);
 }

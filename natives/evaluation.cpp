@@ -48,7 +48,7 @@ Value compose_block(const Value& block, bool deep, bool only, int depth)
 void native_reduce(Value& result, Args args)
 {
     Value value = args[0];
-    if (value.type != TypeId::Block && value.type != TypeId::Paren) {
+    if (!type_in<GROUP_ANY_BLOCK>(value.type)) {
         result = value;
         return;
     }
@@ -63,7 +63,7 @@ void native_compose(Value& result, Args args)
     Value value = args[0];
     bool deep = args.given(1);
     bool only = args.given(2);
-    if (value.type != TypeId::Block && value.type != TypeId::Paren) {
+    if (!type_in<GROUP_ANY_BLOCK>(value.type)) {
         result = make_block();
         return;
     }

@@ -90,7 +90,7 @@ int64_t loop_cap()
 
 Value eval_branch(const Value& branch)
 {
-    if (branch.type == TypeId::Block || branch.type == TypeId::Paren)
+    if (type_in<GROUP_ANY_BLOCK>(branch.type))
         return eval_block(branch, current_context);
     Value result = branch;
     result.flags = 0;
@@ -174,7 +174,7 @@ void LoopScope::bind_series(Series* series, int depth)
 
 Value LoopScope::run_body() const
 {
-    if (body_.type == TypeId::Block || body_.type == TypeId::Paren)
+    if (type_in<GROUP_ANY_BLOCK>(body_.type))
         return eval_block(body_, context_);
     Value result = body_;
     result.flags = 0;

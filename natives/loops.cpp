@@ -21,7 +21,7 @@ namespace {
 
 bool is_evaluable_block(const Value& value)
 {
-    return value.type == TypeId::Block || value.type == TypeId::Paren;
+    return type_in<GROUP_ANY_BLOCK>(value.type);
 }
 
 // A round count: an integer, or a decimal truncated toward zero (saturating at the
@@ -45,7 +45,7 @@ Symbol* loop_word(const Value& word)
 
 bool is_walkable_series(const Value& value)
 {
-    return (is_any_string(value) || value.type == TypeId::Binary || is_any_block(value))
+    return type_in<GROUP_SERIES | GROUP_ANY_PATH>(value.type)
         && value.series;
 }
 

@@ -318,7 +318,7 @@ uint64_t seed_of(const Value& v)
         return h;
     }
     default:
-        if (is_string_type(v.type) || v.type == TypeId::Binary)
+        if (is_text_type(v.type))
             return text_hash(v);
         return uint64_t(reinterpret_cast<uintptr_t>(v.pointer));
     }

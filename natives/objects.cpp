@@ -8,6 +8,7 @@
 // clone works on the clone. Then `self` names the object, and the spec's top-level
 // set-words become fields before the spec runs with the object current.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/memory.h"
@@ -29,11 +30,6 @@ namespace kelpo {
 
 namespace {
 
-Symbol* self_symbol()
-{
-    static Symbol* self = intern_symbol("self");
-    return self;
-}
 
 enum class WordRebinding {
     ToClone, // words bound to the prototype are bound to the clone
@@ -190,13 +186,13 @@ Context* new_object(Context* prototype, WordRebinding rebinding)
         Cloner cloner(prototype, object, rebinding);
         cloner.copy_slots();
     }
-    context_set(object, self_symbol(), make_object(object));
+    context_set(object, words::self, make_object(object));
     return object;
 }
 
 bool is_spec_block(const Value& value)
 {
-    return (value.type == TypeId::Block || value.type == TypeId::Paren) && value.series;
+    return type_in<GROUP_ANY_BLOCK>(value.type) && value.series;
 }
 
 } // namespace

@@ -55,7 +55,7 @@ Value join_forms(const Value& block, char separator)
 
 bool is_block_or_paren(const Value& value)
 {
-    return value.type == TypeId::Block || value.type == TypeId::Paren;
+    return type_in<GROUP_ANY_BLOCK>(value.type);
 }
 
 // mold value /only /all /flat: a new string with the mold; /only drops the brackets of

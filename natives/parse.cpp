@@ -22,6 +22,7 @@
 
 #include "natives/parse.h"
 
+#include "core/ascii.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
@@ -114,11 +115,6 @@ bool is_bar(const Value& cell)
 bool is_blank_byte(uint8_t byte)
 {
     return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
-}
-
-uint8_t fold_byte(uint8_t byte)
-{
-    return uint8_t(fold_ascii(char(byte)));
 }
 
 // The series being matched and where matching stands in it. Position 0 is the input
@@ -234,7 +230,7 @@ bool text_matches(const Parser& p, const Value& rule)
     if (p.exact())
         return length == 0 || std::memcmp(want, have, size_t(length)) == 0;
     for (int32_t i = 0; i < length; ++i)
-        if (fold_byte(want[i]) != fold_byte(have[i]))
+        if (ascii_lower(want[i]) != ascii_lower(have[i]))
             return false;
     return true;
 }
@@ -247,7 +243,7 @@ bool bitset_has(const Value& bitset, uint8_t byte)
 
 bool chars_match(const Parser& p, uint8_t a, uint8_t b)
 {
-    return p.exact() ? a == b : fold_byte(a) == fold_byte(b);
+    return p.exact() ? a == b : ascii_lower(a) == ascii_lower(b);
 }
 
 // Both texts from their positions, equal ignoring letter case.
@@ -276,7 +272,7 @@ bool match_value(Parser& p, const Value& rule)
             matched = strings_equal_folded(rule, element);
         else if (!is_word(element) && !p.exact() && rule.type == TypeId::Char
             && element.type == TypeId::Char)
-            matched = fold_byte(rule.character) == fold_byte(element.character);
+            matched = ascii_lower(rule.character) == ascii_lower(element.character);
         else
             matched = values_equal(rule, element, Equality::Loose);
         if (matched)
@@ -724,6 +720,7 @@ Value split_text(const Value& input, const Value& rules, bool all)
     return result;
 }
 
+// Narrower than series!: issues and parens are not parse input.
 bool is_parse_input(TypeId type)
 {
     return type == TypeId::Block || type == TypeId::String || type == TypeId::Binary

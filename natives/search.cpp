@@ -9,6 +9,7 @@
 
 #include "natives/search.h"
 
+#include "core/ascii.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -26,19 +27,9 @@ namespace kelpo {
 
 namespace {
 
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
-}
-
 bool same_char(uint8_t a, uint8_t b, bool case_sensitive)
 {
-    return case_sensitive ? a == b : fold(a) == fold(b);
-}
-
-bool is_text(TypeId t)
-{
-    return is_string_type(t) || t == TypeId::Binary;
+    return case_sensitive ? a == b : ascii_lower(a) == ascii_lower(b);
 }
 
 // The elements from a series value's position to its tail (0 past the tail).
@@ -127,7 +118,7 @@ struct TextPattern {
 
 void text_pattern(const Value& wanted, TextPattern& out)
 {
-    if (is_text(wanted.type)) {
+    if (is_text_type(wanted.type)) {
         out.length = remaining(wanted);
         out.bytes = out.length ? wanted.series->bytes + wanted.index : &out.single;
     } else if (wanted.type == TypeId::Char || wanted.type == TypeId::Integer) {
@@ -146,7 +137,7 @@ bool text_equal_at(const uint8_t* text, const uint8_t* pattern, int32_t length, 
     if (exact)
         return std::memcmp(text, pattern, size_t(length)) == 0;
     for (int32_t m = 0; m < length; ++m)
-        if (fold(text[m]) != fold(pattern[m]))
+        if (ascii_lower(text[m]) != ascii_lower(pattern[m]))
             return false;
     return true;
 }
@@ -161,7 +152,7 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
         return -1;
     if (length == 0)
         return last ? window : 0;
-    auto key = [exact](uint8_t c) { return exact ? c : fold(c); };
+    auto key = [exact](uint8_t c) { return exact ? c : ascii_lower(c); };
     int32_t span = window - length; // the last candidate
     if (length == 1) {
         uint8_t want = key(pattern[0]);
@@ -171,7 +162,7 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
                 return hit ? int32_t(static_cast<const uint8_t*>(hit) - text) : -1;
             }
             for (int32_t k = 0; k <= span; ++k)
-                if (fold(text[k]) == want)
+                if (ascii_lower(text[k]) == want)
                     return k;
             return -1;
         }
@@ -186,10 +177,10 @@ int32_t text_search(const uint8_t* text, int32_t window, const uint8_t* pattern,
     std::fill(std::begin(shift), std::end(shift), length);
     auto set_shift = [&](uint8_t c, int32_t distance) {
         shift[c] = distance;
-        if (!exact && fold(c) != c)
-            shift[fold(c)] = distance;
-        else if (!exact && c >= 'a' && c <= 'z')
-            shift[c - ('a' - 'A')] = distance;
+        if (!exact) {
+            shift[ascii_lower(c)] = distance;
+            shift[ascii_upper(c)] = distance;
+        }
     };
     if (!last) {
         for (int32_t j = 0; j < length - 1; ++j)
@@ -269,7 +260,7 @@ int64_t find_backward(const Value& series, const Value& wanted, const FindOption
 {
     const Series* s = series.series;
     int32_t start = std::clamp(series.index, 0, s->length);
-    bool block = !is_text(series.type);
+    bool block = !is_text_type(series.type);
     const Value* cells = nullptr;
     TextPattern text;
     int32_t length = 1;
@@ -348,7 +339,7 @@ int64_t find_in_text(
     }
     TextPattern pattern;
     text_pattern(wanted, pattern);
-    if (o.wild && is_text(wanted.type)) {
+    if (o.wild && is_text_type(wanted.type)) {
         int32_t available = std::max(series.series->length - from, 0);
         int32_t span = o.match ? 0 : window;
         auto try_at = [&](int32_t k) -> int64_t {
@@ -373,11 +364,6 @@ int64_t find_in_text(
     return int64_t(from) + k + (moved ? pattern.length : 0);
 }
 
-bool is_findable(TypeId t)
-{
-    return is_text(t) || t == TypeId::Block || t == TypeId::Paren;
-}
-
 // The position of the match in [series], or -1.
 int64_t find_position(const Value& series, const Value& wanted, const FindOptions& o)
 {
@@ -385,7 +371,7 @@ int64_t find_position(const Value& series, const Value& wanted, const FindOption
         return find_backward(series, wanted, o);
     int32_t from = std::max(series.index, 0);
     int32_t window = search_window(series, from, remaining(series), o);
-    if (!is_text(series.type))
+    if (!is_text_type(series.type))
         return find_in_block(series, from, window, wanted, o);
     return find_in_text(series, from, window, wanted, o);
 }
@@ -411,7 +397,7 @@ bool element_match(const Value& element, const Value& wanted, bool case_sensitiv
                               : symbol_same_name(element.word.symbol, wanted.word.symbol);
     }
     if (!case_sensitive && element.type == TypeId::Char && wanted.type == TypeId::Char)
-        return fold(element.character) == fold(wanted.character);
+        return ascii_lower(element.character) == ascii_lower(wanted.character);
     // Text ignores case here even with the case flag: loose equality folds it.
     return values_equal(element, wanted, Equality::Loose);
 }
@@ -429,7 +415,7 @@ namespace {
 void native_find(Value& result, Args args)
 {
     const Value& series = args[0];
-    if (!is_findable(series.type) || !series.series)
+    if (!type_in<GROUP_SERIES>(series.type) || !series.series)
         return;
     int64_t position = find_position(series, args[1], read_options(args));
     if (position >= 0)

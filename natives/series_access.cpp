@@ -7,6 +7,7 @@
 
 #include "natives/series_access.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/image.h"
@@ -28,18 +29,11 @@ namespace {
 
 using namespace series_detail;
 
-Symbol* self_symbol()
-{
-    static Symbol* self = intern_symbol("self");
-    return self;
-}
-
 bool is_port(const Value& v)
 {
     if (v.type != TypeId::Object || !v.context)
         return false;
-    static Symbol* port_flag = intern_symbol("__port");
-    const Value* flag = context_find(v.context, port_flag);
+    const Value* flag = context_find(v.context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
@@ -47,8 +41,7 @@ bool is_navigable(const Value& v)
 {
     if (v.type == TypeId::Image)
         return v.image != nullptr;
-    return (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
-        && v.series;
+    return type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type) && v.series;
 }
 
 // The tail position of a navigable value: its length, or an image's pixel count.
@@ -124,7 +117,7 @@ Value object_block(Context* object, int offset)
     Value block = make_block_of(TypeId::Block, object->count * (offset == 2 ? 2 : 1) + 1);
     Series* out = block.series;
     if (offset == 0) {
-        Value self = make_word(TypeId::Word, self_symbol());
+        Value self = make_word(TypeId::Word, words::self);
         word_bind(self, object);
         series_append_cell(out, self);
     } else if (offset == 1) {
@@ -132,7 +125,7 @@ Value object_block(Context* object, int offset)
     }
     for (int32_t i = 0; i < object->count; ++i) {
         Symbol* name = object->names[i];
-        if (symbol_same_name(name, self_symbol()))
+        if (symbol_same_name(name, words::self))
             continue;
         if (offset != 1) {
             Value word = make_word(offset == 0 ? TypeId::Word : TypeId::SetWord, name);
@@ -308,7 +301,7 @@ void native_empty_q(Value& result, Args args)
     bool empty;
     if (v.type == TypeId::Image)
         empty = !v.image || !v.image->pixels;
-    else if (is_series_type(v.type) && !is_path_type(v.type) && v.type != TypeId::Bitset)
+    else if (type_in<GROUP_SERIES>(v.type))
         empty = !v.series || v.series->length == 0;
     else
         empty = v.type == TypeId::None;
@@ -325,7 +318,7 @@ void native_length_q(Value& result, Args args)
         length = v.count;
     else if (v.type == TypeId::Image)
         length = v.image ? tail_of(v) : 0;
-    else if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type))
+    else if (type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type))
         length = remaining(v);
     else if (v.type == TypeId::Object)
         length = v.context ? v.context->count : 0;
@@ -337,8 +330,7 @@ void native_length_q(Value& result, Args args)
 template <int n> void native_ordinal(Value& result, Args args)
 {
     const Value& v = args[0];
-    bool raises_at_tail = is_string_type(v.type) || v.type == TypeId::Binary
-        || v.type == TypeId::Block || v.type == TypeId::Paren;
+    bool raises_at_tail = type_in<GROUP_SERIES>(v.type);
     if (n == 1 && raises_at_tail && v.series && position_of(v) >= v.series->length)
         error_raise("past-end");
     Value out;
@@ -354,7 +346,7 @@ namespace {
 void native_last(Value& result, Args args)
 {
     const Value& v = args[0];
-    if (is_string_type(v.type) || v.type == TypeId::Binary || is_block_type(v.type)) {
+    if (type_in<GROUP_SERIES | GROUP_ANY_PATH>(v.type)) {
         // Only a position before the tail has a last element; a value left past the
         // tail by a shortened series has none.
         if (v.series && position_of(v) < v.series->length) {

@@ -13,6 +13,7 @@
 
 #include "natives/series_modify.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/image.h"
@@ -59,7 +60,7 @@ Series* scratch()
 
 bool is_cell_target(const Value& v)
 {
-    return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.series;
+    return type_in<GROUP_ANY_BLOCK>(v.type) && v.series;
 }
 
 bool is_text_target(const Value& v)
@@ -194,12 +195,6 @@ Value copy_range(const Value& v, int64_t from, int64_t length)
     return make_series_value(v.type, copy, 0);
 }
 
-Symbol* self_symbol()
-{
-    static Symbol* self = intern_symbol("self");
-    return self;
-}
-
 constexpr size_t COPY_DEPTH_LIMIT = 10000;
 
 class Copier {
@@ -240,7 +235,7 @@ public:
             context_append(copy, original->names[i], original->values[i]);
         for (int32_t i = 0; i < copy->count; ++i) {
             Value& field = copy->values[i];
-            if (symbol_same_name(copy->names[i], self_symbol())) {
+            if (symbol_same_name(copy->names[i], words::self)) {
                 uint8_t flags = field.flags;
                 field = make_object(copy);
                 field.flags = flags;

@@ -5,6 +5,7 @@
 // the series after it; entab and detab build the new text and put it in place of the
 // old with one splice.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "natives/native_row.h"
@@ -33,7 +34,7 @@ void add_chars(CharSet& set, const Value& v)
         for (int c = 0; c < 256 && c / 8 < v.series->length; ++c)
             if (v.series->bytes[c / 8] & (1 << (c & 7)))
                 set[c] = true;
-    } else if ((is_string_type(v.type) || v.type == TypeId::Binary) && v.series) {
+    } else if (is_text_type(v.type) && v.series) {
         for (int32_t i = position_of(v); i < v.series->length; ++i)
             set[v.series->bytes[i]] = true;
     }
@@ -121,16 +122,6 @@ int64_t trim_auto(uint8_t* text, int64_t length)
     return out;
 }
 
-char to_upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? char(c - ('a' - 'A')) : c;
-}
-
-char to_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
-
 void change_case(Value& result, Args args, char (*convert)(char))
 {
     const Value& v = args[0];
@@ -209,12 +200,12 @@ void native_trim(Value& result, Args args)
 // converted. The argument is left as it was.
 void native_uppercase(Value& result, Args args)
 {
-    change_case(result, args, to_upper);
+    change_case(result, args, ascii_upper);
 }
 
 void native_lowercase(Value& result, Args args)
 {
-    change_case(result, args, to_lower);
+    change_case(result, args, ascii_lower);
 }
 
 // split series delimiter: a new block of the pieces of a string! between delimiters

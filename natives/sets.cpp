@@ -10,6 +10,7 @@
 // same rule. Blocks nested too deeply to compare without running out of stack take the
 // plain path, so an error is raised exactly where the plain algorithm raises it.
 
+#include "core/ascii.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "natives/compare.h"
@@ -41,11 +42,6 @@ bool search_detail::nesting_bounded(const Value& value, int depth, int64_t& budg
 
 namespace {
 
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
-}
-
 uint64_t mix(uint64_t h, uint64_t v)
 {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -73,7 +69,7 @@ uint64_t hash_bytes(uint64_t h, const Value& v, bool folded)
     const uint8_t* bytes = s->bytes + from;
     uint64_t word = 0;
     for (int32_t i = 0; i < length; ++i) {
-        word = (word << 8) | (folded ? fold(bytes[i]) : bytes[i]);
+        word = (word << 8) | (folded ? ascii_lower(bytes[i]) : bytes[i]);
         if ((i & 7) == 7) {
             h = mix(h, word);
             word = 0;
@@ -173,7 +169,7 @@ uint64_t hash_match(const Value& v)
         return mix(
             mix(WORD_TAG, uint64_t(v.type)), reinterpret_cast<uintptr_t>(v.word.symbol->folded));
     if (v.type == TypeId::Char)
-        return mix(uint64_t(TypeId::Char), fold(v.character));
+        return mix(uint64_t(TypeId::Char), ascii_lower(v.character));
     return hash_equal(v);
 }
 

@@ -14,6 +14,7 @@
 // the cells are read afresh after every call and the end is cut back when the block
 // shrank.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -34,11 +35,6 @@ namespace kelpo {
 
 namespace {
 
-uint8_t fold(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + ('a' - 'A')) : c;
-}
-
 int32_t remaining(const Value& v)
 {
     if (!v.series)
@@ -57,8 +53,8 @@ int compare_text(const Value& a, const Value& b, bool exact)
     const uint8_t* y = b_length ? b.series->bytes + b.index : nullptr;
     int32_t common = std::min(a_length, b_length);
     for (int32_t i = 0; i < common; ++i) {
-        uint8_t p = exact ? x[i] : fold(x[i]);
-        uint8_t q = exact ? y[i] : fold(y[i]);
+        uint8_t p = exact ? x[i] : ascii_lower(x[i]);
+        uint8_t q = exact ? y[i] : ascii_lower(y[i]);
         if (p != q)
             return p < q ? -1 : 1;
     }
@@ -70,7 +66,7 @@ int element_order(const Value& a, const Value& b, const SortSettings& settings)
 {
     if (settings.all && a.type != b.type)
         return type_number(a.type) < type_number(b.type) ? -1 : 1;
-    if (a.type == b.type && (is_string_type(a.type) || a.type == TypeId::Binary))
+    if (a.type == b.type && is_text_type(a.type))
         return compare_text(a, b, settings.case_sensitive);
     return values_compare(a, b);
 }
@@ -219,7 +215,7 @@ bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings&
             return p < q ? -1 : (p > q ? 1 : 0);
         });
     }
-    if (one_type && (is_string_type(first_type) || first_type == TypeId::Binary)) {
+    if (one_type && is_text_type(first_type)) {
         // Text from each position, folded once up front unless /case; views compare
         // as unsigned bytes, the shorter first on a common prefix.
         std::vector<std::string_view> texts(static_cast<size_t>(units));
@@ -240,7 +236,7 @@ bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings&
             }
             size_t at = folded.size();
             for (int32_t i = 0; i < length; ++i)
-                folded.push_back(char(fold(uint8_t(text[i]))));
+                folded.push_back(char(ascii_lower(uint8_t(text[i]))));
             texts[size_t(u)] = std::string_view(folded.data() + at, size_t(length));
         }
         return arrange(cells, units, size, settings.reverse, [&](int32_t x, int32_t y) {
@@ -276,7 +272,7 @@ void native_sort(Value& result, Args args)
 {
     const Value& series = args[0];
     result = series;
-    if ((series.type != TypeId::Block && series.type != TypeId::Paren) || !series.series)
+    if (!type_in<GROUP_ANY_BLOCK>(series.type) || !series.series)
         return;
     SortSettings settings;
     settings.case_sensitive = args.given(1);
@@ -305,7 +301,7 @@ void native_sort(Value& result, Args args)
 // equal extremes wins.
 void extreme_of(Value& result, const Value& series, bool maximum)
 {
-    if (!is_series_type(series.type) || series.type == TypeId::Bitset || !series.series)
+    if (!type_in<GROUP_SERIES | GROUP_ANY_PATH>(series.type) || !series.series)
         return;
     const Series* s = series.series;
     result = make_block();

@@ -4,6 +4,7 @@
 // `__port` set to true is a port, and `type?` reports it as port! (the datatype id
 // that exists only as a datatype! payload).
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/symbol.h"
 #include "core/function.h"
@@ -23,10 +24,9 @@ void answer(Value& result, bool flag)
 
 bool value_is_port(const Value& value)
 {
-    static Symbol* const port_flag = intern_symbol("__port");
     if (value.type != TypeId::Object || !value.context)
         return false;
-    const Value* flag = context_find(value.context, port_flag);
+    const Value* flag = context_find(value.context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
@@ -53,7 +53,7 @@ void native_type_is(Value& result, Args args)
 void native_number_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
-    answer(result, type == TypeId::Integer || type == TypeId::Decimal);
+    answer(result, is_number_type(type));
 }
 
 void native_function_q(Value& result, Args args)
@@ -81,7 +81,7 @@ void native_any_string_q(Value& result, Args args)
 void native_any_block_q(Value& result, Args args)
 {
     TypeId type = args[0].type;
-    answer(result, type == TypeId::Block || type == TypeId::Paren);
+    answer(result, type_in<GROUP_ANY_BLOCK>(type));
 }
 
 void native_any_word_q(Value& result, Args args)
@@ -97,10 +97,10 @@ void native_any_path_q(Value& result, Args args)
 // series?: the string types, binary!, block!, paren! and image!.
 void native_series_q(Value& result, Args args)
 {
+    // Images too: they are indexed and navigated like series, though series! in
+    // argument specs leaves them out.
     TypeId type = args[0].type;
-    answer(result,
-        is_string_type(type) || type == TypeId::Binary || type == TypeId::Block
-            || type == TypeId::Paren || type == TypeId::Image);
+    answer(result, type_in<GROUP_SERIES>(type) || type == TypeId::Image);
 }
 
 void native_event_q(Value& result, Args)

@@ -1,5 +1,6 @@
 // ports/directories.cpp: listing a directory, for read, load and directory ports.
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -24,8 +25,8 @@ bool folded_less(const std::string& a, const std::string& b)
 {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(fold_ascii(a[i]));
-        unsigned char y = static_cast<unsigned char>(fold_ascii(b[i]));
+        unsigned char x = ascii_lower(static_cast<unsigned char>(a[i]));
+        unsigned char y = ascii_lower(static_cast<unsigned char>(b[i]));
         if (x != y)
             return x < y;
     }

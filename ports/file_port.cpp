@@ -4,6 +4,7 @@
 // name is truly absent and the port may write; a read-only open of a missing file fails.
 // Reads and writes go through positioned calls on one close-on-exec descriptor.
 
+#include "core/common_words.h"
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
@@ -124,7 +125,7 @@ void write_at_position(const Value& port, PortSys& sys, std::string_view bytes)
         raise_port_error(sys);
     sys.position += int64_t(bytes.size());
     sys.size = std::max(sys.size, sys.position);
-    port_set_field(port, "size", make_integer(sys.size));
+    port_set_field(port, words::size, make_integer(sys.size));
 }
 
 // insert and write of a file port: at the position, lines ended with CR LF on request.
@@ -172,7 +173,7 @@ void file_close(const Value& port, PortSys& sys)
     // The record outlives the port; the file's bytes need not.
     sys.buffer = nullptr;
     sys.buffer_length = sys.buffer_capacity = 0;
-    port_set_field(port, "size", make_integer(sys.size));
+    port_set_field(port, words::size, make_integer(sys.size));
 }
 
 const PortDriver file_driver = {
@@ -213,7 +214,7 @@ void pre_read(const Value& port, PortSys& sys)
     sys.buffer_capacity = sys.buffer_length;
     sys.buffered = 1;
     sys.position = sys.seek ? 0 : sys.size;
-    Value* state = port_field(port, "state");
+    Value* state = port_field(port, words::state);
     if (state && state->type == TypeId::Object) {
         context_set(state->context, "inBuffer", make_string(bytes));
         context_set(state->context, "num", make_integer(1));
@@ -273,18 +274,19 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
     std::string target = file_form_of(name);
     if (target.size() > TARGET_FORM_MAX)
         target.resize(TARGET_FORM_MAX);
-    port_set_field(port, "target", make_string_of(TypeId::File, target));
-    port_set_field(port, "path", make_string_of(TypeId::File, directory_part_of(full)));
-    port_set_field(port, "status", make_word(TypeId::Word, sys.directory ? "directory" : "file"));
-    port_set_field(port, "size", make_integer(sys.size));
-    port_set_field(port, "date", date_of(info));
+    port_set_field(port, words::target, make_string_of(TypeId::File, target));
+    port_set_field(port, words::path, make_string_of(TypeId::File, directory_part_of(full)));
+    port_set_field(
+        port, words::status, make_word(TypeId::Word, sys.directory ? "directory" : "file"));
+    port_set_field(port, words::size, make_integer(sys.size));
+    port_set_field(port, words::date, date_of(info));
 
     int64_t state_flags = FLAG_BASE + (sys.readable ? FLAG_READABLE : 0)
         + ((flags.write || !flags.read) ? FLAG_WRITABLE : 0) + (flags.new_file ? FLAG_NEW : 0)
         + ((flags.seek || flags.direct) ? FLAG_SEEK_OR_DIRECT : 0);
     port_state_new(port, state_flags, 1, "\r\n", 2048);
-    Value* state = port_field(port, "state");
-    Value* misc = state ? context_find(state->context, "misc") : nullptr;
+    Value* state = port_field(port, words::state);
+    Value* misc = state ? context_find(state->context, words::misc) : nullptr;
     if (misc && misc->type == TypeId::Block && misc->series->length >= 3) {
         misc->series->cells[1] = make_integer(state_flags & 15);
         misc->series->cells[2] = make_string(full);

@@ -5,6 +5,7 @@
 
 #include "ports/port_model.h"
 
+#include "core/common_words.h"
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
@@ -12,7 +13,6 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "text/mold.h"
-#include "text/port_fields.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -203,20 +203,20 @@ PortSpec spec_from_object(const Value& object)
 Value port_object_new(PortKind kind)
 {
     Context* context = context_new(current_context);
-    for (const char* word : port_field_names)
-        context_append(context, word, make_none());
+    for (int i = 0; i < PORT_FIELD_COUNT; ++i)
+        context_append(context, port_field_word(i), make_none());
     const char* kind_name = kind_names[int(kind)];
-    context_set(context, "scheme", make_word(TypeId::Word, kind_name));
-    context_set(context, "rts-cts", make_logic(true));
+    context_set(context, words::scheme, make_word(TypeId::Word, kind_name));
+    context_set(context, words::rts_cts, make_logic(true));
     auto* sys = memory_new_record<PortSys>();
     sys->kind = int32_t(kind);
     sys->socket = -1;
     sys->file = -1;
     sys->timeout_ms = 3000;
     port_records().push_back(sys);
-    context_append(context, "__port", make_logic(true));
-    context_append(context, "__kind", make_word(TypeId::Word, kind_name));
-    context_append(context, "__sys", make_integer(int64_t(port_records().size())));
+    context_append(context, words::port_flag, make_logic(true));
+    context_append(context, words::port_kind, make_word(TypeId::Word, kind_name));
+    context_append(context, words::port_sys, make_integer(int64_t(port_records().size())));
     return make_object(context);
 }
 
@@ -229,7 +229,7 @@ void port_state_new(
     series_append_cell(misc.series, make_integer(172 + 4 * interp.port_states_made++));
     series_append_cell(misc.series, make_block());
     series_append_cell(misc.series, make_integer(0));
-    context_append(state, "misc", misc);
+    context_append(state, words::misc, misc);
     context_append(state, "tail", make_integer(0));
     context_append(state, "num", make_integer(num));
     context_append(state, "with", make_string(with));
@@ -239,14 +239,14 @@ void port_state_new(
     context_append(state, "fpos", make_integer(0));
     context_append(state, "inBuffer", make_none());
     context_append(state, "outBuffer", make_none());
-    port_set_field(port, "state", make_object(state));
+    port_set_field(port, words::state, make_object(state));
 }
 
 PortSys* port_sys_of(const Value& value)
 {
     if (value.type != TypeId::Object || !value.context)
         return nullptr;
-    const Value* id = context_find(value.context, "__sys");
+    const Value* id = context_find(value.context, words::port_sys);
     if (!id || id->type != TypeId::Integer)
         return nullptr;
     const std::vector<PortSys*>& records = port_records();
@@ -259,7 +259,7 @@ PortKind port_kind_of(const Value& value)
 {
     if (value.type != TypeId::Object || !value.context)
         return PortKind::None;
-    const Value* kind = context_find(value.context, "__kind");
+    const Value* kind = context_find(value.context, words::port_kind);
     if (!kind || !is_word(*kind) || !kind->word.symbol)
         return PortKind::None;
     for (int i = 1; i <= 4; ++i)
@@ -279,18 +279,18 @@ bool port_is_object(const Value& value)
 {
     if (value.type != TypeId::Object || !value.context)
         return false;
-    const Value* flag = context_find(value.context, "__port");
+    const Value* flag = context_find(value.context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
-Value* port_field(const Value& port, std::string_view name)
+Value* port_field(const Value& port, const Symbol* name)
 {
     if (port.type != TypeId::Object || !port.context)
         return nullptr;
     return context_find(port.context, name);
 }
 
-void port_set_field(const Value& port, std::string_view name, const Value& value)
+void port_set_field(const Value& port, Symbol* name, const Value& value)
 {
     if (port.type == TypeId::Object && port.context)
         context_set(port.context, name, value);
@@ -298,7 +298,7 @@ void port_set_field(const Value& port, std::string_view name, const Value& value
 
 void port_timeout_refresh(const Value& port, PortSys& sys)
 {
-    const Value* timeout = port_field(port, "timeout");
+    const Value* timeout = port_field(port, words::timeout);
     if (!timeout)
         return;
     double ms;

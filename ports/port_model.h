@@ -71,9 +71,9 @@ bool port_is_native(const Value& value);
 // True for an object whose `__port` is true (native or not).
 bool port_is_object(const Value& value);
 
-// A word of a port object, or null.
-Value* port_field(const Value& port, std::string_view name);
-void port_set_field(const Value& port, std::string_view name, const Value& value);
+// The word [name] of a port object, or null.
+Value* port_field(const Value& port, const Symbol* name);
+void port_set_field(const Value& port, Symbol* name, const Value& value);
 
 // Reads the port's `timeout` word into timeout_ms: seconds as decimal or integer, or a
 // time. Other values leave it.

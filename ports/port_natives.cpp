@@ -5,6 +5,7 @@
 // Every count a script hands over is clamped to what exists: a /part, read-io or
 // write-io length never reaches outside the data, and a negative /part means all.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
@@ -82,7 +83,7 @@ void port_close(const Value& port)
     sys.buffer_length = 0;
     sys.buffer_capacity = 0;
     sys.buffered = 0;
-    Value* state = port_field(port, "state");
+    Value* state = port_field(port, words::state);
     if (state && state->type == TypeId::Object)
         context_set(state->context, "flags", make_integer(1024));
 }
@@ -91,7 +92,7 @@ void port_close(const Value& port)
 
 int64_t integer_field(const Value& object, const char* name, int64_t fallback)
 {
-    const Value* field = port_field(object, name);
+    const Value* field = port_field(object, intern_symbol(name));
     return field && field->type == TypeId::Integer ? field->integer : fallback;
 }
 
@@ -106,7 +107,7 @@ void sound_insert(const Value& port, Value sound)
     }
     if (sound.type != TypeId::Object || !sound.context)
         return;
-    const Value* data = port_field(sound, "data");
+    const Value* data = port_field(sound, words::data);
     if (!data || data->type != TypeId::Binary)
         return;
     int64_t rate = integer_field(sound, "rate", 0);
@@ -115,8 +116,8 @@ void sound_insert(const Value& port, Value sound)
     int64_t bytes = int64_t(text_of(*data).size());
     int64_t divisor = rate * channels * (bits / 8);
     int64_t ms = divisor > 0 && bytes > 0 ? bytes * 1000 / divisor : 0;
-    port_set_field(port, "data", *data);
-    port_set_field(port, "state", make_integer(ms));
+    port_set_field(port, words::data, *data);
+    port_set_field(port, words::state, make_integer(ms));
     if (bytes > 0 && port_object_hooks().sound_play)
         port_object_hooks().sound_play(port, *data, rate, channels, bits);
 }
@@ -127,7 +128,7 @@ void mail_insert(const Value& port, const Value& message)
         port_object_hooks().mail_send(port, message);
         return;
     }
-    const Value* host = port_field(port, "host");
+    const Value* host = port_field(port, words::host);
     error_raise("cannot-open", host && is_any_string(*host) ? text_of(*host) : "");
 }
 
@@ -233,7 +234,7 @@ bool is_time_value(const Value& value)
 
 void call_awake(const Value& port)
 {
-    const Value* awake = port_field(port, "awake");
+    const Value* awake = port_field(port, words::awake);
     if (!awake || !is_function_type(awake->type) || !awake->function)
         return;
     FunctionRecord* record = awake->function;
@@ -395,11 +396,11 @@ void native_close(Value& result, Args args)
     } else if (port_is_mail(port)) {
         if (port_object_hooks().mail_close)
             port_object_hooks().mail_close(port);
-        port_set_field(port, "__sock", make_integer(-1));
+        port_set_field(port, words::port_socket, make_integer(-1));
     } else if (port_is_object(port)) {
         if (port_object_hooks().sound_stop)
             port_object_hooks().sound_stop(port);
-        port_set_field(port, "state", make_none());
+        port_set_field(port, words::state, make_none());
     }
 }
 
@@ -554,7 +555,7 @@ void native_wait(Value& result, Args args)
         return;
     }
     if (port_is_object(value)) {
-        const Value* state = port_field(value, "state");
+        const Value* state = port_field(value, words::state);
         if (state && state->type == TypeId::Integer && state->integer > 0)
             port_pump(int(std::min<int64_t>(state->integer, INT32_MAX)));
         return;

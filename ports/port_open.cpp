@@ -2,6 +2,7 @@
 
 #include "ports/port_open.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
@@ -18,7 +19,7 @@ namespace {
 // system/<name>/<field> when every step is an object, or null.
 Value* system_field(const char* name, const char* field)
 {
-    Value* system = context_find(global_context, "system");
+    Value* system = context_find(global_context, words::system);
     if (!system || system->type != TypeId::Object)
         return nullptr;
     Value* object = context_find(system->context, name);
@@ -133,9 +134,9 @@ Value make_mail_port(const Value& block)
     }
     context_append(port, "data", make_none());
     context_append(port, "state", make_none());
-    context_append(port, "__port", make_logic(true));
+    context_append(port, words::port_flag, make_logic(true));
     context_append(port, "__smtp", make_logic(true));
-    context_append(port, "__sock", make_integer(-1));
+    context_append(port, words::port_socket, make_integer(-1));
     return make_object(port);
 }
 
@@ -148,7 +149,7 @@ Value make_sound_port(const Value& url)
     context_append(port, "url", url);
     for (const char* name : { "data", "state", "size", "status" })
         context_append(port, name, make_none());
-    context_append(port, "__port", make_logic(true));
+    context_append(port, words::port_flag, make_logic(true));
     context_append(port, "locals", make_none());
     return make_object(port);
 }
@@ -180,7 +181,7 @@ bool port_is_sound(const Value& value)
 {
     if (!port_is_object(value) || port_is_native(value))
         return false;
-    const Value* scheme = port_field(value, "scheme");
+    const Value* scheme = port_field(value, words::scheme);
     return scheme && is_word(*scheme) && scheme->word.symbol
         && text_equal_folded(scheme->word.symbol->view(), "sound");
 }

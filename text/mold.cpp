@@ -11,8 +11,8 @@
 // be, still ends, and the writer never raises.
 
 #include "text/mold.h"
-#include "text/port_fields.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/scoped_change.h"
@@ -89,30 +89,6 @@ public:
 private:
     bool pushed_;
 };
-
-struct CommonSymbols {
-    Symbol* self = intern_symbol("self");
-    Symbol* port_flag = intern_symbol("__port");
-};
-
-const CommonSymbols& symbols()
-{
-    static const CommonSymbols common;
-    return common;
-}
-
-
-Symbol* const* port_field_symbols()
-{
-    static Symbol* fields[PORT_FIELD_COUNT];
-    static bool ready = false;
-    if (!ready) {
-        for (int i = 0; i < PORT_FIELD_COUNT; ++i)
-            fields[i] = intern_symbol(port_field_names[i]);
-        ready = true;
-    }
-    return fields;
-}
 
 void put_name(Series* out, const Value& word)
 {
@@ -245,7 +221,7 @@ void write_path(Series* out, const Value& path, MoldMode mode)
 
 bool is_port(Context* context)
 {
-    const Value* flag = context_find(context, symbols().port_flag);
+    const Value* flag = context_find(context, words::port_flag);
     return flag && flag->type == TypeId::Logic && flag->logic != 0;
 }
 
@@ -258,7 +234,6 @@ void write_port(Series* out, Context* port, MoldMode mode)
     }
     ScopedChange nested(state.nesting, state.nesting + 1);
     GuardEntry entry(port);
-    Symbol* const* fields = port_field_symbols();
     int e = state.depth;
     ScopedChange indented(state.depth, mode == MoldMode::Mold ? e + 1 : e);
     if (mode == MoldMode::Mold)
@@ -266,9 +241,10 @@ void write_port(Series* out, Context* port, MoldMode mode)
     for (int i = 0; i < PORT_FIELD_COUNT; ++i) {
         if (mode == MoldMode::Mold || i > 0)
             put_line_break(out, state.depth);
-        put(out, fields[i]->view());
+        Symbol* field = port_field_word(i);
+        put(out, field->view());
         put(out, ": ");
-        const Value* value = context_find(port, fields[i]);
+        const Value* value = context_find(port, field);
         write_field_value(out, value ? *value : make_none(), mode);
     }
     if (mode == MoldMode::Mold) {
@@ -297,10 +273,9 @@ void write_object(Series* out, const Value& object, MoldMode mode)
     ScopedChange indented(state.depth, mode == MoldMode::Mold ? e + 1 : e);
     if (mode == MoldMode::Mold)
         put(out, "make object! [");
-    Symbol* self = symbols().self;
     for (int32_t i = 0; context && i < context->count; ++i) {
         Symbol* name = context->names[i];
-        if (name == self)
+        if (name == words::self)
             continue;
         if (mode == MoldMode::Mold)
             put_line_break(out, state.depth);

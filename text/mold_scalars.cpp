@@ -8,6 +8,7 @@
 // e-mail addresses, issues and tags are written with their bytes as they are, since the
 // scanner decodes no caret escapes in them.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/image.h"
 #include "core/symbol.h"
@@ -206,16 +207,13 @@ void write_issue(Series* out, std::string_view text)
 // The setting system/options/binary-base: 2 or 64, else 16.
 int binary_base()
 {
-    static Symbol* const system_name = intern_symbol("system");
-    static Symbol* const options_name = intern_symbol("options");
-    static Symbol* const base_name = intern_symbol("binary-base");
-    const Value* system = context_find(global_context, system_name);
+    const Value* system = context_find(global_context, words::system);
     if (!system || system->type != TypeId::Object)
         return 16;
-    const Value* options = context_find(system->context, options_name);
+    const Value* options = context_find(system->context, words::options);
     if (!options || options->type != TypeId::Object)
         return 16;
-    const Value* base = context_find(options->context, base_name);
+    const Value* base = context_find(options->context, words::binary_base);
     if (base && base->type == TypeId::Integer && (base->integer == 2 || base->integer == 64))
         return int(base->integer);
     return 16;

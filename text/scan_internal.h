@@ -2,9 +2,10 @@
 // text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs), share; no other
 // file includes it.
 // Owns: the Scanner state of one call, the byte classes, the digit readers.
-// Uses: core/value.h, core/series.h.
+// Uses: core/value.h, core/series.h, core/ascii.h.
 #pragma once
 
+#include "core/ascii.h"
 #include "core/series.h"
 #include "core/value.h"
 #include "text/scanner.h"
@@ -64,14 +65,9 @@ inline bool is_stop(uint8_t c)
 {
     return has_class(c, STOP);
 }
-inline uint8_t lower_ascii(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? uint8_t(c + 32) : c;
-}
-
 inline int hex_value(uint8_t c)
 {
-    return c <= '9' ? c - '0' : lower_ascii(c) - 'a' + 10;
+    return c <= '9' ? c - '0' : ascii_lower(c) - 'a' + 10;
 }
 
 // Blocks and parens nested deeper than this end the scan: the rest of the text is dropped

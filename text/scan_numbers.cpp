@@ -156,8 +156,8 @@ Value scan_time(Scanner& s, const char* q, uint64_t hours, bool negative)
         ++q;
         nanoseconds = read_nanoseconds(s, q);
     }
-    uint8_t meridiem = lower_ascii(s.at(q));
-    if ((meridiem == 'a' || meridiem == 'p') && lower_ascii(s.at(q, 1)) == 'm') {
+    uint8_t meridiem = ascii_lower(s.at(q));
+    if ((meridiem == 'a' || meridiem == 'p') && ascii_lower(s.at(q, 1)) == 'm') {
         q += 2;
         if (meridiem == 'a' && hours == 12)
             hours = 0;
@@ -227,8 +227,8 @@ Value finish_date(Scanner& s, const char* q, int64_t year, int64_t month, int64_
 bool scan_named_date(Scanner& s, const char* q, int64_t day, Value& out)
 {
     static constexpr std::string_view months = "janfebmaraprmayjunjulaugsepoctnovdec";
-    char name[3] = { char(lower_ascii(s.at(q, 1))), char(lower_ascii(s.at(q, 2))),
-        char(lower_ascii(s.at(q, 3))) };
+    char name[3] = { char(ascii_lower(s.at(q, 1))), char(ascii_lower(s.at(q, 2))),
+        char(ascii_lower(s.at(q, 3))) };
     size_t found = months.find(std::string_view(name, 3));
     if (found == std::string_view::npos || found % 3 != 0)
         return false;

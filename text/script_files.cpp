@@ -2,6 +2,7 @@
 
 #include "text/script_files.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
@@ -53,13 +54,13 @@ Value load_script_file(std::string_view path, Value* header)
 // The running script's directory, or "./".
 static std::string script_base()
 {
-    const Value* system = context_find(global_context, "system");
+    const Value* system = context_find(global_context, words::system);
     if (!system || system->type != TypeId::Object)
         return "./";
-    const Value* script = context_find(system->context, "script");
+    const Value* script = context_find(system->context, words::script);
     if (!script || script->type != TypeId::Object)
         return "./";
-    const Value* path = context_find(script->context, "path");
+    const Value* path = context_find(script->context, words::path);
     if (!path || path->type != TypeId::File)
         return "./";
     return text_of(*path);

@@ -1,6 +1,7 @@
 // Symbols and contexts: interning, case folding, newest-wins lookup, the hash index,
 // the two assignment rules and binding.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "core/state.h"
@@ -55,6 +56,21 @@ TEST(Symbol, InterningIsExactAndKnowsTheFoldedTwin)
     // Only ASCII letters fold.
     EXPECT_NE(intern_symbol("\xC9t\xE9")->folded, intern_symbol("\xE9t\xE9"));
     EXPECT_EQ(intern_symbol("set-word!")->view(), "set-word!");
+}
+
+// The common words are constant records the table holds from the start: interning their
+// names finds them, in any letter case, and later symbols are numbered after them.
+TEST(Symbol, CommonWordsAreTheInternedSymbols)
+{
+    for (Symbol& word : common_word_symbols) {
+        EXPECT_EQ(intern_symbol(word.view()), &word) << word.view();
+        EXPECT_EQ(word.folded, &word) << word.view();
+    }
+    EXPECT_EQ(intern_symbol("SELF")->folded, words::self);
+    EXPECT_EQ(intern_symbol("__port"), words::port_flag);
+    EXPECT_EQ(port_field_word(0)->view(), "scheme");
+    EXPECT_EQ(port_field_word(PORT_FIELD_COUNT - 1)->view(), "awake");
+    EXPECT_GE(intern_symbol("no-common-word")->id, COMMON_WORD_COUNT);
 }
 
 TEST(Symbol, TableGrowsKeepingEverySymbol)

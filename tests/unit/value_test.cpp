@@ -4,6 +4,7 @@
 #include "core/value.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace kelpo;
 
@@ -51,6 +52,30 @@ TEST(Value, TypeNames)
     EXPECT_EQ(type_name(make_integer(5)), "integer!");
     EXPECT_EQ(type_number(TypeId::Struct), 40);
     EXPECT_EQ(type_number(TypeId::Time), 29);
+}
+
+// The predicates of how a cell is stored, made from the type rows, over every datatype.
+TEST(Value, StorageGroups)
+{
+    struct Row {
+        bool (*test)(TypeId);
+        std::string members;
+    };
+    const Row rows[] = {
+        { is_series_type,
+            "string! binary! block! paren! path! file! url! email! issue! tag! bitset! set-path! "
+            "get-path! lit-path!" },
+        { is_block_type, "block! paren! path! set-path! get-path! lit-path!" },
+        { is_text_type, "string! binary! file! url! email! issue! tag!" },
+    };
+    for (const Row& row : rows) {
+        for (int n = 0; n < TYPE_COUNT; ++n) {
+            std::string name(type_name(TypeId(n)));
+            bool listed = (" " + row.members + " ").find(" " + name + " ") != std::string::npos;
+            EXPECT_EQ(row.test(TypeId(n)), listed) << row.members << ": " << name;
+        }
+        EXPECT_FALSE(row.test(TypeId(200)));
+    }
 }
 
 TEST(Value, StringAndBinaryConstructorsCopy)

@@ -31,6 +31,7 @@ probe t/second                          ; expect: 30.5
 dt: 2-Mar-2001/10:00
 probe dt/month                          ; expect: 3
 probe dt/time                           ; expect: 10:00
+probe reduce [p/Y t/MINUTE dt/Month]    ; expect: [4 20 3]
 
 append-twice: func [s v /only] [either only ["only"] [s]]
 probe append-twice/only [] 1            ; expect: "only"

@@ -14,6 +14,8 @@ probe blk                               ; expect: [a x b 2 c 3]
 p: 1x2
 p/x: 2.5
 probe p                                 ; expect: 3x2
+p/Y: 7
+probe p                                 ; expect: 3x7
 t: 1.2.3
 t/2: 9
 probe t                                 ; expect: 1.9.3

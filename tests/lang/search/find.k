@@ -16,6 +16,8 @@ probe find/case "ABC" "b"               ; expect: none
 probe find/case "aBc" "B"               ; expect: "Bc"
 probe find "abc" #"C"                   ; expect: "c"
 probe find/case "abc" #"C"              ; expect: none
+probe find "a[b^(E9)" "A{B^(C9)"        ; expect: none
+probe find "x@^(C9)" "x`^(C9)"          ; expect: none
 probe find "a1b" 49                     ; expect: "1b"
 probe find "a,b" 300                    ; expect: ",b"
 probe find "a 2.5 b" 2.5                ; expect: "2.5 b"

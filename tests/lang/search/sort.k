@@ -9,6 +9,7 @@ probe sort/case ["b" "B" "a"]           ; expect: ["B" "a" "b"]
 probe sort [#{62} #{41} #{42}]          ; expect: [#{41} #{62} #{42}]
 probe sort/case [#{62} #{41} #{42}]     ; expect: [#{41} #{42} #{62}]
 probe sort ["ab" "a" "B"]               ; expect: ["a" "ab" "B"]
+probe sort ["b" "_" "A"]                ; expect: ["_" "A" "b"]
 probe sort [[2 a] [1 b] [1 a]]          ; expect: [[1 a] [1 b] [2 a]]
 probe sort [%b.txt %A.txt]              ; expect: [%A.txt %b.txt]
 ; Equal elements land where the exchanges leave them: not a stable order.

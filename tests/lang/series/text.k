@@ -38,6 +38,11 @@ probe lowercase #"Q"              ; expect: #"q"
 probe uppercase #"1"              ; expect: #"1"
 probe uppercase 'word             ; expect: word
 probe uppercase %file             ; expect: %file
+; only A-Z and a-z change case: the bytes around them and Latin-1 letters stay
+probe uppercase "@az[`{"           ; expect: "@AZ[`{"
+probe lowercase "@AZ[`{"           ; expect: "@az[`{"
+probe to-binary uppercase "^(E9)"  ; expect: #{E9}
+probe to-binary lowercase "^(C9)"  ; expect: #{C9}
 
 ; split cuts at every delimiter, keeping empty pieces
 probe split "a,,b" #","           ; expect: ["a" "" "b"]
