@@ -16,10 +16,14 @@ namespace {
 std::string generate_source(size_t bytes)
 {
     static const char* lines[] = {
-        "print-value: func [value /into target [block!]] [either into [append target value] [print value]]\n",
-        "data: [1 2.5 $3.75 10:30 1-Jan-2000/10:00 \"text with ^\"quotes^\"\" #{DEADBEEF} %file.txt]\n",
-        "point: 10x20 color: 255.128.0 mail: someone@example.com site: http://example.com/path?q=1\n",
-        "{a braced string\nthat runs over lines} <tag attr=\"1\"> #issue 'lit-word :get-word /refinement\n",
+        "print-value: func [value /into target [block!]] [either into [append target value] [print "
+        "value]]\n",
+        "data: [1 2.5 $3.75 10:30 1-Jan-2000/10:00 \"text with ^\"quotes^\"\" #{DEADBEEF} "
+        "%file.txt]\n",
+        "point: 10x20 color: 255.128.0 mail: someone@example.com site: "
+        "http://example.com/path?q=1\n",
+        "{a braced string\nthat runs over lines} <tag attr=\"1\"> #issue 'lit-word :get-word "
+        "/refinement\n",
         "nested: [[a b [c d (e f)]] obj/field/3 :get/path 'lit/path set/path: 1]\n",
     };
     std::string text;
@@ -51,8 +55,9 @@ int main()
     double mold_time = seconds_since(start);
     double molded_megabytes = double(text.series->length) / (1 << 20);
 
-    std::printf("scan: %.1f MB in %.3f s, %.1f MB/s\n", megabytes, scan_time, megabytes / scan_time);
+    std::printf(
+        "scan: %.1f MB in %.3f s, %.1f MB/s\n", megabytes, scan_time, megabytes / scan_time);
     std::printf("mold: %.1f MB in %.3f s, %.1f MB/s\n", molded_megabytes, mold_time,
-                molded_megabytes / mold_time);
+        molded_megabytes / mold_time);
     return 0;
 }

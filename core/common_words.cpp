@@ -39,8 +39,8 @@ static_assert(texts_are_distinct(), "a common word is listed twice");
 } // namespace
 
 constinit Symbol common_word_symbols[COMMON_WORD_COUNT] = {
-#define KELPO_COMMON_WORD_RECORD(name, text)                                                   \
-    { text, uint32_t(std::string_view(text).size()), symbol_hash(text),                        \
+#define KELPO_COMMON_WORD_RECORD(name, text)                                                       \
+    { text, uint32_t(std::string_view(text).size()), symbol_hash(text),                            \
         &common_word_symbols[common_word_index::name], common_word_index::name, 0 },
     KELPO_COMMON_WORDS(KELPO_COMMON_WORD_RECORD)
 #undef KELPO_COMMON_WORD_RECORD

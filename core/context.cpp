@@ -97,7 +97,8 @@ Context* context_new(Context* parent)
     ++structure_epoch; // a new context may sit where a collected one was
     auto* context = memory_new_record<Context>();
     context->capacity = CONTEXT_INITIAL_CAPACITY;
-    context->names = static_cast<Symbol**>(memory_alloc(sizeof(Symbol*) * CONTEXT_INITIAL_CAPACITY));
+    context->names
+        = static_cast<Symbol**>(memory_alloc(sizeof(Symbol*) * CONTEXT_INITIAL_CAPACITY));
     context->values = static_cast<Value*>(memory_alloc(sizeof(Value) * CONTEXT_INITIAL_CAPACITY));
     context->parent = parent;
     return context;

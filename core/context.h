@@ -20,12 +20,12 @@ struct ContextIndex;
 // the same name (ASCII case ignored) shadows an earlier one. Function frames are the
 // only contexts whose count is ever reset.
 struct Context {
-    int32_t count;        // slots in use
-    int32_t capacity;     // slots allocated, >= 16
-    Symbol** names;       // capacity entries; names[i] as it was written
-    Value* values;        // capacity cells, parallel to names
-    Context* parent;      // enclosing context for chain lookups, or null
-    ContextIndex* index;  // null while small; else maps folded name -> newest slot
+    int32_t count; // slots in use
+    int32_t capacity; // slots allocated, >= 16
+    Symbol** names; // capacity entries; names[i] as it was written
+    Value* values; // capacity cells, parallel to names
+    Context* parent; // enclosing context for chain lookups, or null
+    ContextIndex* index; // null while small; else maps folded name -> newest slot
     uint8_t has_shadowed; // 1 once a name was appended twice: slot hints are unsafe
     uint8_t spare[7];
 };
@@ -94,7 +94,7 @@ void assign_word(const Value& word, const Value& value);
 
 enum class BindMode {
     KnownOnly, // bind only words the context itself has
-    Force,     // bind every word, so missing names resolve through the context's parents
+    Force, // bind every word, so missing names resolve through the context's parents
 };
 
 // Binds the word!, set-word! and get-word! elements of a block-like value, from the

@@ -13,13 +13,13 @@ namespace kelpo {
 
 // What an error! value made by `try` keeps of the raised arguments.
 enum class ErrorArgRule : uint8_t {
-    None,        // nothing
-    FirstWord,   // arg1 as a word
-    TwoWords,    // arg1 and arg2 as words
-    ExpectArg,   // the two names as words, then the accepted types as a word list
+    None, // nothing
+    FirstWord, // arg1 as a word
+    TwoWords, // arg1 and arg2 as words
+    ExpectArg, // the two names as words, then the accepted types as a word list
     FirstString, // arg1 as a string
-    FirstFile,   // arg1 as a file
-    Default,     // the raised id, arg1 and arg2 as strings
+    FirstFile, // arg1 as a file
+    Default, // the raised id, arg1 and arg2 as strings
 };
 
 // Ids with no category of their own report as user errors, code 800, keeping the
@@ -65,7 +65,7 @@ struct ErrorIdRow {
 };
 
 inline constexpr ErrorIdRow error_id_rows[] = {
-#define KELPO_ERROR_ID_ROW(name, raised, code, type, kept, rule)                                 \
+#define KELPO_ERROR_ID_ROW(name, raised, code, type, kept, rule)                                   \
     { raised, code, type, kept, ErrorArgRule::rule },
     KELPO_ERROR_IDS(KELPO_ERROR_ID_ROW)
 #undef KELPO_ERROR_ID_ROW

@@ -54,8 +54,8 @@ std::string error_message_line()
 }
 
 // The one raise path: [id] is text here, as error! values carry ids of their own.
-[[noreturn]] static void raise_id_text(std::string_view id, std::string_view arg1,
-                                       std::string_view arg2)
+[[noreturn]] static void raise_id_text(
+    std::string_view id, std::string_view arg1, std::string_view arg2)
 {
     ErrorRegisters& r = interp.error_registers;
     r.record = nullptr;
@@ -70,8 +70,8 @@ std::string error_message_line()
         interp.error_trace_hook();
     if (interp.catch_depth == 0) {
         std::fflush(stdout);
-        std::fprintf(stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.arg1.c_str(),
-                     r.arg2.c_str());
+        std::fprintf(
+            stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
         if (interp.error_where_hook)
             interp.error_where_hook();
         std::fflush(stderr);
@@ -107,16 +107,16 @@ void error_raise_record(ErrorRecord* record)
         throw ErrorSignal {};
     }
     raise_id_text(id, record->args[0] ? std::string_view(first) : std::string_view(),
-                  record->args[1] ? std::string_view(second) : std::string_view());
+        record->args[1] ? std::string_view(second) : std::string_view());
 }
 
-void error_raise_arg(std::string_view function_name, std::string_view arg_name,
-                     std::string_view type_list)
+void error_raise_arg(
+    std::string_view function_name, std::string_view arg_name, std::string_view type_list)
 {
     // K2_ARG_DEBUG: a trace kept by design for finding which argument a script got wrong.
     if (std::getenv("K2_ARG_DEBUG"))
         std::fprintf(stderr, "[expect-arg] %.*s %.*s\n", int(function_name.size()),
-                     function_name.data(), int(arg_name.size()), arg_name.data());
+            function_name.data(), int(arg_name.size()), arg_name.data());
     interp.error_registers.type_list.assign(type_list);
     error_raise(ErrorId::ExpectArg, function_name, arg_name);
 }

@@ -44,13 +44,13 @@ private:
 // Stores [id] and the arguments (a default string_view is absent) and leaves for the
 // innermost error catch point. With none active, prints the "** Script error" line to
 // standard error and ends the process with status 1.
-[[noreturn]] void error_raise(RaisedErrorId id, std::string_view arg1 = {},
-                              std::string_view arg2 = {});
+[[noreturn]] void error_raise(
+    RaisedErrorId id, std::string_view arg1 = {}, std::string_view arg2 = {});
 
 // Rejects argument [arg_name] of native [function_name]: stores [type_list] and
 // raises "expect-arg" with the two names.
-[[noreturn]] void error_raise_arg(std::string_view function_name, std::string_view arg_name,
-                                  std::string_view type_list);
+[[noreturn]] void error_raise_arg(
+    std::string_view function_name, std::string_view arg_name, std::string_view type_list);
 
 // Raises the error an error! value describes (`do` of an error value): try hands back
 // that same value, and the error line shows its id and arguments. The id is the value's
@@ -61,27 +61,31 @@ private:
 std::string error_message_line();
 
 // Kinds of an error! value's argument texts.
-enum class ErrorArgKind : int32_t { Absent = 0, LitWord = 1, String = 2, WordList = 3, Word = 4, File = 5 };
-
+enum class ErrorArgKind : int32_t {
+    Absent = 0,
+    LitWord = 1,
+    String = 2,
+    WordList = 3,
+    Word = 4,
+    File = 5
+};
 
 // The record behind an error! value.
 struct ErrorRecord {
-    int32_t code;            // 0 for the value of `error`; 300..800 for errors caught by try
-    const char* type;        // "script", "math", "access", "user"; null when absent
-    const char* id;          // e.g. "zero-divide"; null when absent
-    const char* args[3];     // argument texts, null when absent
+    int32_t code; // 0 for the value of `error`; 300..800 for errors caught by try
+    const char* type; // "script", "math", "access", "user"; null when absent
+    const char* id; // e.g. "zero-divide"; null when absent
+    const char* args[3]; // argument texts, null when absent
     ErrorArgKind kinds[3];
-    Series* near;            // the block where it happened, or null
+    Series* near; // the block where it happened, or null
 };
 
 // What travels from error_raise to the catch point; the registers hold the details.
-struct ErrorSignal {
-};
+struct ErrorSignal { };
 
 // What travels from `throw` to the innermost `catch`; the value is in
 // interp.thrown_value.
-struct ThrowSignal {
-};
+struct ThrowSignal { };
 
 // Marks an active error catch point for as long as it lives, and on the way out,
 // however control leaves, puts back the current context it found. Code that receives

@@ -15,23 +15,23 @@ namespace kelpo {
 
 // How an argument is taken from the call site.
 enum class ArgKind : uint8_t {
-    Normal,  // evaluated
+    Normal, // evaluated
     Literal, // 'name: the next value as written (words as plain words)
-    Get,     // :name: the next value unevaluated
+    Get, // :name: the next value unevaluated
 };
 
 struct ArgSpec {
     Symbol* name;
-    Value types;        // type spec block or bitset, none when the spec gives none
+    Value types; // type spec block or bitset, none when the spec gives none
     ArgKind kind;
     int32_t frame_slot; // functions: the frame slot that receives it
     uint64_t type_mask; // when types_known: bit n accepts datatype id n
-    bool types_known;   // the type block held only datatypes and pseudo-type names
+    bool types_known; // the type block held only datatypes and pseudo-type names
 };
 
 struct RefinementSpec {
     Symbol* name;
-    int32_t first_arg;  // index of its first argument in refinement_args
+    int32_t first_arg; // index of its first argument in refinement_args
     int32_t arg_count;
     int32_t frame_slot; // functions: the frame slot of its flag
 };
@@ -49,30 +49,30 @@ using ArgGatherer = Value (*)(FunctionRecord* record, const Value& block, int32_
 struct RoutineRecord;
 
 struct FunctionRecord {
-    Symbol* name;               // null until a set-word names it
-    Context* defining_context;  // functions: the frame's parent
-    Context* frame;             // functions: arguments, refinements and locals of every call
-    Value spec;                 // the spec block
-    Value body;                 // functions: the body block
-    NativeHandler handler;      // natives: the handler of row native_index, or null
-    ArgGatherer gatherer;       // natives: how it takes its arguments, or null for its spec
-    RoutineRecord* routine;     // routine!: the foreign call, else null
-    int32_t native_index;       // native table row; -1 for functions and unnamed natives
-    uint8_t is_native;          // natives, actions and operators
-    uint8_t is_infix;           // operators
+    Symbol* name; // null until a set-word names it
+    Context* defining_context; // functions: the frame's parent
+    Context* frame; // functions: arguments, refinements and locals of every call
+    Value spec; // the spec block
+    Value body; // functions: the body block
+    NativeHandler handler; // natives: the handler of row native_index, or null
+    ArgGatherer gatherer; // natives: how it takes its arguments, or null for its spec
+    RoutineRecord* routine; // routine!: the foreign call, else null
+    int32_t native_index; // native table row; -1 for functions and unnamed natives
+    uint8_t is_native; // natives, actions and operators
+    uint8_t is_infix; // operators
     uint8_t is_routine;
-    uint8_t has_types;          // some argument has a type spec to check
-    uint8_t is_library;         // made by the boot scripts: a function maker of the library
-    uint8_t passes_return;      // [throw] in the spec: a return or exit that ends the body
-                                // ends the caller's body too, as it would without this call
+    uint8_t has_types; // some argument has a type spec to check
+    uint8_t is_library; // made by the boot scripts: a function maker of the library
+    uint8_t passes_return; // [throw] in the spec: a return or exit that ends the body
+                           // ends the caller's body too, as it would without this call
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;
     int32_t local_count;
-    ArgSpec* args;                // arg_count entries
-    RefinementSpec* refinements;  // refinement_count entries
-    ArgSpec* refinement_args;     // flat: the arguments of refinement 0, then 1, ...
-    Symbol** locals;              // words after /local
+    ArgSpec* args; // arg_count entries
+    RefinementSpec* refinements; // refinement_count entries
+    ArgSpec* refinement_args; // flat: the arguments of refinement 0, then 1, ...
+    Symbol** locals; // words after /local
 
     // Argument slots of a call: arguments, then per refinement a flag and its arguments.
     int32_t slot_count() const { return arg_count + refinement_count + refinement_arg_total; }

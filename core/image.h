@@ -9,8 +9,8 @@ namespace kelpo {
 
 // Row-major pixels of four bytes each: R, G, B, T (T 0 opaque .. 255 fully transparent).
 struct ImageRecord {
-    int32_t width;   // >= 1
-    int32_t height;  // >= 1
+    int32_t width; // >= 1
+    int32_t height; // >= 1
     uint8_t* pixels; // width * height * 4 bytes, pointer-free storage
 };
 

@@ -38,8 +38,7 @@ int memory_run_with_stack(size_t stack_size, int (*body)(void*), void* argument)
 
 // Typed helpers for records: [T] must be trivially destructible, since the
 // collector never runs destructors.
-template<typename T>
-T* memory_new_record()
+template <typename T> T* memory_new_record()
 {
     return static_cast<T*>(memory_alloc(sizeof(T)));
 }

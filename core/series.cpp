@@ -234,8 +234,8 @@ void series_set_length(Series* series, int32_t length)
     int32_t old_length = series->length;
     series->length = std::clamp(length, 0, series->capacity);
     if (series->kind == SeriesKind::Cells && series->length < old_length)
-        std::memset(series->cells + series->length, 0,
-                    size_t(old_length - series->length) * sizeof(Value));
+        std::memset(
+            series->cells + series->length, 0, size_t(old_length - series->length) * sizeof(Value));
     write_terminator(series);
 }
 

@@ -12,9 +12,9 @@
 namespace kelpo {
 
 enum class SeriesKind : int32_t {
-    Bytes = 3,  // binary! and bitset! data
-    Chars = 5,  // string-like data; one byte per character, NUL after the last (the
-                // NUL counts against the capacity)
+    Bytes = 3, // binary! and bitset! data
+    Chars = 5, // string-like data; one byte per character, NUL after the last (the
+               // NUL counts against the capacity)
     Cells = 10, // block-like data: Value cells
 };
 
@@ -22,15 +22,15 @@ enum class SeriesKind : int32_t {
 constexpr int64_t SERIES_MAX_LENGTH = INT32_MAX - 1;
 
 struct Series {
-    SeriesKind kind;      // fixed at creation
-    int32_t length;       // elements in use, 0 <= length <= capacity
-    int32_t capacity;     // elements allocated, >= 1 (chars store one byte more)
+    SeriesKind kind; // fixed at creation
+    int32_t length; // elements in use, 0 <= length <= capacity
+    int32_t capacity; // elements allocated, >= 1 (chars store one byte more)
     uint8_t tail_new_line; // 1 when a line break precedes the closing bracket
     uint8_t spare[3];
     union {
         uint8_t* bytes; // Bytes and Chars kinds; for Chars bytes[length] is always NUL
         char* chars;
-        Value* cells;   // Cells kind
+        Value* cells; // Cells kind
     };
 };
 
@@ -54,8 +54,14 @@ inline void series_ensure(Series* series, int64_t needed)
         series_grow(series, needed);
 }
 
-inline Value* series_cell_at(Series* series, int32_t index) { return series->cells + index; }
-inline const char* series_text(const Series* series) { return series->chars; }
+inline Value* series_cell_at(Series* series, int32_t index)
+{
+    return series->cells + index;
+}
+inline const char* series_text(const Series* series)
+{
+    return series->chars;
+}
 
 // Appends [cell] keeping its own new-line flag; returns the new length.
 int32_t series_append_cell(Series* series, const Value& cell);
@@ -104,7 +110,11 @@ void series_set_length(Series* series, int32_t length);
 Series* series_copy_range(const Series* source, int32_t from, int32_t count);
 
 // Kept for callers that mark sharing; the collector makes them no-ops.
-inline void series_retain(Series*) {}
-inline void series_release(Series*) {}
+inline void series_retain(Series*)
+{
+}
+inline void series_release(Series*)
+{
+}
 
 } // namespace kelpo

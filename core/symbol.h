@@ -12,11 +12,11 @@
 namespace kelpo {
 
 struct Symbol {
-    const char* text;   // NUL-terminated, case preserved
-    uint32_t length;    // bytes in text
-    uint32_t hash;      // hash of the exact text
-    Symbol* folded;     // the symbol of the ASCII lower-case text; itself when already lower
-    int32_t id;         // position in the table, in interning order
+    const char* text; // NUL-terminated, case preserved
+    uint32_t length; // bytes in text
+    uint32_t hash; // hash of the exact text
+    Symbol* folded; // the symbol of the ASCII lower-case text; itself when already lower
+    int32_t id; // position in the table, in interning order
     int32_t spare;
 
     std::string_view view() const { return { text, length }; }

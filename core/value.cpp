@@ -34,7 +34,10 @@ static Value typed(TypeId type)
     return v;
 }
 
-Value make_unset() { return typed(TypeId::Unset); }
+Value make_unset()
+{
+    return typed(TypeId::Unset);
+}
 
 Value make_logic(bool flag)
 {
@@ -203,42 +206,74 @@ Value make_bitset()
 }
 
 const DatatypeWord datatype_words[] = {
-    { "none!", TypeId::None },           { "logic!", TypeId::Logic },
-    { "integer!", TypeId::Integer },     { "decimal!", TypeId::Decimal },
-    { "char!", TypeId::Char },           { "tuple!", TypeId::Tuple },
-    { "pair!", TypeId::Pair },           { "string!", TypeId::String },
-    { "binary!", TypeId::Binary },       { "block!", TypeId::Block },
-    { "paren!", TypeId::Paren },         { "word!", TypeId::Word },
-    { "set-word!", TypeId::SetWord },    { "get-word!", TypeId::GetWord },
-    { "lit-word!", TypeId::LitWord },    { "refinement!", TypeId::Refinement },
-    { "unset!", TypeId::Unset },         { "any-block!", TypeId::Block },
-    { "path!", TypeId::Path },           { "file!", TypeId::File },
-    { "url!", TypeId::Url },             { "email!", TypeId::Email },
-    { "issue!", TypeId::Issue },         { "tag!", TypeId::Tag },
-    { "object!", TypeId::Object },       { "function!", TypeId::Function },
-    { "native!", TypeId::Native },       { "datatype!", TypeId::Datatype },
-    { "error!", TypeId::Error },         { "time!", TypeId::Time },
-    { "date!", TypeId::Date },           { "money!", TypeId::Money },
-    { "image!", TypeId::Image },         { "series!", TypeId::Block },
-    { "number!", TypeId::Integer },      { "any-type!", TypeId::None },
-    { "bitset!", TypeId::Bitset },       { "event!", TypeId::None },
-    { "port!", TypeId::None },           { "struct!", TypeId::Struct },
-    { "library!", TypeId::Library },     { "any-string!", TypeId::String },
-    { "hash!", TypeId::Block },          { "list!", TypeId::Block },
-    { "map!", TypeId::Block },           { "symbol!", TypeId::Word },
-    { "typeset!", TypeId::Block },       { "lit-path!", TypeId::LitPath },
-    { "set-path!", TypeId::SetPath },    { "get-path!", TypeId::GetPath },
-    { "action!", TypeId::Native },       { "routine!", TypeId::Routine },
-    { "vector!", TypeId::Vector },       { "end!", TypeId::None },
-    { "op!", TypeId::Op },               { "any-function!", TypeId::Function },
+    { "none!", TypeId::None },
+    { "logic!", TypeId::Logic },
+    { "integer!", TypeId::Integer },
+    { "decimal!", TypeId::Decimal },
+    { "char!", TypeId::Char },
+    { "tuple!", TypeId::Tuple },
+    { "pair!", TypeId::Pair },
+    { "string!", TypeId::String },
+    { "binary!", TypeId::Binary },
+    { "block!", TypeId::Block },
+    { "paren!", TypeId::Paren },
+    { "word!", TypeId::Word },
+    { "set-word!", TypeId::SetWord },
+    { "get-word!", TypeId::GetWord },
+    { "lit-word!", TypeId::LitWord },
+    { "refinement!", TypeId::Refinement },
+    { "unset!", TypeId::Unset },
+    { "any-block!", TypeId::Block },
+    { "path!", TypeId::Path },
+    { "file!", TypeId::File },
+    { "url!", TypeId::Url },
+    { "email!", TypeId::Email },
+    { "issue!", TypeId::Issue },
+    { "tag!", TypeId::Tag },
+    { "object!", TypeId::Object },
+    { "function!", TypeId::Function },
+    { "native!", TypeId::Native },
+    { "datatype!", TypeId::Datatype },
+    { "error!", TypeId::Error },
+    { "time!", TypeId::Time },
+    { "date!", TypeId::Date },
+    { "money!", TypeId::Money },
+    { "image!", TypeId::Image },
+    { "series!", TypeId::Block },
+    { "number!", TypeId::Integer },
+    { "any-type!", TypeId::None },
+    { "bitset!", TypeId::Bitset },
+    { "event!", TypeId::None },
+    { "port!", TypeId::None },
+    { "struct!", TypeId::Struct },
+    { "library!", TypeId::Library },
+    { "any-string!", TypeId::String },
+    { "hash!", TypeId::Block },
+    { "list!", TypeId::Block },
+    { "map!", TypeId::Block },
+    { "symbol!", TypeId::Word },
+    { "typeset!", TypeId::Block },
+    { "lit-path!", TypeId::LitPath },
+    { "set-path!", TypeId::SetPath },
+    { "get-path!", TypeId::GetPath },
+    { "action!", TypeId::Native },
+    { "routine!", TypeId::Routine },
+    { "vector!", TypeId::Vector },
+    { "end!", TypeId::None },
+    { "op!", TypeId::Op },
+    { "any-function!", TypeId::Function },
 };
 const int datatype_word_count = int(sizeof(datatype_words) / sizeof(datatype_words[0]));
 
 const PseudoTypeEntry pseudo_types[] = {
-    { "number!", PseudoType::Number },         { "series!", PseudoType::Series },
-    { "any-string!", PseudoType::AnyString },  { "any-word!", PseudoType::AnyWord },
-    { "any-path!", PseudoType::AnyPath },      { "any-block!", PseudoType::AnyBlock },
-    { "any-function!", PseudoType::AnyFunction }, { "any-type!", PseudoType::AnyType },
+    { "number!", PseudoType::Number },
+    { "series!", PseudoType::Series },
+    { "any-string!", PseudoType::AnyString },
+    { "any-word!", PseudoType::AnyWord },
+    { "any-path!", PseudoType::AnyPath },
+    { "any-block!", PseudoType::AnyBlock },
+    { "any-function!", PseudoType::AnyFunction },
+    { "any-type!", PseudoType::AnyType },
 };
 const int pseudo_type_count = int(sizeof(pseudo_types) / sizeof(pseudo_types[0]));
 

@@ -22,62 +22,62 @@ struct StructRecord;
 // Groups a datatype belongs to, one bit each; the typesets of argument specs and the
 // type predicates below are made from them.
 enum TypeGroup : uint16_t {
-    GROUP_NUMBER = 1 << 0,       // number!
-    GROUP_ANY_STRING = 1 << 1,   // any-string!
-    GROUP_ANY_WORD = 1 << 2,     // any-word!
-    GROUP_ANY_BLOCK = 1 << 3,    // any-block!: block! and paren!, not the paths
-    GROUP_ANY_PATH = 1 << 4,     // any-path!
+    GROUP_NUMBER = 1 << 0, // number!
+    GROUP_ANY_STRING = 1 << 1, // any-string!
+    GROUP_ANY_WORD = 1 << 2, // any-word!
+    GROUP_ANY_BLOCK = 1 << 3, // any-block!: block! and paren!, not the paths
+    GROUP_ANY_PATH = 1 << 4, // any-path!
     GROUP_ANY_FUNCTION = 1 << 5, // any-function!
-    GROUP_SERIES = 1 << 6,       // series!: any-string!, binary!, any-block!
-    GROUP_TEXT = 1 << 7,         // any-string! and binary!: bytes that compare and search as text
-    GROUP_HAS_SERIES = 1 << 8,   // the cell's series field is in use: series!, any-path!, bitset!
+    GROUP_SERIES = 1 << 6, // series!: any-string!, binary!, any-block!
+    GROUP_TEXT = 1 << 7, // any-string! and binary!: bytes that compare and search as text
+    GROUP_HAS_SERIES = 1 << 8, // the cell's series field is in use: series!, any-path!, bitset!
 };
 
 // Datatype numbers, names and groups, one row per datatype. The order is fixed: range
 // tests and the boot script's datatype list depend on it. Port is never a cell type, only
 // a datatype! payload.
-#define KELPO_TYPES(X)                                                                           \
-    X(None, "none!", 0)                                                                          \
-    X(Unset, "unset!", 0)                                                                        \
-    X(Logic, "logic!", 0)                                                                        \
-    X(Integer, "integer!", GROUP_NUMBER)                                                         \
-    X(Decimal, "decimal!", GROUP_NUMBER)                                                         \
-    X(Char, "char!", 0)                                                                          \
-    X(Tuple, "tuple!", 0)                                                                        \
-    X(Pair, "pair!", 0)                                                                          \
-    X(String, "string!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)        \
-    X(Binary, "binary!", GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)                           \
-    X(Block, "block!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                        \
-    X(Word, "word!", GROUP_ANY_WORD)                                                             \
-    X(SetWord, "set-word!", GROUP_ANY_WORD)                                                      \
-    X(GetWord, "get-word!", GROUP_ANY_WORD)                                                      \
-    X(LitWord, "lit-word!", GROUP_ANY_WORD)                                                      \
-    X(Refinement, "refinement!", GROUP_ANY_WORD)                                                 \
-    X(Paren, "paren!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                        \
-    X(Path, "path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                          \
-    X(File, "file!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)            \
-    X(Url, "url!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)              \
-    X(Email, "email!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)          \
-    X(Issue, "issue!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)          \
-    X(Tag, "tag!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)              \
-    X(Object, "object!", 0)                                                                      \
-    X(Function, "function!", GROUP_ANY_FUNCTION)                                                 \
-    X(Native, "native!", GROUP_ANY_FUNCTION)                                                     \
-    X(Op, "op!", GROUP_ANY_FUNCTION)                                                             \
-    X(Datatype, "datatype!", 0)                                                                  \
-    X(Error, "error!", 0)                                                                        \
-    X(Time, "time!", 0)                                                                          \
-    X(Date, "date!", 0)                                                                          \
-    X(Money, "money!", 0)                                                                        \
-    X(Image, "image!", 0)                                                                        \
-    X(Vector, "vector!", 0)                                                                      \
-    X(Bitset, "bitset!", GROUP_HAS_SERIES)                                                       \
-    X(SetPath, "set-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
-    X(GetPath, "get-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
-    X(LitPath, "lit-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                   \
-    X(Library, "library!", 0)                                                                    \
-    X(Routine, "routine!", GROUP_ANY_FUNCTION)                                                   \
-    X(Struct, "struct!", 0)                                                                      \
+#define KELPO_TYPES(X)                                                                             \
+    X(None, "none!", 0)                                                                            \
+    X(Unset, "unset!", 0)                                                                          \
+    X(Logic, "logic!", 0)                                                                          \
+    X(Integer, "integer!", GROUP_NUMBER)                                                           \
+    X(Decimal, "decimal!", GROUP_NUMBER)                                                           \
+    X(Char, "char!", 0)                                                                            \
+    X(Tuple, "tuple!", 0)                                                                          \
+    X(Pair, "pair!", 0)                                                                            \
+    X(String, "string!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)          \
+    X(Binary, "binary!", GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)                             \
+    X(Block, "block!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                          \
+    X(Word, "word!", GROUP_ANY_WORD)                                                               \
+    X(SetWord, "set-word!", GROUP_ANY_WORD)                                                        \
+    X(GetWord, "get-word!", GROUP_ANY_WORD)                                                        \
+    X(LitWord, "lit-word!", GROUP_ANY_WORD)                                                        \
+    X(Refinement, "refinement!", GROUP_ANY_WORD)                                                   \
+    X(Paren, "paren!", GROUP_ANY_BLOCK | GROUP_SERIES | GROUP_HAS_SERIES)                          \
+    X(Path, "path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                            \
+    X(File, "file!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)              \
+    X(Url, "url!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)                \
+    X(Email, "email!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)            \
+    X(Issue, "issue!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)            \
+    X(Tag, "tag!", GROUP_ANY_STRING | GROUP_SERIES | GROUP_TEXT | GROUP_HAS_SERIES)                \
+    X(Object, "object!", 0)                                                                        \
+    X(Function, "function!", GROUP_ANY_FUNCTION)                                                   \
+    X(Native, "native!", GROUP_ANY_FUNCTION)                                                       \
+    X(Op, "op!", GROUP_ANY_FUNCTION)                                                               \
+    X(Datatype, "datatype!", 0)                                                                    \
+    X(Error, "error!", 0)                                                                          \
+    X(Time, "time!", 0)                                                                            \
+    X(Date, "date!", 0)                                                                            \
+    X(Money, "money!", 0)                                                                          \
+    X(Image, "image!", 0)                                                                          \
+    X(Vector, "vector!", 0)                                                                        \
+    X(Bitset, "bitset!", GROUP_HAS_SERIES)                                                         \
+    X(SetPath, "set-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                     \
+    X(GetPath, "get-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                     \
+    X(LitPath, "lit-path!", GROUP_ANY_PATH | GROUP_HAS_SERIES)                                     \
+    X(Library, "library!", 0)                                                                      \
+    X(Routine, "routine!", GROUP_ANY_FUNCTION)                                                     \
+    X(Struct, "struct!", 0)                                                                        \
     X(Port, "port!", 0)
 
 enum class TypeId : uint8_t {
@@ -88,7 +88,10 @@ enum class TypeId : uint8_t {
 
 constexpr int TYPE_COUNT = static_cast<int>(TypeId::Port) + 1; // 42 names, 41 cell types
 
-constexpr int type_number(TypeId type) { return static_cast<int>(type); }
+constexpr int type_number(TypeId type)
+{
+    return static_cast<int>(type);
+}
 
 // Bits of Value::flags.
 enum ValueFlag : uint8_t {
@@ -104,11 +107,11 @@ struct TimePayload {
 // Calendar date: days since 1-Jan-1970 (proleptic Gregorian), optional time and zone.
 struct DatePayload {
     int64_t day;
-    int64_t seconds;     // seconds into the day, meaningful when has_time
+    int64_t seconds; // seconds into the day, meaningful when has_time
     int32_t nanoseconds;
-    int16_t zone;        // offset from UTC in minutes
-    uint8_t has_time;    // 0: a bare date
-    uint8_t has_zone;    // 0: no zone was given
+    int16_t zone; // offset from UTC in minutes
+    uint8_t has_time; // 0: a bare date
+    uint8_t has_zone; // 0: no zone was given
 };
 
 constexpr int TUPLE_MAX = 10;
@@ -116,22 +119,22 @@ constexpr int TUPLE_MAX = 10;
 // One value of any datatype. Copied whole everywhere (blocks, contexts and argument
 // slots are flat arrays of cells); never needs a destructor. All-zero bytes is none.
 struct Value {
-    TypeId type;     // the datatype; selects the union member below
-    uint8_t flags;   // ValueFlag bits
-    uint8_t count;   // tuple!: number of components, 3..10 (0..10 while building)
-    uint8_t spare;   // zero
-    int32_t index;   // series types: 0-based position; words: slot hint in binding, or -1
+    TypeId type; // the datatype; selects the union member below
+    uint8_t flags; // ValueFlag bits
+    uint8_t count; // tuple!: number of components, 3..10 (0..10 while building)
+    uint8_t spare; // zero
+    int32_t index; // series types: 0-based position; words: slot hint in binding, or -1
     union {
         struct {
             Context* binding; // null while unbound
-            Symbol* symbol;   // the interned, case-preserving name
+            Symbol* symbol; // the interned, case-preserving name
         } word;
-        Series* series;       // series types: shared storage, position in index
+        Series* series; // series types: shared storage, position in index
         int64_t integer;
         double decimal;
-        int64_t money;        // ten-thousandths
+        int64_t money; // ten-thousandths
         uint8_t character;
-        int32_t logic;        // 0 false, 1 true
+        int32_t logic; // 0 false, 1 true
         uint8_t tuple[TUPLE_MAX];
         struct {
             int64_t x, y;
@@ -139,18 +142,21 @@ struct Value {
         TypeId datatype;
         TimePayload time;
         DatePayload date;
-        Context* context;           // object!
-        FunctionRecord* function;   // function!, native!, op!, routine!
-        ErrorRecord* error;         // error!: the record lives out of line
+        Context* context; // object!
+        FunctionRecord* function; // function!, native!, op!, routine!
+        ErrorRecord* error; // error!: the record lives out of line
         ImageRecord* image;
         LibraryRecord* library;
         StructRecord* structure;
-        void* pointer;              // untyped view for hashing and identity
+        void* pointer; // untyped view for hashing and identity
         uint8_t payload_bytes[24];
     };
 
     bool has_new_line() const { return flags & VALUE_NEW_LINE; }
-    void set_new_line(bool on) { flags = on ? (flags | VALUE_NEW_LINE) : (flags & ~VALUE_NEW_LINE); }
+    void set_new_line(bool on)
+    {
+        flags = on ? (flags | VALUE_NEW_LINE) : (flags & ~VALUE_NEW_LINE);
+    }
 };
 
 static_assert(sizeof(Value) == 32, "cells are copied everywhere: keep them small");
@@ -179,30 +185,71 @@ static_assert((group_members(GROUP_HAS_SERIES) & group_members(GROUP_SERIES | GR
 
 // True when [t] is in any of [Groups]: one bit test against a constant, as cheap as a
 // range compare.
-template <uint16_t Groups>
-constexpr bool type_in(TypeId t)
+template <uint16_t Groups> constexpr bool type_in(TypeId t)
 {
     constexpr uint64_t members = group_members(Groups);
     return type_number(t) < 64 && ((members >> type_number(t)) & 1) != 0;
 }
 
-constexpr bool is_number_type(TypeId t) { return type_in<GROUP_NUMBER>(t); }
-constexpr bool is_word_type(TypeId t) { return type_in<GROUP_ANY_WORD>(t); }
-constexpr bool is_string_type(TypeId t) { return type_in<GROUP_ANY_STRING>(t); }
-constexpr bool is_path_type(TypeId t) { return type_in<GROUP_ANY_PATH>(t); }
-constexpr bool is_text_type(TypeId t) { return type_in<GROUP_TEXT>(t); }
+constexpr bool is_number_type(TypeId t)
+{
+    return type_in<GROUP_NUMBER>(t);
+}
+constexpr bool is_word_type(TypeId t)
+{
+    return type_in<GROUP_ANY_WORD>(t);
+}
+constexpr bool is_string_type(TypeId t)
+{
+    return type_in<GROUP_ANY_STRING>(t);
+}
+constexpr bool is_path_type(TypeId t)
+{
+    return type_in<GROUP_ANY_PATH>(t);
+}
+constexpr bool is_text_type(TypeId t)
+{
+    return type_in<GROUP_TEXT>(t);
+}
 // Types whose cells hold a series of cells: any-block! and any-path!.
-constexpr bool is_block_type(TypeId t) { return type_in<GROUP_ANY_BLOCK | GROUP_ANY_PATH>(t); }
+constexpr bool is_block_type(TypeId t)
+{
+    return type_in<GROUP_ANY_BLOCK | GROUP_ANY_PATH>(t);
+}
 // Types whose cells point at a Series.
-constexpr bool is_series_type(TypeId t) { return type_in<GROUP_HAS_SERIES>(t); }
-constexpr bool is_function_type(TypeId t) { return type_in<GROUP_ANY_FUNCTION>(t); }
+constexpr bool is_series_type(TypeId t)
+{
+    return type_in<GROUP_HAS_SERIES>(t);
+}
+constexpr bool is_function_type(TypeId t)
+{
+    return type_in<GROUP_ANY_FUNCTION>(t);
+}
 
-inline bool is_word(const Value& v) { return is_word_type(v.type); }
-inline bool is_any_string(const Value& v) { return is_string_type(v.type); }
-inline bool is_any_block(const Value& v) { return is_block_type(v.type); }
-inline bool is_series(const Value& v) { return is_series_type(v.type); }
-inline bool is_none(const Value& v) { return v.type == TypeId::None; }
-inline bool is_unset(const Value& v) { return v.type == TypeId::Unset; }
+inline bool is_word(const Value& v)
+{
+    return is_word_type(v.type);
+}
+inline bool is_any_string(const Value& v)
+{
+    return is_string_type(v.type);
+}
+inline bool is_any_block(const Value& v)
+{
+    return is_block_type(v.type);
+}
+inline bool is_series(const Value& v)
+{
+    return is_series_type(v.type);
+}
+inline bool is_none(const Value& v)
+{
+    return v.type == TypeId::None;
+}
+inline bool is_unset(const Value& v)
+{
+    return v.type == TypeId::Unset;
+}
 
 // Truth: none, unset and false are false; everything else, 0 and "" included, is true.
 inline bool is_truthy(const Value& v)
@@ -219,7 +266,10 @@ std::string_view type_name(TypeId type);
 std::string_view type_name(const Value& value);
 
 // Constructors: every byte they do not mention is zero.
-inline Value make_none() { return Value{}; }
+inline Value make_none()
+{
+    return Value {};
+}
 Value make_unset();
 Value make_logic(bool flag);
 Value make_integer(int64_t n);
@@ -265,7 +315,16 @@ extern const DatatypeWord datatype_words[];
 extern const int datatype_word_count;
 
 // Pseudo-type names tested by name in argument type specs, and their members.
-enum class PseudoType : uint8_t { Number, Series, AnyString, AnyWord, AnyPath, AnyBlock, AnyFunction, AnyType };
+enum class PseudoType : uint8_t {
+    Number,
+    Series,
+    AnyString,
+    AnyWord,
+    AnyPath,
+    AnyBlock,
+    AnyFunction,
+    AnyType
+};
 struct PseudoTypeEntry {
     const char* name;
     PseudoType pseudo;

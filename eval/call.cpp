@@ -39,9 +39,9 @@ constexpr int STACK_CELLS_MAX = 64;
 
 // Room for [count] cells in the calling function's frame, or on the heap when large.
 // A macro, since stack room must be taken by the function that uses it.
-#define KELPO_CELLS(count)                                                                \
-    ((count) <= STACK_CELLS_MAX                                                           \
-            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))  \
+#define KELPO_CELLS(count)                                                                         \
+    ((count) <= STACK_CELLS_MAX                                                                    \
+            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))           \
             : static_cast<Value*>(memory_alloc(sizeof(Value) * size_t(count))))
 
 Value at_or_unset(const Value& block, int32_t index)
@@ -137,7 +137,8 @@ private:
 };
 
 // The type checks of a call, all before any refinement argument is stored.
-[[gnu::noinline]] void check_argument_types(const FunctionRecord* record, const Value* slots, int count)
+[[gnu::noinline]] void check_argument_types(
+    const FunctionRecord* record, const Value* slots, int count)
 {
     for (int i = 0; i < record->arg_count; ++i)
         check_arg_type(record, record->args[i], i < count ? slots[i] : make_none());
@@ -149,7 +150,7 @@ private:
         for (int a = 0; a < refinement.arg_count; ++a) {
             int slot = flag + 1 + a;
             check_arg_type(record, record->refinement_args[refinement.first_arg + a],
-                           slot < count ? slots[slot] : make_none());
+                slot < count ? slots[slot] : make_none());
         }
     }
 }
@@ -237,8 +238,7 @@ namespace {
 // A call made through a path: the arguments, then the path's refinements with theirs.
 // Kept out of line so plain calls do not carry the refinement list on the stack.
 [[gnu::noinline]] void gather_path_call(const FunctionRecord* record, Value* slots,
-                                        const PathRefinements& refinements,
-                                        const Value& block, int32_t& index)
+    const PathRefinements& refinements, const Value& block, int32_t& index)
 {
     for (int i = 0; i < record->arg_count; ++i)
         slots[i] = take_argument(record->args[i].kind, block, index);
@@ -257,8 +257,8 @@ namespace {
 
 } // namespace
 
-Value call_function(const Value& function, const Value& block, int32_t& index,
-                    const PathRefinements* refinements)
+Value call_function(
+    const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
 {
     FunctionRecord* record = function.function;
     // On the call-site chain for as long as it runs.
@@ -291,8 +291,8 @@ Value call_function(const Value& function, const Value& block, int32_t& index,
         slots[flag] = make_logic(true);
         const RefinementSpec& refinement = record->refinements[r];
         for (int a = 0; a < refinement.arg_count; ++a)
-            slots[flag + 1 + a] = take_argument(record->refinement_args[refinement.first_arg + a].kind,
-                                                block, index);
+            slots[flag + 1 + a] = take_argument(
+                record->refinement_args[refinement.first_arg + a].kind, block, index);
     }
     return apply_function(record, slots, slot_count);
 }

@@ -35,7 +35,7 @@ struct PathRefinements {
 // a path passes the path's [refinements]: each is given, its arguments following the
 // function's own. A native that gathers its own arguments ignores them.
 Value call_function(const Value& function, const Value& block, int32_t& index,
-                    const PathRefinements* refinements = nullptr);
+    const PathRefinements* refinements = nullptr);
 
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);

@@ -57,7 +57,7 @@ void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
     const Symbol* name = word.word.symbol;
     bool in_root = context_find_index(global_context, name) >= 0;
     std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", name->text,
-                 position + 1, block.series->length, in_root ? 1 : 0);
+        position + 1, block.series->length, in_root ? 1 : 0);
     print_elements(stderr, block, position - 5, position + 7);
     std::fprintf(stderr, "\n");
     error_raise("not-defined", name->view());
@@ -113,8 +113,8 @@ void trace_set_word(const Value& word)
     if (name != "facet-words" && name != "vld-words" && name != "track")
         return;
     std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", word.word.symbol->text,
-                 static_cast<void*>(word.word.binding), static_cast<void*>(current_context),
-                 static_cast<void*>(global_context));
+        static_cast<void*>(word.word.binding), static_cast<void*>(current_context),
+        static_cast<void*>(global_context));
 }
 
 // Natives made by `native [...]` and functions learn the name they are first set to.

@@ -108,8 +108,7 @@ struct SpecBuilder {
     std::vector<ArgSpec> refinement_args;
     std::vector<Symbol*> locals;
 
-    template<typename T>
-    static T* store(const std::vector<T>& items)
+    template <typename T> static T* store(const std::vector<T>& items)
     {
         if (items.empty())
             return nullptr;
@@ -153,7 +152,8 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
                 continue;
             }
             in_locals = false;
-            builder.refinements.push_back({ cell.word.symbol, int32_t(builder.refinement_args.size()), 0, -1 });
+            builder.refinements.push_back(
+                { cell.word.symbol, int32_t(builder.refinement_args.size()), 0, -1 });
             refinement = &builder.refinements.back();
             continue;
         }
@@ -163,12 +163,14 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
             && builder.refinements.empty() && !in_locals) {
             for (int32_t k = std::max(cell.index, 0); k < cell.series->length; ++k) {
                 const Value& item = cell.series->cells[k];
-                if (item.type == TypeId::Word && text_equal_folded(item.word.symbol->view(), "throw"))
+                if (item.type == TypeId::Word
+                    && text_equal_folded(item.word.symbol->view(), "throw"))
                     record->passes_return = 1;
             }
             continue;
         }
-        if (cell.type != TypeId::Word && cell.type != TypeId::LitWord && cell.type != TypeId::GetWord)
+        if (cell.type != TypeId::Word && cell.type != TypeId::LitWord
+            && cell.type != TypeId::GetWord)
             continue;
         if (in_locals) {
             if (builder.locals.size() < MAX_LOCALS)
@@ -238,7 +240,8 @@ void find_bound_word_context_walk(const Value& value, Context*& found, int depth
     const Series* series = value.series;
     for (int32_t i = 0; i < series->length && !found; ++i) {
         const Value& cell = series->cells[i];
-        if ((cell.type == TypeId::Word || cell.type == TypeId::SetWord || cell.type == TypeId::GetWord)
+        if ((cell.type == TypeId::Word || cell.type == TypeId::SetWord
+                || cell.type == TypeId::GetWord)
             && cell.word.binding) {
             found = cell.word.binding;
             return;
@@ -287,7 +290,8 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body)
         const RefinementSpec& refinement = record->refinements[r];
         context_append(frame, refinement.name, make_none());
         for (int32_t a = 0; a < refinement.arg_count; ++a)
-            context_append(frame, record->refinement_args[refinement.first_arg + a].name, make_none());
+            context_append(
+                frame, record->refinement_args[refinement.first_arg + a].name, make_none());
     }
     for (int32_t i = 0; i < record->local_count; ++i)
         context_append(frame, record->locals[i], make_none());
@@ -297,8 +301,8 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body)
     for (int32_t r = 0; r < record->refinement_count; ++r)
         record->refinements[r].frame_slot = context_find_index(frame, record->refinements[r].name);
     for (int32_t i = 0; i < record->refinement_arg_total; ++i)
-        record->refinement_args[i].frame_slot =
-            context_find_index(frame, record->refinement_args[i].name);
+        record->refinement_args[i].frame_slot
+            = context_find_index(frame, record->refinement_args[i].name);
     record->frame = frame;
     bind_block(body_copy, frame, BindMode::KnownOnly);
     return record;
@@ -409,10 +413,9 @@ void print_argtype_debug(const FunctionRecord* record, const ArgSpec& arg, TypeI
     }
     std::string spec_text = types.type == TypeId::None ? "-" : form_to_text(types, MoldMode::Mold);
     std::fprintf(stderr, "[argtype] fn=%s arg=%s spec=%s valtype=%d n=%d e0type=%d e0dt=%d\n",
-                 record->name ? record->name->text : "?", arg.name ? arg.name->text : "?",
-                 spec_text.c_str(), type_number(type), count,
-                 first ? type_number(first->type) : 0,
-                 first && first->type == TypeId::Datatype ? type_number(first->datatype) : -1);
+        record->name ? record->name->text : "?", arg.name ? arg.name->text : "?", spec_text.c_str(),
+        type_number(type), count, first ? type_number(first->type) : 0,
+        first && first->type == TypeId::Datatype ? type_number(first->datatype) : -1);
 }
 
 } // namespace

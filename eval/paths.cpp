@@ -86,8 +86,8 @@ PathRefinements collect_refinements(const Series* path, int32_t from)
     return refinements;
 }
 
-Value call_with_refinements(const Value& function, const Series* path, int32_t from,
-                            const Value& block, int32_t& index)
+Value call_with_refinements(
+    const Value& function, const Series* path, int32_t from, const Value& block, int32_t& index)
 {
     PathRefinements refinements = collect_refinements(path, from);
     return call_function(function, block, index, &refinements);
@@ -217,7 +217,9 @@ Value pair_field(const Value& pair, const Value& selector)
         error_raise("no-field", word_name(selector));
     }
     if (selector.type == TypeId::Integer)
-        return make_integer(selector.integer == 1 ? pair.pair.x : selector.integer == 2 ? pair.pair.y : 0);
+        return make_integer(selector.integer == 1 ? pair.pair.x
+                : selector.integer == 2           ? pair.pair.y
+                                                  : 0);
     error_raise("invalid-path", "path");
 }
 
@@ -584,8 +586,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
             field_context = current.context;
             field_name = selector.word.symbol;
         } else if ((current.type == TypeId::Block || current.type == TypeId::Paren
-                    || current.type == TypeId::String || current.type == TypeId::Binary)
-                   && selector.type == TypeId::Integer) {
+                       || current.type == TypeId::String || current.type == TypeId::Binary)
+            && selector.type == TypeId::Integer) {
             Series* held = current.series;
             int64_t position = element_position(current, selector.integer);
             if (position < 0)
@@ -607,7 +609,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
     }
     // Pairs, tuples and dates change in their cell. A paren selector run since the
     // cell was found may have moved the slots or stored another value there.
-    if (current.type == TypeId::Pair || current.type == TypeId::Tuple || current.type == TypeId::Date) {
+    if (current.type == TypeId::Pair || current.type == TypeId::Tuple
+        || current.type == TypeId::Date) {
         if (field_context)
             cell = context_find(field_context, field_name);
         else if (head.type == TypeId::Word)

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Value base = make_integer(bases[choice & 3]);
         switch ((choice >> 2) % 5) {
         case 0: { // value /base base-value
-            Value slots[3] = { fuzz::bytes_value(TypeId::String, bytes, count), make_logic(true),
-                base };
+            Value slots[3]
+                = { fuzz::bytes_value(TypeId::String, bytes, count), make_logic(true), base };
             fuzz::call_native("debase", slots, 3);
             break;
         }

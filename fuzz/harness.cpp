@@ -46,16 +46,46 @@ constexpr const char* LOOP_LIMIT = "200"; // rounds per loop (K2_LOOP_LIMIT)
 
 // Natives that act outside the process, wait, or end it.
 constexpr std::string_view DISARMED[] = {
-    "quit", "halt", "wait", "do-events", "secure", "set-env",
+    "quit",
+    "halt",
+    "wait",
+    "do-events",
+    "secure",
+    "set-env",
     // files
-    "load", "save", "read", "write", "delete", "rename", "make-dir",
+    "load",
+    "save",
+    "read",
+    "write",
+    "delete",
+    "rename",
+    "make-dir",
     // ports, sockets and the console
-    "open", "close", "update", "query", "read-io", "write-io", "get-modes", "set-modes",
+    "open",
+    "close",
+    "update",
+    "query",
+    "read-io",
+    "write-io",
+    "get-modes",
+    "set-modes",
     // other programs and the desktop
-    "run", "launch", "browse", "do-browser", "set-browser-path", "access-os", "create-link",
+    "run",
+    "launch",
+    "browse",
+    "do-browser",
+    "set-browser-path",
+    "access-os",
+    "create-link",
     "routine",
     // windows and requesters
-    "view", "unview", "show", "hide", "alert", "request-file", "local-request-file",
+    "view",
+    "unview",
+    "show",
+    "hide",
+    "alert",
+    "request-file",
+    "local-request-file",
     "init-view-system",
 };
 
@@ -154,7 +184,7 @@ void boot()
     booted_count = global_context->count;
     booted_values.assign(global_context->values, global_context->values + booted_count);
     armed_limit = detail::stack_limit;
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = on_budget_spent;
     action.sa_flags = SA_RESTART;
     sigaction(SIGVTALRM, &action, nullptr);

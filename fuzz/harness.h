@@ -25,8 +25,7 @@ void boot();
 // boot left them.
 void run_input(void (*body)(void*), void* data);
 
-template<typename Body>
-void run_input(Body&& body)
+template <typename Body> void run_input(Body&& body)
 {
     run_input([](void* raw) { (*static_cast<Body*>(raw))(); }, &body);
 }

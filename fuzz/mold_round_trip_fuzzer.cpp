@@ -79,14 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         Value again = scan_text(once);
         if (again.series->length != 1) {
-            std::fprintf(stderr, "mold: %s\nscans back to %d values\n", once.c_str(),
-                again.series->length);
+            std::fprintf(
+                stderr, "mold: %s\nscans back to %d values\n", once.c_str(), again.series->length);
             std::abort();
         }
         std::string twice = form_to_text(again.series->cells[0], MoldMode::Mold);
         if (twice != once) {
-            std::fprintf(stderr, "first mold:  %s\nsecond mold: %s\n", once.c_str(),
-                twice.c_str());
+            std::fprintf(stderr, "first mold:  %s\nsecond mold: %s\n", once.c_str(), twice.c_str());
             std::abort();
         }
     });

@@ -163,7 +163,8 @@ void make_face_prototypes()
     context_append(face, "size", make_pair(100, 100));
     context_append(face, "text", make_string(""));
     context_append(face, "color", make_tuple(0, 0, 0, 255));
-    for (const char* name : { "image", "draw", "effect", "font", "para", "edge", "data", "rate", "actors" })
+    for (const char* name :
+        { "image", "draw", "effect", "font", "para", "edge", "data", "rate", "actors" })
         context_append(face, name, make_none());
     for (const char* name : { "options", "flags", "state" })
         context_append(face, name, make_block());
@@ -195,7 +196,7 @@ void set_screen_size()
 // When the natives that the boot scripts replaced with functions are bound back.
 enum class RestoreAfter : uint8_t {
     MainScript, // the library's versions were only needed while the main script ran
-    Desktop,    // the desktop's requesters and windows are built; the natives serve after
+    Desktop, // the desktop's requesters and windows are built; the natives serve after
     AllScripts, // nothing written in the language calls the replacements any more
 };
 

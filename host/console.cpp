@@ -71,7 +71,7 @@ bool run_module(const Value& block, std::string_view name)
         const ErrorRegisters& r = interp.error_registers;
         std::fflush(stdout);
         std::fprintf(stderr, "** module %.*s stopped: %s %s %s\n", int(name.size()), name.data(),
-                     r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
+            r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
         completed = false;
     } catch (const ThrowSignal&) {
         std::fprintf(stderr, "** module %.*s stopped: no-catch  \n", int(name.size()), name.data());
@@ -242,11 +242,13 @@ void console_loop()
 std::string script_directory(std::string_view path, std::string_view working_directory)
 {
     size_t cut = path.find_last_of("/\\");
-    std::string part = cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+    std::string part
+        = cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
     if (part.size() > 4095)
         part.resize(4095);
     std::string result;
-    bool absolute = !part.empty() && (part[0] == '/' || part[0] == '\\' || (part.size() > 1 && part[1] == ':'));
+    bool absolute = !part.empty()
+        && (part[0] == '/' || part[0] == '\\' || (part.size() > 1 && part[1] == ':'));
     if (absolute) {
         result = part;
     } else {
@@ -260,8 +262,8 @@ std::string script_directory(std::string_view path, std::string_view working_dir
     for (char& c : result)
         if (c == '\\')
             c = '/';
-    if (result.size() >= 2 && std::isalpha(static_cast<unsigned char>(result[0])) && result[1] == ':'
-        && (result.size() == 2 || result[2] == '/')) {
+    if (result.size() >= 2 && std::isalpha(static_cast<unsigned char>(result[0]))
+        && result[1] == ':' && (result.size() == 2 || result[2] == '/')) {
         result = result.size() == 2 ? std::string("/") + result[0] + "/"
                                     : std::string("/") + result[0] + result.substr(2);
     }

@@ -74,7 +74,8 @@ FunctionRecord* make_native_record(std::string_view name, const Value& spec)
 void register_native(int index)
 {
     const NativeRow& row = *native_row(index);
-    context_set(global_context, row.name, make_native(make_native_record(row.name, native_arg_spec(row))));
+    context_set(
+        global_context, row.name, make_native(make_native_record(row.name, native_arg_spec(row))));
 }
 
 void register_op(std::string_view op_name, std::string_view native_name)

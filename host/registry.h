@@ -6,8 +6,8 @@
 // Uses: host/native_table.h, eval/call.h, text/scanner.h, core/.
 #pragma once
 
-#include "core/value.h"
 #include "core/function.h"
+#include "core/value.h"
 #include "eval/call.h"
 #include "natives/native_row.h"
 

@@ -26,7 +26,6 @@ constexpr int64_t MONEY_UNIT = 10000; // ten-thousandths per whole unit
 // Tuple arithmetic clamps to 0..255, so a number beyond this magnitude acts like it.
 constexpr int64_t TUPLE_OPERAND_LIMIT = 65536;
 
-
 bool is_number(const Value& v)
 {
     return is_number_type(v.type);

@@ -2,10 +2,10 @@
 
 #include "core/common_words.h"
 #include "core/context.h"
+#include "core/function.h"
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "core/function.h"
 #include "natives/evaluation.h"
 #include "natives/native_row.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 // [done] holds the objects already walked: objects that refer to each other (a face
 // and its parent) are walked once each.
-void bind_object_values(Context* object, Context* target, std::vector<const Context*>& done,
-                        int depth)
+void bind_object_values(
+    Context* object, Context* target, std::vector<const Context*>& done, int depth)
 {
     if (depth > 64 || std::find(done.begin(), done.end(), object) != done.end())
         return;
@@ -41,7 +41,7 @@ void bind_object_values(Context* object, Context* target, std::vector<const Cont
 // [done] holds the series already walked, so a block shared many times (or holding
 // itself) costs one walk.
 void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context,
-                std::unordered_set<const Series*>& done, int depth)
+    std::unordered_set<const Series*>& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
@@ -50,7 +50,8 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
         return;
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
-        bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord || cell.type == TypeId::GetWord;
+        bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord
+            || cell.type == TypeId::GetWord;
         if (bindable) {
             if (std::find(names.begin(), names.end(), cell.word.symbol->folded) != names.end())
                 word_bind(cell, context);

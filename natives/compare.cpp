@@ -22,7 +22,6 @@ namespace kelpo {
 
 namespace {
 
-
 int sign_of(bool less, bool greater)
 {
     return less ? -1 : (greater ? 1 : 0);

@@ -269,8 +269,7 @@ void native_to(Value& result, Args args)
 }
 
 // The to- family: `to` with a fixed datatype.
-template <TypeId type>
-void native_to_type(Value& result, Args args)
+template <TypeId type> void native_to_type(Value& result, Args args)
 {
     result = convert_to(type, args[0]);
 }
@@ -372,7 +371,8 @@ Value gather_make(FunctionRecord* record, const Value& block, int32_t& index)
         count = 3;
         if (index < block.series->length) {
             const Value& next = block.series->cells[index];
-            bool is_make = next.type == TypeId::Word && text_equal_folded(next.word.symbol->view(), "make");
+            bool is_make
+                = next.type == TypeId::Word && text_equal_folded(next.word.symbol->view(), "make");
             if (is_make || next.type == TypeId::Paren) {
                 slots[3] = eval_expression(block, index);
                 count = 4;

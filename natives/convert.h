@@ -11,8 +11,8 @@
 // molded value, or "out-of-range" when the value does not fit the target.
 #pragma once
 
-#include "core/context.h"
 #include "core/args.h"
+#include "core/context.h"
 #include "core/value.h"
 #include "natives/native_row.h"
 

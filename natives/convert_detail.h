@@ -7,8 +7,8 @@
 // Uses: core/.
 #pragma once
 
-#include "core/series.h"
 #include "core/args.h"
+#include "core/series.h"
 #include "core/value.h"
 
 #include <string_view>

@@ -33,7 +33,8 @@ LocalNow read_clock()
     now.seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     int64_t utc_day = days_from_civil(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
     int64_t utc_seconds = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
-    now.zone_minutes = int(((now.day * 86400 + now.seconds) - (utc_day * 86400 + utc_seconds)) / 60);
+    now.zone_minutes
+        = int(((now.day * 86400 + now.seconds) - (utc_day * 86400 + utc_seconds)) / 60);
     return now;
 }
 

@@ -45,7 +45,8 @@ Value word_list(std::string_view text)
         if (end == std::string_view::npos)
             end = text.size();
         if (end > start)
-            series_append_cell(block.series, make_word(TypeId::Word, text.substr(start, std::min<size_t>(end - start, 127))));
+            series_append_cell(block.series,
+                make_word(TypeId::Word, text.substr(start, std::min<size_t>(end - start, 127))));
         start = end + 1;
     }
     return block;

@@ -1,11 +1,12 @@
 // natives/loading.cpp: load, save and do of strings and files.
 
+#include "natives/loading.h"
+
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
-#include "natives/loading.h"
 #include "natives/native_row.h"
 #include "text/mold.h"
 #include "text/scanner.h"

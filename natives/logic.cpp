@@ -8,7 +8,6 @@ namespace kelpo {
 
 namespace {
 
-
 // The sign of a signed quantity: integers, decimals, money and times; 2 for any other
 // value, which no predicate accepts. A NaN has no sign either.
 int sign_of(const Value& v)

@@ -3,9 +3,9 @@
 // Uses: core/, eval/eval.h.
 #pragma once
 
+#include "core/args.h"
 #include "core/context.h"
 #include "core/errors.h"
-#include "core/args.h"
 #include "core/value.h"
 
 #include <cstdint>

@@ -45,8 +45,7 @@ Symbol* loop_word(const Value& word)
 
 bool is_walkable_series(const Value& value)
 {
-    return type_in<GROUP_SERIES | GROUP_ANY_PATH>(value.type)
-        && value.series;
+    return type_in<GROUP_SERIES | GROUP_ANY_PATH>(value.type) && value.series;
 }
 
 // --- for: stepping a value -------------------------------------------------------

@@ -14,8 +14,8 @@ namespace kelpo {
 
 // Which boot section declares the native anew with its typed spec.
 enum class NativeDeclaration : uint8_t {
-    Native,    // `name: native [spec]` in the native section
-    Action,    // `name: action [spec]` in the action section, before the operators are built
+    Native, // `name: native [spec]` in the native section
+    Action, // `name: action [spec]` in the action section, before the operators are built
     TableOnly, // never declared anew: it keeps the untyped arg-spec of its row
 };
 

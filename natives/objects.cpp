@@ -30,7 +30,6 @@ namespace kelpo {
 
 namespace {
 
-
 enum class WordRebinding {
     ToClone, // words bound to the prototype are bound to the clone
     Keep, // words keep their bindings (`with`)

@@ -24,7 +24,6 @@
 
 namespace kelpo {
 
-
 namespace {
 
 bool same_char(uint8_t a, uint8_t b, bool case_sensitive)

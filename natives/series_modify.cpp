@@ -308,8 +308,7 @@ void native_insert(Value& result, Args args)
         uint8_t one = 0;
         Piece piece = piece_for(target, value, args.given(4), BlockText::Joined, one);
         if (args.given(2))
-            piece.count
-                = std::clamp<int64_t>(part_count(value, args[3]), 0, piece.count);
+            piece.count = std::clamp<int64_t>(part_count(value, args[3]), 0, piece.count);
         position = splice(target, position, 0, piece, times);
     }
     result = positioned(target, position);

@@ -25,7 +25,6 @@
 
 namespace kelpo {
 
-
 bool search_detail::nesting_bounded(const Value& value, int depth, int64_t& budget)
 {
     if (!is_block_type(value.type) || !value.series)

@@ -32,7 +32,6 @@
 
 namespace kelpo {
 
-
 namespace {
 
 int32_t remaining(const Value& v)

@@ -6,8 +6,8 @@
 
 #include "core/common_words.h"
 #include "core/context.h"
-#include "core/symbol.h"
 #include "core/function.h"
+#include "core/symbol.h"
 #include "natives/convert.h"
 #include "natives/native_row.h"
 
@@ -43,8 +43,7 @@ void native_type_q(Value& result, Args args)
 }
 
 // The predicates of one datatype each.
-template <TypeId type>
-void native_type_is(Value& result, Args args)
+template <TypeId type> void native_type_is(Value& result, Args args)
 {
     answer(result, args[0].type == type);
 }

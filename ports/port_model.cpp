@@ -26,7 +26,6 @@ namespace kelpo {
 
 namespace {
 
-
 const char* const kind_names[] = { "", "tcp", "udp", "file", "console" };
 
 std::vector<PortSys*>& port_records()

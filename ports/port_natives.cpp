@@ -641,7 +641,8 @@ void native_set_modes(Value& result, Args args)
         std::string a0(port_is_object(port) ? "port!" : type_name(port));
         std::string a1(type_name(modes));
         std::fflush(stdout);
-        std::fprintf(stderr, "[set-modes] n=%d a0=%s a1=%s\n", args.count(), a0.c_str(), a1.c_str());
+        std::fprintf(
+            stderr, "[set-modes] n=%d a0=%s a1=%s\n", args.count(), a0.c_str(), a1.c_str());
     }
     result = make_none();
     if (modes.type == TypeId::Word || modes.type == TypeId::LitWord) {

@@ -15,11 +15,11 @@
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/function.h"
 #include "core/scoped_change.h"
 #include "core/stack_guard.h"
 #include "core/state.h"
 #include "core/symbol.h"
-#include "core/function.h"
 #include "text/mold_write.h"
 
 #include <charconv>

@@ -186,8 +186,8 @@ TEST_F(ContextTest, BindKnownOnlyAndForce)
     Value inner = make_block_of(TypeId::Paren, 2);
     series_append_cell(inner.series, make_word(TypeId::GetWord, "a"));
     Value block = block_of({ make_word(TypeId::Word, "a"), make_word(TypeId::SetWord, "A"),
-                             make_word(TypeId::Word, "b"), make_word(TypeId::LitWord, "lit"),
-                             make_word(TypeId::Refinement, "a"), inner });
+        make_word(TypeId::Word, "b"), make_word(TypeId::LitWord, "lit"),
+        make_word(TypeId::Refinement, "a"), inner });
     block.index = 3; // binding starts at the series head, not the position
     bind_block(block, c, BindMode::KnownOnly);
     Value* cells = block.series->cells;

@@ -3,11 +3,11 @@
 
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/function.h"
 #include "core/image.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/state.h"
-#include "core/function.h"
 #include "host/registry.h"
 #include "text/calendar.h"
 #include "text/enbase.h"
@@ -510,8 +510,7 @@ TEST(MoldNatives, MoldOnlyReformRejoinJoin)
         return result.type == TypeId::String ? form(result) : std::string("not a string");
     };
     Value block = block_of({ word("a"), make_string("b c"), make_integer(1) });
-    EXPECT_EQ(
-        call("mold", { block, make_logic(true), make_none(), make_none() }), "a \"b c\" 1");
+    EXPECT_EQ(call("mold", { block, make_logic(true), make_none(), make_none() }), "a \"b c\" 1");
     EXPECT_EQ(call("mold", { block, make_none() }), "[a \"b c\" 1]");
     EXPECT_EQ(call("mold", { make_integer(5), make_logic(true) }), "5");
     EXPECT_EQ(call("mold", { block }), "[a \"b c\" 1]");

@@ -65,8 +65,13 @@ TEST(Series, RemoveCases)
         const char* result;
     };
     const Case cases[] = {
-        { 0, 2, "cdef" }, { 4, 10, "abcd" }, { 6, 1, "abcdef" }, { 7, 1, "abcdef" },
-        { -3, 1, "bcdef" }, { 2, 0, "abcdef" }, { 2, -1, "abcdef" },
+        { 0, 2, "cdef" },
+        { 4, 10, "abcd" },
+        { 6, 1, "abcdef" },
+        { 7, 1, "abcdef" },
+        { -3, 1, "bcdef" },
+        { 2, 0, "abcdef" },
+        { 2, -1, "abcdef" },
     };
     for (const Case& c : cases) {
         Series* s = series_from_text("abcdef");

@@ -24,9 +24,15 @@ TEST(Value, Truth)
         bool truthy;
     };
     const Case cases[] = {
-        { make_integer(0), true }, { make_decimal(0.0), true }, { make_string(""), true },
-        { make_block(), true },    { make_none(), false },      { make_logic(false), false },
-        { make_unset(), false },   { make_logic(true), true },  { make_char(0), true },
+        { make_integer(0), true },
+        { make_decimal(0.0), true },
+        { make_string(""), true },
+        { make_block(), true },
+        { make_none(), false },
+        { make_logic(false), false },
+        { make_unset(), false },
+        { make_logic(true), true },
+        { make_char(0), true },
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_truthy(c.value), c.truthy) << type_name(c.value);
