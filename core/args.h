@@ -20,8 +20,18 @@ public:
     // Slot [i], or none when the call gathered fewer slots.
     const Value& operator[](int i) const { return i < count_ ? slots_[i] : none_value(); }
 
-    // True when the refinement whose flag is slot [flag_slot] was given.
+    // True when the refinement whose flag is slot [flag_slot] was given: the flag is
+    // true by the truth rule. A call sets flags to true or none, but `apply` passes any
+    // value it is handed.
     bool given(int flag_slot) const { return flag_slot < count_ && is_truthy(slots_[flag_slot]); }
+
+    // The stricter test of the search and sort natives: the flag is the logic! true
+    // itself, so a flag that `apply` set to another true value counts as not given.
+    bool given_as_logic(int flag_slot) const
+    {
+        return flag_slot < count_ && slots_[flag_slot].type == TypeId::Logic
+            && slots_[flag_slot].logic != 0;
+    }
 
     // The number of slots the call gathered.
     int count() const { return count_; }

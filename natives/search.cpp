@@ -63,23 +63,23 @@ struct FindOptions {
 FindOptions read_options(Args args)
 {
     FindOptions o;
-    o.part = args.given(2);
+    o.part = args.given_as_logic(2);
     if (o.part)
         o.range = args[3];
-    o.case_sensitive = args.given(5);
+    o.case_sensitive = args.given_as_logic(5);
     // /with is tested for truth, not for a logic! flag.
     bool with = args.given(7);
-    o.wild = args.given(6) || with;
+    o.wild = args.given_as_logic(6) || with;
     const Value& wild = args[8];
     if (with && wild.type == TypeId::String && remaining(wild) >= 1) {
         const uint8_t* chars = wild.series->bytes + wild.index;
         o.many = chars[0];
         o.one = remaining(wild) >= 2 ? chars[1] : -1;
     }
-    o.match = args.given(11);
-    o.tail = args.given(12);
-    o.last = args.given(13);
-    o.reverse = args.given(14);
+    o.match = args.given_as_logic(11);
+    o.tail = args.given_as_logic(12);
+    o.last = args.given_as_logic(13);
+    o.reverse = args.given_as_logic(14);
     return o;
 }
 

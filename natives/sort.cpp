@@ -274,19 +274,19 @@ void native_sort(Value& result, Args args)
     if (!type_in<GROUP_ANY_BLOCK>(series.type) || !series.series)
         return;
     SortSettings settings;
-    settings.case_sensitive = args.given(1);
+    settings.case_sensitive = args.given_as_logic(1);
     const Value& size = args[3];
-    if (args.given(2) && size.type == TypeId::Integer)
+    if (args.given_as_logic(2) && size.type == TypeId::Integer)
         settings.size = int32_t(std::clamp<int64_t>(size.integer, 1, INT32_MAX));
-    if (args.given(4))
+    if (args.given_as_logic(4))
         settings.comparator = args[5];
-    settings.all = args.given(8);
-    settings.reverse = args.given(9);
+    settings.all = args.given_as_logic(8);
+    settings.reverse = args.given_as_logic(9);
 
     int64_t begin = std::max(series.index, 0);
     int64_t end = series.series->length;
     const Value& length = args[7];
-    if (args.given(6) && length.type == TypeId::Integer && length.integer) {
+    if (args.given_as_logic(6) && length.type == TypeId::Integer && length.integer) {
         if (length.integer < 0)
             return;
         end = std::min(end, begin + std::min<int64_t>(length.integer, INT32_MAX));

@@ -153,3 +153,9 @@ c: at b 3
 clear b
 probe find/reverse c 1                  ; expect: none
 probe head sort c                       ; expect: []
+
+; A refinement of find counts as given only when its flag is the logic true itself; /with
+; alone is tested for truth. apply hands its values over as they are.
+probe apply :find [[a b c b] b none none none none none none none none none 1]   ; expect: [b c b]
+probe apply :find reduce [[a b c b] 'b none none none none none none none none none true]   ; expect: none
+probe apply :find ["abc" "a?c" none none none none none 1 "*?"]   ; expect: "abc"
