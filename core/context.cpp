@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 
+#include "core/common_words.h"
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
@@ -322,6 +323,17 @@ void bind_block(const Value& block, Context* context, BindMode mode)
         return;
     Binder binder { context, mode, {}, {} };
     binder.bind_series(block.series);
+}
+
+bool context_is_port(Context* context)
+{
+    const Value* flag = context ? context_find(context, words::port_flag) : nullptr;
+    return flag && flag->type == TypeId::Logic && flag->logic != 0;
+}
+
+bool value_is_port(const Value& value)
+{
+    return value.type == TypeId::Object && context_is_port(value.context);
 }
 
 } // namespace kelpo

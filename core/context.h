@@ -51,6 +51,11 @@ int32_t context_find_index(const Context* context, const Symbol* name);
 Value* context_find(Context* context, const Symbol* name);
 Value* context_find(Context* context, std::string_view name);
 
+// Ports are objects, not a datatype of their own: an object whose context carries
+// `__port` set to true is a port.
+bool context_is_port(Context* context);
+bool value_is_port(const Value& value);
+
 // Overwrites the newest slot named [name], or appends one; returns the slot's cell.
 Value* context_set(Context* context, Symbol* name, const Value& value);
 Value* context_set(Context* context, std::string_view name, const Value& value);

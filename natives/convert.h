@@ -29,9 +29,6 @@ Value convert_make(TypeId target, Args args);
 // none) with `self` set, extended by the evaluated [spec] block.
 Value make_object_from(Context* prototype, const Value& spec);
 
-// True for an object that is a port: its context carries `__port` set to true.
-bool value_is_port(const Value& value);
-
 // Makers installed by later subsystems: `make routine!`, `make struct!` and
 // `make library!` come from the foreign-function layer. Until one is installed, making
 // such a value raises "native-not-implemented". [args] are make's slots.

@@ -29,14 +29,6 @@ namespace {
 
 using namespace series_detail;
 
-bool is_port(const Value& v)
-{
-    if (v.type != TypeId::Object || !v.context)
-        return false;
-    const Value* flag = context_find(v.context, words::port_flag);
-    return flag && flag->type == TypeId::Logic && flag->logic != 0;
-}
-
 bool is_navigable(const Value& v)
 {
     if (v.type == TypeId::Image)
@@ -58,7 +50,7 @@ bool movable(const Value& v, const char* native)
 {
     if (is_navigable(v))
         return true;
-    if (interp.boot_done && !is_port(v))
+    if (interp.boot_done && !value_is_port(v))
         error_raise_arg(native, "series", "series! port!");
     return false;
 }

@@ -22,14 +22,6 @@ void answer(Value& result, bool flag)
 
 } // namespace
 
-bool value_is_port(const Value& value)
-{
-    if (value.type != TypeId::Object || !value.context)
-        return false;
-    const Value* flag = context_find(value.context, words::port_flag);
-    return flag && flag->type == TypeId::Logic && flag->logic != 0;
-}
-
 namespace {
 
 // type? value /word: the value's datatype (port! for a port); with /word its name as

@@ -274,14 +274,6 @@ bool port_is_native(const Value& value)
     return sys && sys->kind == int32_t(kind);
 }
 
-bool port_is_object(const Value& value)
-{
-    if (value.type != TypeId::Object || !value.context)
-        return false;
-    const Value* flag = context_find(value.context, words::port_flag);
-    return flag && flag->type == TypeId::Logic && flag->logic != 0;
-}
-
 Value* port_field(const Value& port, const Symbol* name)
 {
     if (port.type != TypeId::Object || !port.context)

@@ -68,9 +68,6 @@ PortKind port_kind_of(const Value& value);
 // True for an object that is a native port: a known kind and a PortSys.
 bool port_is_native(const Value& value);
 
-// True for an object whose `__port` is true (native or not).
-bool port_is_object(const Value& value);
-
 // The word [name] of a port object, or null.
 Value* port_field(const Value& port, const Symbol* name);
 void port_set_field(const Value& port, Symbol* name, const Value& value);

@@ -397,7 +397,7 @@ void native_close(Value& result, Args args)
         if (port_object_hooks().mail_close)
             port_object_hooks().mail_close(port);
         port_set_field(port, words::port_socket, make_integer(-1));
-    } else if (port_is_object(port)) {
+    } else if (value_is_port(port)) {
         if (port_object_hooks().sound_stop)
             port_object_hooks().sound_stop(port);
         port_set_field(port, words::state, make_none());
@@ -554,7 +554,7 @@ void native_wait(Value& result, Args args)
         result = value;
         return;
     }
-    if (port_is_object(value)) {
+    if (value_is_port(value)) {
         const Value* state = port_field(value, words::state);
         if (state && state->type == TypeId::Integer && state->integer > 0)
             port_pump(int(std::min<int64_t>(state->integer, INT32_MAX)));
@@ -638,7 +638,7 @@ void native_set_modes(Value& result, Args args)
     // A debug trace kept by design (K2_MODES_DEBUG).
     if (port_debug("K2_MODES_DEBUG")) {
         // Ports are objects, but they report as port! wherever a datatype is named.
-        std::string a0(port_is_object(port) ? "port!" : type_name(port));
+        std::string a0(value_is_port(port) ? "port!" : type_name(port));
         std::string a1(type_name(modes));
         std::fflush(stdout);
         std::fprintf(

@@ -174,12 +174,12 @@ bool native_kind_scheme(const std::string& scheme)
 
 bool port_is_mail(const Value& value)
 {
-    return port_is_object(value) && logic_field(value, "__smtp");
+    return value_is_port(value) && logic_field(value, "__smtp");
 }
 
 bool port_is_sound(const Value& value)
 {
-    if (!port_is_object(value) || port_is_native(value))
+    if (!value_is_port(value) || port_is_native(value))
         return false;
     const Value* scheme = port_field(value, words::scheme);
     return scheme && is_word(*scheme) && scheme->word.symbol

@@ -219,12 +219,6 @@ void write_path(Series* out, const Value& path, MoldMode mode)
         put(out, ':');
 }
 
-bool is_port(Context* context)
-{
-    const Value* flag = context_find(context, words::port_flag);
-    return flag && flag->type == TypeId::Logic && flag->logic != 0;
-}
-
 void write_port(Series* out, Context* port, MoldMode mode)
 {
     if (object_is_guarded(port) || nesting_full()) {
@@ -258,7 +252,7 @@ void write_port(Series* out, Context* port, MoldMode mode)
 void write_object(Series* out, const Value& object, MoldMode mode)
 {
     Context* context = object.context;
-    if (context && is_port(context)) {
+    if (context_is_port(context)) {
         write_port(out, context, mode);
         return;
     }
