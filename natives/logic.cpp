@@ -92,16 +92,16 @@ const NativeRow rows[] = {
         number [number!]
     )" },
     { 26, "zero?", native_zero_q, R"(
-        "Returns true when a number is zero."
-        number [number!]
+        "Returns true when a number, money or time is zero."
+        number [number! money! time!]
     )" },
     { 27, "positive?", native_positive_q, R"(
-        "Returns true when a number is greater than zero."
-        number [number!]
+        "Returns true when a number, money or time is greater than zero."
+        number [number! money! time!]
     )" },
     { 28, "negative?", native_negative_q, R"(
-        "Returns true when a number is less than zero."
-        number [number!]
+        "Returns true when a number, money or time is less than zero."
+        number [number! money! time!]
     )" },
     { 38, "not", native_not, R"(
         "Returns false for a true value and true for none, false or no value."

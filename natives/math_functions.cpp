@@ -560,7 +560,7 @@ const NativeRow rows[] = {
         /radians "The angle is given in radians"
     )" },
     { 22, "random", native_random, R"(
-        "Returns a random value up to the one given: an integer from 1 to it, a decimal below it, pairs and tuples component by component."
+        "Returns a random value up to the one given: an integer from 1 to it, a decimal from 0 up to below it, pairs and tuples component by component."
         value [number! pair! tuple! date! time!] "The upper bound, or the seed with /seed"
         /seed "Starts the generator from the value instead"
         /secure "Draws from a stronger source of randomness"

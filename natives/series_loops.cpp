@@ -306,9 +306,9 @@ const NativeRow rows[] = {
         body [block!]
     )" },
     { 280, "remove-each", native_remove_each, R"(
-        "Removes the values of a block for which the body gives a true result; returns the block."
+        "Removes the values of a block, or the characters of a string or bytes of a binary, for which the body gives a true result; returns the series."
         'word [word!] "The word, local to the loop, that takes each value"
-        data [block!] "The block to change"
+        data [block! any-string! binary!] "The series to change"
         body [block!]
     )" },
 };

@@ -337,15 +337,15 @@ const NativeRow rows[] = {
         delimiter [char! string!] "The character to cut at"
     )" },
     { 262, "entab", native_entab, R"(
-        "Returns a string unchanged; spaces are not turned into tabs."
+        "Turns the leading spaces of each line into tabs, in place, and returns the string."
         string [any-string!]
-        /size "Kept for compatibility; has no effect"
+        /size "Tab stops every number columns instead of every 4"
         number [integer!]
     )" },
     { 263, "detab", native_detab, R"(
-        "Returns a string unchanged; tabs are not turned into spaces."
+        "Turns every tab into spaces up to the next tab stop, in place, and returns the string."
         string [any-string!]
-        /size "Kept for compatibility; has no effect"
+        /size "Tab stops every number columns instead of every 4"
         number [integer!]
     )" },
 };

@@ -66,3 +66,7 @@ probe entab/size "    x" 2        ; expect: "^-^-x"
 s: "a^-b"
 detab s
 probe s                           ; expect: "a   b"
+
+; What help says of detab and entab matches what they do.
+print first third :detab   ; expect: Turns every tab into spaces up to the next tab stop, in place, and returns the string.
+print first third :entab   ; expect: Turns the leading spaces of each line into tabs, in place, and returns the string.
