@@ -290,7 +290,15 @@ void native_with(Value& result, Args args)
     if (!is_spec_block(spec))
         convert::raise_invalid_spec(TypeId::Object, spec);
     Context* object = new_object(prototype.context, WordRebinding::Keep);
+    // The spec's set-words are fields only while its words are bound: each new field is
+    // added when the walk meets its name, so the fields keep the order they are written in.
+    int32_t cloned = object->count;
     add_spec_fields(object, spec);
+    context_truncate(object, cloned);
+    auto meet = [object](Symbol* name) {
+        if (context_find_index(object, name) < 0)
+            context_append(object, name, make_none());
+    };
     ScopedChange scope(current_context, object);
     const Series* series = spec.series;
     int32_t i = 0;
@@ -298,9 +306,11 @@ void native_with(Value& result, Args args)
         // A copy: the values evaluated below may append to the spec and move its cells.
         const Value cell = series->cells[i++];
         if (cell.type == TypeId::SetWord) {
+            meet(cell.word.symbol);
             Value value = eval_expression(spec, i);
             context_set(object, cell.word.symbol, value);
         } else if (cell.type == TypeId::Word) {
+            meet(cell.word.symbol);
             // A word takes the next value as written; a paren is evaluated first.
             Value value = make_none();
             if (i < series->length) {
