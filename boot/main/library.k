@@ -470,11 +470,12 @@ use [~do ~reduce ~get ~set] [
         ]
 
         with: func [
-            "Makes an object from a prototype and a block of fields: a set-word takes the value of the expression after it, a word the value written after it."
-            prototype [object!] "The object to start from"
+            "Makes an object from a prototype and a block of fields: a set-word takes the value of the expression after it, a word the value written after it; any other prototype is returned as it is."
+            prototype [any-type!] "The object to start from"
             spec [block!] "The fields"
             /local fields pos end object value
         ] [
+            if not object? :prototype [return :prototype]
             fields: make block! length? spec
             pos: spec
             while [not tail? pos] [
