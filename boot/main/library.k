@@ -870,8 +870,9 @@ use [~do ~reduce ~get ~set] [
         join: func [
             "Returns a new series of a value followed by another; a value that is not a series becomes a string."
             value "The first value, of any type; a series is copied"
-            rest "The value to add, of any type; a block adds its values"
+            rest "The value to add, of any type; a block is evaluated and adds its values"
         ] [
+            if block? :rest [rest: ~reduce rest]
             head insert tail either series? :value [copy value] [form :value] :rest
         ]
 
