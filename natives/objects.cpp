@@ -208,46 +208,8 @@ Value make_object_from(Context* prototype, const Value& spec)
 
 namespace {
 
-// The value a set-word of a construct spec takes: the data as written, except for the
-// words that name constants.
-Value construct_value(const Value& cell)
-{
-    Value value = cell;
-    value.flags = 0;
-    switch (cell.type) {
-    case TypeId::Word: {
-        static const struct {
-            const char* name;
-            Value value;
-        } constants[] = {
-            { "none", make_none() },
-            { "true", make_logic(true) },
-            { "false", make_logic(false) },
-            { "on", make_logic(true) },
-            { "off", make_logic(false) },
-            { "yes", make_logic(true) },
-            { "no", make_logic(false) },
-        };
-        for (const auto& constant : constants)
-            if (text_equal_folded(cell.word.symbol->view(), constant.name))
-                return constant.value;
-        return value;
-    }
-    case TypeId::LitWord:
-        value.type = TypeId::Word;
-        return value;
-    case TypeId::LitPath:
-        value.type = TypeId::Path;
-        return value;
-    default:
-        return value;
-    }
-}
-
-// construct spec /with object: an object from a spec that is not evaluated: each
-// set-word takes the value after it as written (the words none, true, false, on, off,
-// yes and no stand for their values, lit-words and lit-paths become words and paths),
-// so data from outside can never run code. /with clones the object first.
+// construct spec /with object: an object made from the spec as `make object!` makes it;
+// /with clones the object first, as `make` of a prototype does.
 void native_construct(Value& result, Args args)
 {
     Value spec = args[0];
@@ -257,40 +219,32 @@ void native_construct(Value& result, Args args)
         convert::raise_invalid_spec(TypeId::Object, prototype);
     if (!is_spec_block(spec) && spec.type != TypeId::None)
         convert::raise_invalid_spec(TypeId::Object, spec);
-    Context* object = new_object(with ? prototype.context : nullptr, WordRebinding::ToClone);
-    if (is_spec_block(spec)) {
-        // Set-words in a row share the value that follows them.
-        std::vector<Symbol*> pending;
-        const Series* series = spec.series;
-        for (int32_t i = 0; i < series->length; ++i) {
-            const Value& cell = series->cells[i];
-            if (cell.type == TypeId::SetWord) {
-                pending.push_back(cell.word.symbol);
-                continue;
-            }
-            for (Symbol* name : pending)
-                context_set(object, name, construct_value(cell));
-            pending.clear();
-        }
-        for (Symbol* name : pending)
-            context_set(object, name, make_none());
-    }
-    result = make_object(object);
+    result = make_object_from(with ? prototype.context : nullptr, spec);
 }
 
 // with prototype spec: a clone of the prototype whose series keep their words'
 // bindings, extended by the spec: set-words evaluate, a word takes the next value as
-// written (a paren evaluated).
+// written (a paren evaluated). A prototype that is no object is the answer as it is.
 void native_with(Value& result, Args args)
 {
     Value prototype = args[0];
     Value spec = args[1];
-    if (prototype.type != TypeId::Object)
-        convert::raise_invalid_spec(TypeId::Object, prototype);
+    if (prototype.type != TypeId::Object) {
+        result = prototype;
+        return;
+    }
     if (!is_spec_block(spec))
         convert::raise_invalid_spec(TypeId::Object, spec);
     Context* object = new_object(prototype.context, WordRebinding::Keep);
+    // The spec's set-words are fields only while its words are bound: each new field is
+    // added when the walk meets its name, so the fields keep the order they are written in.
+    int32_t cloned = object->count;
     add_spec_fields(object, spec);
+    context_truncate(object, cloned);
+    auto meet = [object](Symbol* name) {
+        if (context_find_index(object, name) < 0)
+            context_append(object, name, make_none());
+    };
     ScopedChange scope(current_context, object);
     const Series* series = spec.series;
     int32_t i = 0;
@@ -298,9 +252,11 @@ void native_with(Value& result, Args args)
         // A copy: the values evaluated below may append to the spec and move its cells.
         const Value cell = series->cells[i++];
         if (cell.type == TypeId::SetWord) {
+            meet(cell.word.symbol);
             Value value = eval_expression(spec, i);
             context_set(object, cell.word.symbol, value);
         } else if (cell.type == TypeId::Word) {
+            meet(cell.word.symbol);
             // A word takes the next value as written; a paren is evaluated first.
             Value value = make_none();
             if (i < series->length) {
@@ -343,14 +299,14 @@ namespace {
 // clang-format off
 const NativeRow rows[] = {
     { 288, "construct", native_construct, R"(
-        "Makes an object from a block of fields."
+        "Makes an object from a block, as make object! does."
         spec [block!]
-        /with "Kept for compatibility; has no effect"
+        /with "Starts from a copy of an object"
         object [object!]
     )" },
     { 289, "with", native_with, R"(
-        "Makes an object from a prototype and a block of fields: a word takes the value after it unevaluated."
-        prototype [object!]
+        "Makes an object from a prototype and a block of fields: a word takes the value after it unevaluated; any other prototype is returned as it is."
+        prototype [any-type!]
         spec [block!]
     )" },
     { 326, "words-of", nullptr, R"(

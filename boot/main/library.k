@@ -470,11 +470,12 @@ use [~do ~reduce ~get ~set] [
         ]
 
         with: func [
-            "Makes an object from a prototype and a block of fields: a set-word takes the value of the expression after it, a word the value written after it."
-            prototype [object!] "The object to start from"
+            "Makes an object from a prototype and a block of fields: a set-word takes the value of the expression after it, a word the value written after it; any other prototype is returned as it is."
+            prototype [any-type!] "The object to start from"
             spec [block!] "The fields"
             /local fields pos end object value
         ] [
+            if not object? :prototype [return :prototype]
             fields: make block! length? spec
             pos: spec
             while [not tail? pos] [
@@ -869,8 +870,9 @@ use [~do ~reduce ~get ~set] [
         join: func [
             "Returns a new series of a value followed by another; a value that is not a series becomes a string."
             value "The first value, of any type; a series is copied"
-            rest "The value to add, of any type; a block adds its values"
+            rest "The value to add, of any type; a block is evaluated and adds its values"
         ] [
+            if block? :rest [rest: ~reduce rest]
             head insert tail either series? :value [copy value] [form :value] :rest
         ]
 

@@ -14,9 +14,13 @@ probe repend [a] [1 + 1 'b]                 ; expect: [a 2 b]
 probe repend/only [a] [1 + 1]               ; expect: [a [2]]
 probe repend "x" ["y" 1 + 1]                ; expect: "xy2"
 
-; join copies its first value, or makes a string of it
+; join copies its first value, or makes a string of it; a block to add is evaluated
+; first, as repend does
 probe join "key" 1                          ; expect: "key1"
-probe join [a] [b]                          ; expect: [a b]
+probe join [a] ['b 1 + 1]                   ; expect: [a b 2]
+x: 5
+probe join "s" [x "-" 1]                    ; expect: "s5-1"
+probe join %dir/ [x %.txt]                  ; expect: %dir/5.txt
 probe join [a] 'b                           ; expect: [a b]
 probe join 'a "b"                           ; expect: "ab"
 probe join 1 2                              ; expect: "12"

@@ -1,26 +1,21 @@
-; construct builds an object from data without evaluating it; with extends a clone
-; of a prototype by a spec of its own.
+; construct makes an object from a spec as make object! does; with extends a clone of
+; a prototype by a spec of its own.
 fault: func [code /local e] [e: disarm try code reduce [e/id e/arg1]]
 
-; construct: values as written; only the constant words stand for their values.
+; construct evaluates its spec as make object! does.
 ran: false
-c: construct [a: 1 + 2 b: none c: 'w d: "s" e: f: on g: (ran: true) h: print i: [x]]
+c: construct [a: 1 + 2 b: none e: f: on g: (ran: true) i: [x] j: a * 2]
 probe c                                 ; expect: make object! [
-                                        ; expect:     a: 1
+                                        ; expect:     a: 3
                                         ; expect:     b: none
-                                        ; expect:     c: 'w
-                                        ; expect:     d: "s"
                                         ; expect:     e: true
                                         ; expect:     f: true
-                                        ; expect:     g: (ran: true)
-                                        ; expect:     h: 'print
+                                        ; expect:     g: true
                                         ; expect:     i: [x]
+                                        ; expect:     j: 6
                                         ; expect: ]
-probe ran                               ; expect: false
-probe type? c/h                         ; expect: word!
-probe construct [last:]                 ; expect: make object! [
-                                        ; expect:     last: none
-                                        ; expect: ]
+probe ran                               ; expect: true
+probe equal? mold construct [last:] mold make object! [last:] ; expect: true
 base: make object! [a: 1 b: [x]]
 derived: construct/with [b: 2] base
 probe reduce [derived/a derived/b base/b] ; expect: [1 2 [x]]
@@ -38,5 +33,6 @@ append w/items 'b
 probe proto/items                       ; expect: [a]
 ; Words in the copied series keep their bindings: they still mean the prototype.
 probe get first w/items                 ; expect: 1
-probe fault [with 1 [a: 2]]             ; expect: [invalid-arg object!]
+; A prototype that is no object is the answer as it is.
+probe reduce [with 1 [a: 2] with none [] with "s" 5] ; expect: [1 none "s"]
 probe fault [with proto "a: 2"]         ; expect: [invalid-arg object!]
