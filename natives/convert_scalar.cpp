@@ -4,7 +4,8 @@
 // Text is read from the value's position. Numbers read from text allow leading blanks
 // and ignore what follows the number (`to integer! "12abc"` is 12), but a text with no
 // number is an error, and so is a number too large for the target: no conversion
-// answers a zero it did not read, or wraps, or clamps silently.
+// answers a zero it did not read, or wraps, or clamps silently. A char is a byte, so an
+// integer gives its low byte, as character arithmetic does.
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -302,9 +303,8 @@ Value to_char(const Value& value)
     case TypeId::Char:
         return value;
     case TypeId::Integer:
-        if (value.integer < 0 || value.integer > 255)
-            raise_out_of_range(TypeId::Char, value);
-        return make_char(int(value.integer));
+        // The low byte, as character arithmetic and the ^(...) escape wrap.
+        return make_char(uint8_t(value.integer));
     default:
         break;
     }

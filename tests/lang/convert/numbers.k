@@ -63,8 +63,8 @@ probe to char! 65                       ; expect: #"A"
 probe make char! 97                     ; expect: #"a"
 probe to char! "abc"                    ; expect: #"a"
 probe to char! next "abc"               ; expect: #"b"
-probe fault [to char! 256]              ; expect: [out-of-range "to-char"]
-probe fault [to char! -1]               ; expect: [out-of-range "to-char"]
+; an integer gives its low byte, as character arithmetic does
+probe reduce [to char! 256 to char! 321 to integer! to char! -1 #"^(FF)" + 2 #"^(141)"] ; expect: [#"^@" #"A" 255 #"^A" #"A"]
 probe fault [to char! ""]               ; expect: [invalid-arg to-char]
 probe fault [to char! 6.5]              ; expect: [invalid-arg to-char]
 
