@@ -4,8 +4,9 @@
 // Text is read from the value's position. Numbers read from text allow leading blanks
 // and ignore what follows the number (`to integer! "12abc"` is 12), but a text with no
 // number is an error, and so is a number too large for the target: no conversion
-// answers a zero it did not read, or wraps, or clamps silently. A char is a byte, so an
-// integer gives its low byte, as character arithmetic does.
+// answers a zero it did not read, or wraps, or clamps silently. Bytes are the
+// exceptions, as in literals and arithmetic: an integer gives a char its low byte, and
+// tuple components clamp to 0..255.
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -320,12 +321,11 @@ Value to_tuple(const Value& value)
 {
     uint8_t bytes[TUPLE_MAX] = {};
     int count = 0;
+    // Components clamp to a byte, as the scanner reads a tuple literal.
     auto add = [&](int64_t n) {
         if (count == TUPLE_MAX)
             raise_invalid(TypeId::Tuple, value);
-        if (n < 0 || n > 255)
-            raise_out_of_range(TypeId::Tuple, value);
-        bytes[count++] = uint8_t(n);
+        bytes[count++] = uint8_t(std::clamp<int64_t>(n, 0, 255));
     };
     int64_t n = 0;
     switch (value.type) {
@@ -352,10 +352,11 @@ Value to_tuple(const Value& value)
         add(0);
         break;
     case TypeId::Binary: {
+        // The first four bytes: a binary holds the bytes of a colour or an address.
         std::string_view data = text_at(value);
         if (data.empty())
             raise_invalid(TypeId::Tuple, value);
-        for (char byte : data)
+        for (char byte : data.substr(0, 4))
             add(uint8_t(byte));
         break;
     }
@@ -363,7 +364,10 @@ Value to_tuple(const Value& value)
     case TypeId::Paren: {
         Elements elements = elements_of(value);
         for (int32_t i = 0; i < elements.count; ++i) {
-            if (!whole_number(elements.cells[i], TypeId::Tuple, n))
+            const Value& cell = elements.cells[i];
+            if (cell.type == TypeId::Decimal && !std::isnan(cell.decimal))
+                n = int64_t(std::clamp(std::round(cell.decimal), -1.0, 256.0));
+            else if (!whole_number(cell, TypeId::Tuple, n))
                 raise_invalid(TypeId::Tuple, value);
             add(n);
         }
@@ -380,8 +384,8 @@ Value to_tuple(const Value& value)
             if (at >= text.size() || !is_digit(text[at]))
                 raise_invalid(TypeId::Tuple, value);
             int64_t component = 0;
-            if (read_integer(text, at, component) != ReadResult::Read)
-                raise_out_of_range(TypeId::Tuple, value);
+            if (read_integer(text, at, component) == ReadResult::TooLarge)
+                component = 255;
             add(component);
             if (at < text.size() && text[at] == '.') {
                 ++at;
