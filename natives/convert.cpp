@@ -326,31 +326,28 @@ void series_make_text(Series* series)
     series->kind = SeriesKind::Chars;
 }
 
-// as-string string, as-binary string: the other datatype over the same series, at the
-// same position; text keeps its NUL terminator, so a binary seen as text is safe.
+// as-string binary, as-binary string: the other datatype over the same series, from
+// its head; text keeps its NUL terminator, so a binary seen as text is safe. These are
+// views, not conversions: any other value comes back as it is.
 void native_as_string(Value& result, Args args)
 {
     Value value = args[0];
-    if (value.type == TypeId::String) {
+    if (value.type != TypeId::Binary || !value.series) {
         result = value;
         return;
     }
-    if ((value.type != TypeId::Binary && !is_any_string(value)) || !value.series)
-        raise_invalid(TypeId::String, value);
     series_make_text(value.series);
-    result = make_series_value(TypeId::String, value.series, value.index);
+    result = make_series_value(TypeId::String, value.series, 0);
 }
 
 void native_as_binary(Value& result, Args args)
 {
     Value value = args[0];
-    if (value.type == TypeId::Binary) {
+    if (value.type != TypeId::String || !value.series) {
         result = value;
         return;
     }
-    if (!is_any_string(value) || !value.series)
-        raise_invalid(TypeId::Binary, value);
-    result = make_series_value(TypeId::Binary, value.series, value.index);
+    result = make_series_value(TypeId::Binary, value.series, 0);
 }
 
 // make takes as many expressions as its datatype needs: a function! spec, body and an
@@ -547,12 +544,12 @@ const NativeRow rows[] = {
         spec [any-type!] "What the new value is made from"
     )", NativeDeclaration::Native, gather_make },
     { 245, "as-string", native_as_string, R"(
-        "Returns a binary as a string that shares its bytes."
-        string [binary! string!]
+        "Returns a binary as a string that shares its bytes, from its head; any other value as it is."
+        string [any-type!]
     )" },
     { 246, "as-binary", native_as_binary, R"(
-        "Returns a string as a binary that shares its bytes."
-        string [string! binary!]
+        "Returns a string as a binary that shares its bytes, from its head; any other value as it is."
+        string [any-type!]
     )" },
     { 287, "to", native_to, R"(
         "Converts a value to a datatype."
