@@ -291,7 +291,7 @@ void native_to_hex(Value& result, Args args)
         break;
     case TypeId::Decimal:
         if (!std::isfinite(value.decimal) || std::fabs(value.decimal) >= 9.2e18)
-            raise_out_of_range(TypeId::Issue, value);
+            raise_conversion("out-of-range", "to-hex", value);
         n = round_to_int64(value.decimal);
         break;
     case TypeId::Tuple: {
@@ -301,7 +301,7 @@ void native_to_hex(Value& result, Args args)
         return;
     }
     default:
-        raise_invalid(TypeId::Issue, value);
+        raise_conversion("invalid-arg", "to-hex", value);
     }
     // Eight digits for every 32-bit number, signed or not; a wider one keeps all 64 bits.
     bool fits = n >= INT32_MIN && n <= int64_t(UINT32_MAX);
@@ -459,8 +459,8 @@ const NativeRow rows[] = {
         value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
     )" },
     { 94, "to-hex", native_to_hex, R"(
-        "Returns the low 32 bits of an integer as an issue of eight hexadecimal digits."
-        value [integer! decimal! char!]
+        "Returns the upper-case hexadecimal digits of a number as an issue: eight for a 32-bit number, signed or not, sixteen (all 64 bits) for a wider one; a char gives its code, a decimal is rounded, a tuple gives two digits per component."
+        value [integer! decimal! char! tuple!]
     )" },
     { 99, "to-hash", native_to_type<TypeId::Block>, R"(
         "Converts a value to a hash, which is a block."

@@ -70,4 +70,7 @@ probe to-hex 254.6                      ; expect: #000000FF
 probe to-hex 4294967296                 ; expect: #0000000100000000
 probe to-hex -4294967296                ; expect: #FFFFFFFF00000000
 probe to-hex 1.2.255                    ; expect: #[0102FF]
-probe fault [to-hex "ff"]               ; expect: [invalid-arg to-issue]
+probe third spec-of :to-hex             ; expect: [integer! decimal! char! tuple!]
+probe fault [to-hex "ff"]               ; expect: [invalid-arg to-hex]
+e: disarm try [to-hex 1e300]
+probe reduce [e/id e/arg2]               ; expect: [out-of-range "to-hex"]
