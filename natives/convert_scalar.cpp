@@ -469,28 +469,25 @@ Value to_time(const Value& value)
         return time_from_seconds(value.decimal, value);
     case TypeId::Block:
     case TypeId::Paren: {
-        // Hours, then optionally minutes and seconds; seconds may carry a fraction.
+        // Hours, minutes and seconds, all three: integers, decimals rounded, chars by
+        // code. A fourth value would have no settled meaning, so it is refused.
         Elements elements = elements_of(value);
-        if (elements.count < 1 || elements.count > 3)
+        if (elements.count != 3)
             raise_invalid(TypeId::Time, value);
-        static constexpr double unit_seconds[3] = { 3600, 60, 1 };
-        __int128 total = 0;
-        for (int32_t i = 0; i < elements.count; ++i) {
+        static constexpr int64_t unit_seconds[3] = { 3600, 60, 1 };
+        __int128 seconds = 0;
+        for (int32_t i = 0; i < 3; ++i) {
             const Value& part = elements.cells[i];
-            if (part.type == TypeId::Integer) {
-                if (part.integer > INT64_MAX / 3600 || part.integer < INT64_MIN / 3600)
-                    raise_out_of_range(TypeId::Time, value);
-                total += __int128(part.integer) * int64_t(unit_seconds[i]) * NANOSECONDS;
-            } else if (part.type == TypeId::Decimal) {
-                Value time = time_from_seconds(part.decimal * unit_seconds[i], value);
-                total += time_total_nanoseconds(time);
-            } else {
+            int64_t n = 0;
+            if (part.type == TypeId::Char)
+                n = part.character;
+            else if (!whole_number(part, TypeId::Time, n))
                 raise_invalid(TypeId::Time, value);
-            }
+            seconds += __int128(n) * unit_seconds[i];
         }
-        if (total / NANOSECONDS > INT64_MAX || total / NANOSECONDS < INT64_MIN)
+        if (seconds > INT64_MAX || seconds < INT64_MIN)
             raise_out_of_range(TypeId::Time, value);
-        return make_time_from_nanoseconds(total);
+        return make_time(int64_t(seconds), 0);
     }
     default:
         break;

@@ -52,12 +52,14 @@ probe to time! -1.5                     ; expect: -0:00:01.5
 probe to time! "1:30"                   ; expect: 1:30
 probe to time! "75"                     ; expect: 0:01:15
 probe make time! [1 30 15]              ; expect: 1:30:15
-probe make time! [0 0 1.25]             ; expect: 0:00:01.25
-probe to time! [2 15]                   ; expect: 2:15
-probe make time! [1.5]                  ; expect: 1:30
+; a block gives hours, minutes and seconds, all three: decimals rounded, chars by code
+probe reduce [make time! [0 0 1.25] to time! [1.5 0 -0.5] make time! next [9 1 #"a" 3]] ; expect: [0:00:01 1:59:59 2:37:03]
+probe fault [to time! [2 15]]           ; expect: [invalid-arg to-time]
+probe fault [make time! [1.5]]          ; expect: [invalid-arg to-time]
 probe make time! 12:00                  ; expect: 12:00
 probe fault [make time! [1 2 3 4]]      ; expect: [invalid-arg to-time]
-probe fault [make time! [1 #"a" 3]]     ; expect: [invalid-arg to-time]
+probe fault [make time! [1 a 3]]        ; expect: [invalid-arg to-time]
+probe fault [make time! [9223372036854775807 0 0]] ; expect: [out-of-range "to-time"]
 probe fault [to time! "noon"]           ; expect: [invalid-arg to-time]
 probe fault [to time! 1e300]            ; expect: [out-of-range "to-time"]
 probe fault [make time! none]           ; expect: [invalid-arg to-time]
