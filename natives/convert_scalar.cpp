@@ -1,10 +1,10 @@
 // natives/convert_scalar.cpp: conversions to numbers, money, chars, tuples, pairs,
 // times, dates and datatypes.
 //
-// Text is read from the value's position. Numbers read from text allow leading blanks
-// and ignore what follows the number (`to integer! "12abc"` is 12), but a text with no
-// number is an error, and so is a number too large for the target: no conversion
-// answers a zero it did not read, or wraps, or clamps silently. Bytes are the
+// Text is read from the value's position, and converts only when it is wholly one
+// value of the target, blanks around it allowed: `to integer! "12abc"` and
+// `to money! "1,234.50"` are errors, as is a number too large for the target. No
+// conversion answers a value it did not read, or wraps, or clamps silently. Bytes are the
 // exceptions, as in literals and arithmetic: an integer gives a char its low byte, and
 // tuple components clamp to 0..255.
 
@@ -203,15 +203,12 @@ Value to_integer(const Value& value)
     size_t at = 0;
     skip_blanks(text, at);
     int64_t n = 0;
-    switch (read_integer(text, at, n)) {
-    case ReadResult::Read:
-        return make_integer(n);
-    case ReadResult::NoNumber:
+    ReadResult read = read_integer(text, at, n);
+    if (read == ReadResult::NoNumber || !only_blanks_after(text, at))
         raise_invalid(TypeId::Integer, value);
-    case ReadResult::TooLarge:
-        break;
-    }
-    raise_out_of_range(TypeId::Integer, value);
+    if (read == ReadResult::TooLarge)
+        raise_out_of_range(TypeId::Integer, value);
+    return make_integer(n);
 }
 
 Value to_decimal(const Value& value)
@@ -238,15 +235,12 @@ Value to_decimal(const Value& value)
     size_t at = 0;
     skip_blanks(text, at);
     double d = 0;
-    switch (read_decimal(text, at, d)) {
-    case ReadResult::Read:
-        return make_decimal(d);
-    case ReadResult::NoNumber:
+    ReadResult read = read_decimal(text, at, d);
+    if (read == ReadResult::NoNumber || !only_blanks_after(text, at))
         raise_invalid(TypeId::Decimal, value);
-    case ReadResult::TooLarge:
-        break;
-    }
-    raise_out_of_range(TypeId::Decimal, value);
+    if (read == ReadResult::TooLarge)
+        raise_out_of_range(TypeId::Decimal, value);
+    return make_decimal(d);
 }
 
 Value to_money(const Value& value)
@@ -287,7 +281,8 @@ Value to_money(const Value& value)
     while (at < text.size() && (is_digit(text[at]) || text[at] == '.'))
         ++at;
     std::string_view amount = text.substr(start, at - start);
-    if (amount.find_first_of("0123456789") == std::string_view::npos)
+    if (amount.find_first_of("0123456789") == std::string_view::npos
+        || !only_blanks_after(text, at))
         raise_invalid(TypeId::Money, value);
     literal += amount;
     Value money = scan_single(literal);
