@@ -291,7 +291,7 @@ void native_to_hex(Value& result, Args args)
         break;
     case TypeId::Decimal:
         if (!std::isfinite(value.decimal) || std::fabs(value.decimal) >= 9.2e18)
-            raise_out_of_range(TypeId::Issue, value);
+            raise_conversion("out-of-range", "to-hex", value);
         n = round_to_int64(value.decimal);
         break;
     case TypeId::Tuple: {
@@ -301,7 +301,7 @@ void native_to_hex(Value& result, Args args)
         return;
     }
     default:
-        raise_invalid(TypeId::Issue, value);
+        raise_conversion("invalid-arg", "to-hex", value);
     }
     // Eight digits for every 32-bit number, signed or not; a wider one keeps all 64 bits.
     bool fits = n >= INT32_MIN && n <= int64_t(UINT32_MAX);
@@ -326,31 +326,28 @@ void series_make_text(Series* series)
     series->kind = SeriesKind::Chars;
 }
 
-// as-string string, as-binary string: the other datatype over the same series, at the
-// same position; text keeps its NUL terminator, so a binary seen as text is safe.
+// as-string binary, as-binary string: the other datatype over the same series, from
+// its head; text keeps its NUL terminator, so a binary seen as text is safe. These are
+// views, not conversions: any other value comes back as it is.
 void native_as_string(Value& result, Args args)
 {
     Value value = args[0];
-    if (value.type == TypeId::String) {
+    if (value.type != TypeId::Binary || !value.series) {
         result = value;
         return;
     }
-    if ((value.type != TypeId::Binary && !is_any_string(value)) || !value.series)
-        raise_invalid(TypeId::String, value);
     series_make_text(value.series);
-    result = make_series_value(TypeId::String, value.series, value.index);
+    result = make_series_value(TypeId::String, value.series, 0);
 }
 
 void native_as_binary(Value& result, Args args)
 {
     Value value = args[0];
-    if (value.type == TypeId::Binary) {
+    if (value.type != TypeId::String || !value.series) {
         result = value;
         return;
     }
-    if (!is_any_string(value) || !value.series)
-        raise_invalid(TypeId::Binary, value);
-    result = make_series_value(TypeId::Binary, value.series, value.index);
+    result = make_series_value(TypeId::Binary, value.series, 0);
 }
 
 // make takes as many expressions as its datatype needs: a function! spec, body and an
@@ -462,8 +459,8 @@ const NativeRow rows[] = {
         value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
     )" },
     { 94, "to-hex", native_to_hex, R"(
-        "Returns the low 32 bits of an integer as an issue of eight hexadecimal digits."
-        value [integer! decimal! char!]
+        "Returns the upper-case hexadecimal digits of a number as an issue: eight for a 32-bit number, signed or not, sixteen (all 64 bits) for a wider one; a char gives its code, a decimal is rounded, a tuple gives two digits per component."
+        value [integer! decimal! char! tuple!]
     )" },
     { 99, "to-hash", native_to_type<TypeId::Block>, R"(
         "Converts a value to a hash, which is a block."
@@ -547,12 +544,12 @@ const NativeRow rows[] = {
         spec [any-type!] "What the new value is made from"
     )", NativeDeclaration::Native, gather_make },
     { 245, "as-string", native_as_string, R"(
-        "Returns a binary as a string that shares its bytes."
-        string [binary! string!]
+        "Returns a binary as a string that shares its bytes, from its head; any other value as it is."
+        string [any-type!]
     )" },
     { 246, "as-binary", native_as_binary, R"(
-        "Returns a string as a binary that shares its bytes."
-        string [string! binary!]
+        "Returns a string as a binary that shares its bytes, from its head; any other value as it is."
+        string [any-type!]
     )" },
     { 287, "to", native_to, R"(
         "Converts a value to a datatype."

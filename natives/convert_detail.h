@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/args.h"
+#include "core/errors.h"
 #include "core/series.h"
 #include "core/value.h"
 
@@ -17,6 +18,9 @@ namespace kelpo::convert {
 
 // The bytes of a string-like or binary value from its position (empty past the tail).
 std::string_view text_at(const Value& value);
+
+// The error [id] with the converting word's [name] ("to-hex") and the value's text.
+[[noreturn]] void raise_conversion(RaisedErrorId id, std::string_view name, const Value& value);
 
 // "invalid-arg" with "to-<target>" and the value's text: the value has no meaning as a
 // [target].

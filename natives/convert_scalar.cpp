@@ -1,10 +1,12 @@
 // natives/convert_scalar.cpp: conversions to numbers, money, chars, tuples, pairs,
 // times, dates and datatypes.
 //
-// Text is read from the value's position. Numbers read from text allow leading blanks
-// and ignore what follows the number (`to integer! "12abc"` is 12), but a text with no
-// number is an error, and so is a number too large for the target: no conversion
-// answers a zero it did not read, or wraps, or clamps silently.
+// Text is read from the value's position, and converts only when it is wholly one
+// value of the target, blanks around it allowed: `to integer! "12abc"` and
+// `to money! "1,234.50"` are errors, as is a number too large for the target. No
+// conversion answers a value it did not read, or wraps, or clamps silently. Bytes are the
+// exceptions, as in literals and arithmetic: an integer gives a char its low byte, and
+// tuple components clamp to 0..255.
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -201,15 +203,12 @@ Value to_integer(const Value& value)
     size_t at = 0;
     skip_blanks(text, at);
     int64_t n = 0;
-    switch (read_integer(text, at, n)) {
-    case ReadResult::Read:
-        return make_integer(n);
-    case ReadResult::NoNumber:
+    ReadResult read = read_integer(text, at, n);
+    if (read == ReadResult::NoNumber || !only_blanks_after(text, at))
         raise_invalid(TypeId::Integer, value);
-    case ReadResult::TooLarge:
-        break;
-    }
-    raise_out_of_range(TypeId::Integer, value);
+    if (read == ReadResult::TooLarge)
+        raise_out_of_range(TypeId::Integer, value);
+    return make_integer(n);
 }
 
 Value to_decimal(const Value& value)
@@ -236,15 +235,12 @@ Value to_decimal(const Value& value)
     size_t at = 0;
     skip_blanks(text, at);
     double d = 0;
-    switch (read_decimal(text, at, d)) {
-    case ReadResult::Read:
-        return make_decimal(d);
-    case ReadResult::NoNumber:
+    ReadResult read = read_decimal(text, at, d);
+    if (read == ReadResult::NoNumber || !only_blanks_after(text, at))
         raise_invalid(TypeId::Decimal, value);
-    case ReadResult::TooLarge:
-        break;
-    }
-    raise_out_of_range(TypeId::Decimal, value);
+    if (read == ReadResult::TooLarge)
+        raise_out_of_range(TypeId::Decimal, value);
+    return make_decimal(d);
 }
 
 Value to_money(const Value& value)
@@ -285,7 +281,8 @@ Value to_money(const Value& value)
     while (at < text.size() && (is_digit(text[at]) || text[at] == '.'))
         ++at;
     std::string_view amount = text.substr(start, at - start);
-    if (amount.find_first_of("0123456789") == std::string_view::npos)
+    if (amount.find_first_of("0123456789") == std::string_view::npos
+        || !only_blanks_after(text, at))
         raise_invalid(TypeId::Money, value);
     literal += amount;
     Value money = scan_single(literal);
@@ -302,9 +299,8 @@ Value to_char(const Value& value)
     case TypeId::Char:
         return value;
     case TypeId::Integer:
-        if (value.integer < 0 || value.integer > 255)
-            raise_out_of_range(TypeId::Char, value);
-        return make_char(int(value.integer));
+        // The low byte, as character arithmetic and the ^(...) escape wrap.
+        return make_char(uint8_t(value.integer));
     default:
         break;
     }
@@ -320,12 +316,11 @@ Value to_tuple(const Value& value)
 {
     uint8_t bytes[TUPLE_MAX] = {};
     int count = 0;
+    // Components clamp to a byte, as the scanner reads a tuple literal.
     auto add = [&](int64_t n) {
         if (count == TUPLE_MAX)
             raise_invalid(TypeId::Tuple, value);
-        if (n < 0 || n > 255)
-            raise_out_of_range(TypeId::Tuple, value);
-        bytes[count++] = uint8_t(n);
+        bytes[count++] = uint8_t(std::clamp<int64_t>(n, 0, 255));
     };
     int64_t n = 0;
     switch (value.type) {
@@ -352,10 +347,11 @@ Value to_tuple(const Value& value)
         add(0);
         break;
     case TypeId::Binary: {
+        // The first four bytes: a binary holds the bytes of a colour or an address.
         std::string_view data = text_at(value);
         if (data.empty())
             raise_invalid(TypeId::Tuple, value);
-        for (char byte : data)
+        for (char byte : data.substr(0, 4))
             add(uint8_t(byte));
         break;
     }
@@ -363,7 +359,10 @@ Value to_tuple(const Value& value)
     case TypeId::Paren: {
         Elements elements = elements_of(value);
         for (int32_t i = 0; i < elements.count; ++i) {
-            if (!whole_number(elements.cells[i], TypeId::Tuple, n))
+            const Value& cell = elements.cells[i];
+            if (cell.type == TypeId::Decimal && !std::isnan(cell.decimal))
+                n = int64_t(std::clamp(std::round(cell.decimal), -1.0, 256.0));
+            else if (!whole_number(cell, TypeId::Tuple, n))
                 raise_invalid(TypeId::Tuple, value);
             add(n);
         }
@@ -380,8 +379,8 @@ Value to_tuple(const Value& value)
             if (at >= text.size() || !is_digit(text[at]))
                 raise_invalid(TypeId::Tuple, value);
             int64_t component = 0;
-            if (read_integer(text, at, component) != ReadResult::Read)
-                raise_out_of_range(TypeId::Tuple, value);
+            if (read_integer(text, at, component) == ReadResult::TooLarge)
+                component = 255;
             add(component);
             if (at < text.size() && text[at] == '.') {
                 ++at;
@@ -465,28 +464,25 @@ Value to_time(const Value& value)
         return time_from_seconds(value.decimal, value);
     case TypeId::Block:
     case TypeId::Paren: {
-        // Hours, then optionally minutes and seconds; seconds may carry a fraction.
+        // Hours, minutes and seconds, all three: integers, decimals rounded, chars by
+        // code. A fourth value would have no settled meaning, so it is refused.
         Elements elements = elements_of(value);
-        if (elements.count < 1 || elements.count > 3)
+        if (elements.count != 3)
             raise_invalid(TypeId::Time, value);
-        static constexpr double unit_seconds[3] = { 3600, 60, 1 };
-        __int128 total = 0;
-        for (int32_t i = 0; i < elements.count; ++i) {
+        static constexpr int64_t unit_seconds[3] = { 3600, 60, 1 };
+        __int128 seconds = 0;
+        for (int32_t i = 0; i < 3; ++i) {
             const Value& part = elements.cells[i];
-            if (part.type == TypeId::Integer) {
-                if (part.integer > INT64_MAX / 3600 || part.integer < INT64_MIN / 3600)
-                    raise_out_of_range(TypeId::Time, value);
-                total += __int128(part.integer) * int64_t(unit_seconds[i]) * NANOSECONDS;
-            } else if (part.type == TypeId::Decimal) {
-                Value time = time_from_seconds(part.decimal * unit_seconds[i], value);
-                total += time_total_nanoseconds(time);
-            } else {
+            int64_t n = 0;
+            if (part.type == TypeId::Char)
+                n = part.character;
+            else if (!whole_number(part, TypeId::Time, n))
                 raise_invalid(TypeId::Time, value);
-            }
+            seconds += __int128(n) * unit_seconds[i];
         }
-        if (total / NANOSECONDS > INT64_MAX || total / NANOSECONDS < INT64_MIN)
+        if (seconds > INT64_MAX || seconds < INT64_MIN)
             raise_out_of_range(TypeId::Time, value);
-        return make_time_from_nanoseconds(total);
+        return make_time(int64_t(seconds), 0);
     }
     default:
         break;

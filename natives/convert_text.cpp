@@ -52,14 +52,19 @@ std::string conversion_name(TypeId target)
 
 } // namespace
 
+void raise_conversion(RaisedErrorId id, std::string_view name, const Value& value)
+{
+    error_raise(id, name, error_text(value));
+}
+
 void raise_invalid(TypeId target, const Value& value)
 {
-    error_raise("invalid-arg", conversion_name(target), error_text(value));
+    raise_conversion("invalid-arg", conversion_name(target), value);
 }
 
 void raise_out_of_range(TypeId target, const Value& value)
 {
-    error_raise("out-of-range", conversion_name(target), error_text(value));
+    raise_conversion("out-of-range", conversion_name(target), value);
 }
 
 void raise_invalid_spec(TypeId target, const Value& spec)

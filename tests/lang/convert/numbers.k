@@ -10,7 +10,6 @@ probe to integer! 3.7                   ; expect: 3
 probe to integer! -3.7                  ; expect: -3
 probe make integer! 3.7                 ; expect: 3
 probe make integer! "12"                ; expect: 12
-probe to integer! "12abc"               ; expect: 12
 probe to integer! "  -42"               ; expect: -42
 probe to integer! "+7"                  ; expect: 7
 probe to integer! skip "x15" 1          ; expect: 15
@@ -23,6 +22,14 @@ probe to integer! -0:00:01.5            ; expect: -1
 probe to integer! $12.99                ; expect: 12
 probe to integer! $-12.99               ; expect: -12
 probe fault [to integer! "abc"]         ; expect: [invalid-arg to-integer]
+; text converts only when it is wholly one value of the target, blanks around it allowed
+probe to integer! " 12 "                ; expect: 12
+probe fault [to integer! "12abc"]       ; expect: [invalid-arg to-integer]
+probe fault [make integer! "1.5"]       ; expect: [invalid-arg to-integer]
+probe fault [to decimal! " -.5 apples"] ; expect: [invalid-arg to-decimal]
+probe fault [to decimal! "2e"]          ; expect: [invalid-arg to-decimal]
+probe fault [to money! "1,234.50"]      ; expect: [invalid-arg to-money]
+probe fault [to money! "$1.50 USD"]     ; expect: [invalid-arg to-money]
 probe fault [to integer! ""]            ; expect: [invalid-arg to-integer]
 probe fault [to integer! "9223372036854775808"] ; expect: [out-of-range "to-integer"]
 probe fault [to integer! 1e19]          ; expect: [out-of-range "to-integer"]
@@ -33,8 +40,7 @@ probe fault [make integer! [1]]         ; expect: [invalid-arg to-integer]
 probe to decimal! 3                     ; expect: 3.0
 probe make decimal! 3                   ; expect: 3.0
 probe to decimal! "1.5e2"               ; expect: 150.0
-probe to decimal! " -.5 apples"         ; expect: -0.5
-probe to decimal! "2e"                  ; expect: 2.0
+probe to decimal! " -.5 "               ; expect: -0.5
 probe to decimal! 1:30.5                ; expect: 5400.5
 probe to decimal! $1.25                 ; expect: 1.25
 probe to decimal! #"a"                  ; expect: 97.0
@@ -63,8 +69,8 @@ probe to char! 65                       ; expect: #"A"
 probe make char! 97                     ; expect: #"a"
 probe to char! "abc"                    ; expect: #"a"
 probe to char! next "abc"               ; expect: #"b"
-probe fault [to char! 256]              ; expect: [out-of-range "to-char"]
-probe fault [to char! -1]               ; expect: [out-of-range "to-char"]
+; an integer gives its low byte, as character arithmetic does
+probe reduce [to char! 256 to char! 321 to integer! to char! -1 #"^(FF)" + 2 #"^(141)"] ; expect: [#"^@" #"A" 255 #"^A" #"A"]
 probe fault [to char! ""]               ; expect: [invalid-arg to-char]
 probe fault [to char! 6.5]              ; expect: [invalid-arg to-char]
 

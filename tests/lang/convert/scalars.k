@@ -4,7 +4,8 @@ fault: func [code /local e] [
     either e/id = 'out-of-range [reduce [e/id e/arg2]] [reduce [e/id e/arg1]]
 ]
 
-; tuple!: the components read are kept, fewer than three padded with zeros
+; tuple!: the components read are kept, fewer than three padded with zeros; each
+; component clamps to 0..255 as in a tuple literal; a binary gives its first four bytes
 probe to tuple! "1.2"                   ; expect: 1.2.0
 probe to tuple! "192.168.1.255"         ; expect: 192.168.1.255
 probe length? to tuple! "192.168.1.255" ; expect: 4
@@ -17,14 +18,15 @@ probe to tuple! #{01020304}             ; expect: 1.2.3.4
 probe to tuple! [1 2 3.6 4]             ; expect: 1.2.4.4
 probe to tuple! 1x2                     ; expect: 1.2.0
 probe make tuple! [9 8 7]               ; expect: 9.8.7
-probe fault [to tuple! "1.2.300"]       ; expect: [out-of-range "to-tuple"]
+probe reduce [to tuple! "1.300.3" to tuple! "1.99999999999999999999"] ; expect: [1.255.3 1.255.0]
+probe reduce [to tuple! [1 2 300] to tuple! [-5 1.6 1e300 -2.5]] ; expect: [1.2.255 0.2.255.0]
+probe reduce [to tuple! 300x-1 to tuple! #{0102030405}] ; expect: [255.0.0 1.2.3.4]
 probe fault [to tuple! "1..2"]          ; expect: [invalid-arg to-tuple]
 probe fault [to tuple! "1.2.3x"]        ; expect: [invalid-arg to-tuple]
 probe fault [to tuple! "abc"]           ; expect: [invalid-arg to-tuple]
 probe fault [to tuple! [1 2 3 4 5 6 7 8 9 10 11]] ; expect: [invalid-arg to-tuple]
 probe fault [to tuple! [1 a]]           ; expect: [invalid-arg to-tuple]
 probe fault [to tuple! 4294967296]      ; expect: [out-of-range "to-tuple"]
-probe fault [to tuple! 300x1]           ; expect: [out-of-range "to-tuple"]
 probe fault [to tuple! none]            ; expect: [invalid-arg to-tuple]
 
 ; pair!
@@ -50,12 +52,14 @@ probe to time! -1.5                     ; expect: -0:00:01.5
 probe to time! "1:30"                   ; expect: 1:30
 probe to time! "75"                     ; expect: 0:01:15
 probe make time! [1 30 15]              ; expect: 1:30:15
-probe make time! [0 0 1.25]             ; expect: 0:00:01.25
-probe to time! [2 15]                   ; expect: 2:15
-probe make time! [1.5]                  ; expect: 1:30
+; a block gives hours, minutes and seconds, all three: decimals rounded, chars by code
+probe reduce [make time! [0 0 1.25] to time! [1.5 0 -0.5] make time! next [9 1 #"a" 3]] ; expect: [0:00:01 1:59:59 2:37:03]
+probe fault [to time! [2 15]]           ; expect: [invalid-arg to-time]
+probe fault [make time! [1.5]]          ; expect: [invalid-arg to-time]
 probe make time! 12:00                  ; expect: 12:00
 probe fault [make time! [1 2 3 4]]      ; expect: [invalid-arg to-time]
-probe fault [make time! [1 #"a" 3]]     ; expect: [invalid-arg to-time]
+probe fault [make time! [1 a 3]]        ; expect: [invalid-arg to-time]
+probe fault [make time! [9223372036854775807 0 0]] ; expect: [out-of-range "to-time"]
 probe fault [to time! "noon"]           ; expect: [invalid-arg to-time]
 probe fault [to time! 1e300]            ; expect: [out-of-range "to-time"]
 probe fault [make time! none]           ; expect: [invalid-arg to-time]

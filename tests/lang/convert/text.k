@@ -44,21 +44,23 @@ b: #{00}
 probe same? b to binary! b              ; expect: true
 probe to-binary "A"                     ; expect: #{41}
 
-; as-string and as-binary share the series and keep the position
+; as-string and as-binary share the series, seen from its head; other values pass
 x: #{616263}
 s: as-string x
 probe s                                 ; expect: "abc"
 append s "d"
 probe x                                 ; expect: #{61626364}
-probe as-string skip #{616263} 1        ; expect: "bc"
+probe as-string skip #{616263} 1        ; expect: "abc"
+z: next "xyz"
+append as-binary z #{21}
+probe reduce [z as-binary z]            ; expect: ["yz!" #{78797A21}]
 print as-string copy #{6869}           ; expect: hi
 y: "hi"
 probe as-binary y                       ; expect: #{6869}
 append as-binary y #{21}
 probe y                                 ; expect: "hi!"
 probe as-string "same"                  ; expect: "same"
-probe fault [as-string 5]               ; expect: [invalid-arg to-string]
-probe fault [as-binary [a]]             ; expect: [invalid-arg to-binary]
+probe reduce [as-string 5 as-string %f.txt as-binary [a] as-binary #{01} as-binary %f] ; expect: [5 %f.txt [a] #{01} %f]
 
 ; to-hex: eight digits for every 32-bit number, sixteen beyond
 probe to-hex 255                        ; expect: #000000FF
@@ -68,4 +70,7 @@ probe to-hex 254.6                      ; expect: #000000FF
 probe to-hex 4294967296                 ; expect: #0000000100000000
 probe to-hex -4294967296                ; expect: #FFFFFFFF00000000
 probe to-hex 1.2.255                    ; expect: #[0102FF]
-probe fault [to-hex "ff"]               ; expect: [invalid-arg to-issue]
+probe third spec-of :to-hex             ; expect: [integer! decimal! char! tuple!]
+probe fault [to-hex "ff"]               ; expect: [invalid-arg to-hex]
+e: disarm try [to-hex 1e300]
+probe reduce [e/id e/arg2]               ; expect: [out-of-range "to-hex"]
