@@ -72,7 +72,7 @@ struct MoldState {
 };
 
 // How the evaluator reaches the native table: the row of a name (-1 when absent), and
-// the handler and gatherer of a row (eval/call.h).
+// the handler, gatherer and typed spec of a row (eval/call.h).
 using NativeFinder = int (*)(std::string_view name);
 using NativeBinder = NativeBinding (*)(int index);
 

@@ -14,6 +14,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
+#include "text/scanner.h"
 
 #include <cstring>
 
@@ -74,16 +75,47 @@ Value take_literal(const Value& block, int32_t& index)
     }
 }
 
-Value take_argument(ArgKind kind, const Value& block, int32_t& index)
+// The type spec that decides whether [arg] may be missing. A native's is the typed
+// spec of its row, since the record may carry the untyped arg-spec it was registered
+// or restored with; a function's is its own.
+ArgSpec governing_arg_spec(const FunctionRecord* record, const ArgSpec& arg, bool of_refinement)
 {
-    switch (kind) {
+    if (!record->is_native || record->native_index < 0 || !interp.native_binder)
+        return arg;
+    const char* text = interp.native_binder(record->native_index).spec;
+    if (!text)
+        return arg;
+    FunctionRecord typed {};
+    parse_func_spec(&typed, scan_text(text));
+    const ArgSpec* list = of_refinement ? typed.refinement_args : typed.args;
+    int count = of_refinement ? typed.refinement_arg_total : typed.arg_count;
+    for (int i = 0; i < count; ++i)
+        if (list[i].name == arg.name)
+            return list[i];
+    return arg;
+}
+
+// The block ended before [arg]: unset when its type spec admits unset!, else no-arg.
+[[gnu::noinline]] Value missing_argument(
+    const FunctionRecord* record, const ArgSpec& arg, bool of_refinement)
+{
+    ArgSpec governing = governing_arg_spec(record, arg, of_refinement);
+    if (governing.types.type == TypeId::None || !arg_accepts_type(governing, TypeId::Unset))
+        error_raise("no-arg", record->name ? record->name->view() : "?", arg.name->view());
+    return make_unset();
+}
+
+Value take_argument(const FunctionRecord* record, const ArgSpec& arg, bool of_refinement,
+    const Value& block, int32_t& index)
+{
+    if (index >= block.series->length) [[unlikely]]
+        return missing_argument(record, arg, of_refinement);
+    switch (arg.kind) {
     case ArgKind::Normal:
         return eval_expression(block, index);
     case ArgKind::Literal:
         return take_literal(block, index);
     case ArgKind::Get:
-        if (index >= block.series->length)
-            return make_unset();
         return at_or_unset(block, index++);
     }
     return make_unset();
@@ -241,7 +273,7 @@ namespace {
     const PathRefinements& refinements, const Value& block, int32_t& index)
 {
     for (int i = 0; i < record->arg_count; ++i)
-        slots[i] = take_argument(record->args[i].kind, block, index);
+        slots[i] = take_argument(record, record->args[i], false, block, index);
     for (int p = 0; p < refinements.count; ++p) {
         if (record->refinement_count == 0)
             raise_no_refine(record, refinements.names[p]);
@@ -250,8 +282,13 @@ namespace {
             raise_no_refine(record, refinements.names[p]);
         int flag = flag_slot(record, r);
         slots[flag] = make_logic(true);
-        for (int a = 0; a < record->refinements[r].arg_count; ++a)
-            slots[flag + 1 + a] = eval_expression(block, index);
+        const RefinementSpec& refinement = record->refinements[r];
+        for (int a = 0; a < refinement.arg_count; ++a) {
+            const ArgSpec& arg = record->refinement_args[refinement.first_arg + a];
+            slots[flag + 1 + a] = index < block.series->length
+                ? eval_expression(block, index)
+                : missing_argument(record, arg, true);
+        }
     }
 }
 
@@ -275,7 +312,7 @@ Value call_function(
         gather_path_call(record, slots, *refinements, block, index);
     } else {
         for (int i = 0; i < record->arg_count; ++i)
-            slots[i] = take_argument(record->args[i].kind, block, index);
+            slots[i] = take_argument(record, record->args[i], false, block, index);
     }
     while (record->refinement_count > 0 && index < block.series->length) {
         const Value& next = block.series->cells[index];
@@ -292,7 +329,7 @@ Value call_function(
         const RefinementSpec& refinement = record->refinements[r];
         for (int a = 0; a < refinement.arg_count; ++a)
             slots[flag + 1 + a] = take_argument(
-                record->refinement_args[refinement.first_arg + a].kind, block, index);
+                record, record->refinement_args[refinement.first_arg + a], true, block, index);
     }
     return apply_function(record, slots, slot_count);
 }

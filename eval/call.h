@@ -3,7 +3,8 @@
 // function records made from spec and body, argument type checks
 // (eval/function_spec.cpp). The call chains and the current-native register are fields
 // of the interpreter record (core/state.h).
-// Uses: core/ (the function record of core/function.h), text/mold.h, eval/eval.h.
+// Uses: core/ (the function record of core/function.h), text/mold.h, text/scanner.h,
+// eval/eval.h.
 #pragma once
 
 #include "core/function.h"
@@ -68,11 +69,12 @@ Context* function_maker_context();
 FunctionRecord* current_native();
 
 // How the evaluator reaches the native registry (set by the registry at start-up): the
-// registry index of a name (-1 when absent), and the handler and gatherer of an index.
-// The two function types, NativeFinder and NativeBinder, are in core/state.h.
+// registry index of a name (-1 when absent), and the handler, gatherer and typed spec of
+// an index. The two function types, NativeFinder and NativeBinder, are in core/state.h.
 struct NativeBinding {
     NativeHandler handler;
     ArgGatherer gatherer;
+    const char* spec; // the typed spec text of the row: it decides what may be missing
 };
 void set_native_resolver(NativeFinder find, NativeBinder bind);
 
@@ -83,6 +85,9 @@ void native_record_take_name(FunctionRecord* record, Symbol* name);
 // The evaluator tests argument types of function! calls: raises "expect-arg" with
 // the message "<function> expected <argument> argument of type: <types>".
 void check_arg_type(const FunctionRecord* record, const ArgSpec& arg, const Value& value);
+
+// Whether [arg]'s type spec accepts a value of [type] (no type spec accepts everything).
+bool arg_accepts_type(const ArgSpec& arg, TypeId type);
 
 // Copies block-like values to any depth (blocks, parens, paths); other values are
 // shared. New-line flags are kept.

@@ -420,14 +420,17 @@ void print_argtype_debug(const FunctionRecord* record, const ArgSpec& arg, TypeI
 
 } // namespace
 
+bool arg_accepts_type(const ArgSpec& arg, TypeId type)
+{
+    if (arg.types_known)
+        return arg.type_mask & (uint64_t(1) << type_number(type));
+    return arg.types.type == TypeId::None || type_spec_accepts(arg.types, type);
+}
+
 void check_arg_type(const FunctionRecord* record, const ArgSpec& arg, const Value& value)
 {
-    if (arg.types_known) {
-        if (arg.type_mask & (uint64_t(1) << type_number(value.type)))
-            return;
-    } else if (arg.types.type == TypeId::None || type_spec_accepts(arg.types, value.type)) {
+    if (arg_accepts_type(arg, value.type))
         return;
-    }
     if (std::getenv("K2_ARGTYPE_DEBUG"))
         print_argtype_debug(record, arg, value.type);
     std::string message = std::string(record->name ? record->name->view() : "function")

@@ -541,6 +541,25 @@ void store(Value* cell, const Value& container, const Value& key, const Value& v
     }
 }
 
+// Whether a value reached inside a block can take a store under a further key.
+bool holds_fields(TypeId type)
+{
+    switch (type) {
+    case TypeId::Object:
+    case TypeId::Block:
+    case TypeId::Paren:
+    case TypeId::String:
+    case TypeId::Binary:
+    case TypeId::Image:
+    case TypeId::Pair:
+    case TypeId::Tuple:
+    case TypeId::Date:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Value call_with_value(const Value& function, const Series* path, int32_t from, const Value& value)
 {
     Value arguments = make_block();
@@ -565,6 +584,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
     Value* cell = nullptr;
     Context* field_context = nullptr; // where [cell] is a field, to find it again
     const Symbol* field_name = nullptr;
+    Series* element_series = nullptr; // where [cell] is an element, to find it again
+    int64_t element_index = -1;
     Value current;
     if (head.type == TypeId::Word) {
         cell = lookup_word(head);
@@ -585,23 +606,35 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
                 error_raise("no-field", word_name(selector));
             field_context = current.context;
             field_name = selector.word.symbol;
-        } else if ((current.type == TypeId::Block || current.type == TypeId::Paren
-                       || current.type == TypeId::String || current.type == TypeId::Binary)
-            && selector.type == TypeId::Integer) {
+            element_series = nullptr;
+        } else {
+            // A block is entered as reading enters it: by position, or by a word
+            // and the value after it.
+            int64_t position = -1;
+            bool by_position
+                = (current.type == TypeId::Block || current.type == TypeId::Paren
+                      || current.type == TypeId::String || current.type == TypeId::Binary)
+                && selector.type == TypeId::Integer;
+            if (by_position) {
+                position = element_position(current, selector.integer);
+                if (position < 0)
+                    error_raise("out-of-range");
+            } else if (current.type == TypeId::Block && selector.type == TypeId::Word) {
+                position = find_word_in_block(current, selector) + int64_t(1);
+                if (position == 0 || position >= current.series->length)
+                    error_raise("no-field", word_name(selector));
+            } else {
+                break;
+            }
             Series* held = current.series;
-            int64_t position = element_position(current, selector.integer);
-            if (position < 0)
-                error_raise("out-of-range");
             if (held->kind != SeriesKind::Cells)
                 break;
             cell = &held->cells[position];
             field_context = nullptr;
-            const Value& element = *cell;
-            if (element.type != TypeId::Block && element.type != TypeId::Paren
-                && element.type != TypeId::Object && !is_callable(element.type))
+            element_series = held;
+            element_index = position;
+            if (!holds_fields(cell->type) && !is_callable(cell->type))
                 error_raise("no-field", key.type == TypeId::Word ? word_name(key) : "?");
-        } else {
-            break;
         }
         current = *cell;
         if (is_callable(current.type))
@@ -613,6 +646,9 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
         || current.type == TypeId::Date) {
         if (field_context)
             cell = context_find(field_context, field_name);
+        else if (element_series)
+            cell = element_index < element_series->length ? &element_series->cells[element_index]
+                                                          : nullptr;
         else if (head.type == TypeId::Word)
             cell = lookup_word(head);
         if (cell && cell->type != current.type)

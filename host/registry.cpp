@@ -38,7 +38,7 @@ NativeHandler native_handler(int index)
 NativeBinding native_binding(int index)
 {
     const NativeRow* row = native_row(index);
-    return row ? NativeBinding { row->handler, row->gatherer } : NativeBinding {};
+    return row ? NativeBinding { row->handler, row->gatherer, row->spec } : NativeBinding {};
 }
 
 Value native_arg_spec(const NativeRow& row)

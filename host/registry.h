@@ -22,7 +22,7 @@ int find_native(std::string_view name);
 // out of range.
 NativeHandler native_handler(int index);
 
-// The handler and gatherer of registry index [index]; both null out of range.
+// The handler, gatherer and typed spec of registry index [index]; all null out of range.
 NativeBinding native_binding(int index);
 
 // The arg-spec of [row]: its spec block without documentation strings and type blocks,

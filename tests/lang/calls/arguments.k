@@ -1,6 +1,6 @@
 ; Argument kinds, refinements inline and by path.
 f: func [a] [a]
-probe f                         ; expect: unset
+probe get in disarm try [f] 'id ; expect: no-arg
 
 lit: func ['w] [w]
 probe lit foo                   ; expect: foo

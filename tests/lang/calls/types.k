@@ -11,7 +11,7 @@ probe get in disarm try [s 1] 'arg1             ; expect: s expected a argument 
 probe s "text"                  ; expect: "text"
 m: func [a [integer! string!] /r b [block!]] [a]
 probe get in disarm try [m/r 1 2] 'arg1         ; expect: m expected b argument of type: block
-probe get in disarm try [m] 'arg1               ; expect: m expected a argument of type: integer/string
+probe get in disarm try [m] 'id                 ; expect: no-arg
 any-f: func [a [any-type!]] [type? get 'a]
 probe do [any-f]                ; expect: unset!
 f "text"                        ; expect error: ** Script error: f expected a argument of type: integer
