@@ -268,14 +268,13 @@ void write_tuple(Series* out, const Value& value)
     }
 }
 
-// Hundredths only: the last two of the four stored decimal places are dropped. The sign
-// goes after the "$": the scanner reads "-$1" as a word.
+// Hundredths only: the last two of the four stored decimal places are dropped.
 void write_money(Series* out, int64_t amount)
 {
     uint64_t magnitude = amount < 0 ? 0 - uint64_t(amount) : uint64_t(amount);
-    put(out, '$');
     if (amount < 0)
         put(out, '-');
+    put(out, '$');
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 10000);
     series_append_bytes(out, buffer, size_t(result.ptr - buffer));

@@ -586,7 +586,7 @@ bool scan_one(Scanner& s, Value& out)
     case '-':
         if (is_digit(next) || (next == '.' && is_digit(s.peek(2))))
             out = scan_number(s);
-        else
+        else if (next != '$' || !scan_money(s, out))
             out = scan_word(s);
         return true;
     case '.':
