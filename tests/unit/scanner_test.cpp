@@ -234,6 +234,13 @@ TEST(Scanner, IssuesFilesUrlsTags)
         { "user@x a/b@c 1@x", "email:user@x email:a/b@c 1 w:@x" },
         { R"~(<a href="x"> <a [b] > <x)~", R"~(<a href="x"> <a [b] > w:<x)~" },
         { "< <= <> < a>", "w:< w:<= w:<> w:< w:a>" },
+        // URLs, e-mail addresses and issues read ^^ and ^(HH), tags ^^ and ^(00); any other
+        // `^` is itself.
+        { "http://a^(20)b/^(5b) a^(22)b@c http://x/a^b^^c^(4g)",
+            "url:http://a b/[ email:a\"b@c url:http://x/a^b^c^ (4 w:g)" },
+        { "#a^(5D)b #a^^b #[a^^b] #^(41)BCDEF <a^(3E)^^b^c^(00)>",
+            "#a]b #a^b #a^^b #ABCDEF <a^(3E)^b^c\\x00>" },
+        { "abc^(20)d x", "w:abc^ (20) w:d w:x" },
     });
 }
 
