@@ -10,6 +10,7 @@
 
 #include "text/scanner.h"
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/scan_internal.h"
@@ -261,17 +262,34 @@ OUT_OF_LINE Value scan_file(Scanner& s)
     return make_text(TypeId::File, begin, q);
 }
 
-// #"c": one character; #"" is NUL.
+// A literal of [type] starting at [start] has no valid reading: raises "invalid" with
+// the type and the literal's text, up to its closing quote on the same line.
+[[noreturn]] void raise_invalid_literal(const Scanner& s, TypeId type, const char* start)
+{
+    constexpr std::ptrdiff_t SHOWN = 20;
+    const char* q = start + 2;
+    while (q - start < SHOWN && s.at(q) && s.at(q) != '\n' && s.at(q) != '\r') {
+        if (*q++ == '"')
+            break;
+    }
+    error_raise("invalid", type_name(type), std::string_view(start, size_t(q - start)));
+}
+
+// #"c": one character; #"" is NUL. Anything but one character and the closing quote is
+// an error here: read on, the rest of the text would scan from inside the literal.
 Value scan_char(Scanner& s)
 {
     if (s.peek(2) == '"') {
         s.p += 3;
         return make_char(0);
     }
+    const char* start = s.p;
     s.p += 2;
     int c = s.peek() ? decode_char(s.p, s.end) : 0;
     if (s.peek() == '"')
         ++s.p;
+    else if (s.peek()) // an unclosed literal at the end of the text stands, as elsewhere
+        raise_invalid_literal(s, TypeId::Char, start);
     return make_char(c);
 }
 

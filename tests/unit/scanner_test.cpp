@@ -3,6 +3,7 @@
 // r:), numbers and scalars their payload, and a `|` marks a new-line flag (before a value)
 // or a closing new-line flag (before the closer).
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/calendar.h"
@@ -498,24 +499,35 @@ TEST(ScannerCalendar, DayNumbers)
 }
 
 // Random byte strings, biased towards the notation's special bytes, must always
-// scan; and scan_value must always move forward until the end of the text.
+// scan or raise the syntax error of an invalid literal; and scan_value must always move
+// forward until the end of the text or such an error.
 TEST(Scanner, RandomTextAlwaysScans)
 {
     std::mt19937 random(20261129);
     const std::string alphabet = "[](){}\"^;%#$<>:/'.,+-xeE@0123456789aZ \n\t64T";
+    ErrorCatchPoint catch_point;
+    auto scans = [](auto&& body) {
+        try {
+            body();
+            return true;
+        } catch (const ErrorSignal&) {
+            EXPECT_EQ(interp.error_registers.id, "invalid");
+            return false;
+        }
+    };
     for (int round = 0; round < 4000; ++round) {
         std::string text(random() % 80, ' ');
         bool raw = round % 4 == 0;
         for (char& c : text)
             c = raw ? char(random() % 256) : alphabet[random() % alphabet.size()];
-        Value block = scan_text(text);
-        ASSERT_EQ(block.type, TypeId::Block) << text;
+        scans([&] { ASSERT_EQ(scan_text(text).type, TypeId::Block) << text; });
 
         ScanCursor cursor { text.data(), text.data() + text.size() };
         for (size_t steps = 0;; ++steps) {
             ASSERT_LE(steps, text.size() + 1) << text;
             const char* before = cursor.at;
-            scan_value(cursor);
+            if (!scans([&] { scan_value(cursor); }))
+                break;
             ASSERT_TRUE(cursor.at >= before && cursor.at <= text.data() + text.size()) << text;
             if (cursor.at == before)
                 break;
