@@ -26,6 +26,7 @@ enum class ErrorArgRule : uint8_t {
 // raised id and all arguments; their rows say so.
 // clang-format off
 #define KELPO_ERROR_IDS(X)                                                                                  \
+    X(Invalid,              "invalid",                200, "syntax", "invalid",                Default)     \
     X(NotDefined,           "not-defined",            300, "script", "no-value",               FirstWord)   \
     X(OutOfRange,           "out-of-range",           300, "script", "out-of-range",           Default)     \
     X(NoArg,                "no-arg",                 302, "script", "no-arg",                 Default)     \

@@ -1,5 +1,6 @@
 // fuzz/scan_fuzzer.cpp: the scanner on any bytes, as a whole text, one value at a time
-// and one character escape at a time. Every input must scan, and every step must move
+// and one character escape at a time. Every input must scan (or raise the syntax error of
+// an invalid character literal, which the harness swallows), and every step must move
 // the cursor.
 
 #include "fuzz/harness.h"

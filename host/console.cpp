@@ -84,9 +84,29 @@ bool run_module(const Value& block, std::string_view name)
 
 namespace {
 
+// Scans [text] under a catch point: a syntax error in it is reported as any error is,
+// with no expression near it, and answers none with [failed] set.
+Value scan_with_catch(std::string_view text, bool& failed)
+{
+    ErrorCatchPoint catch_point;
+    failed = false;
+    try {
+        return scan_text(text);
+    } catch (const ErrorSignal&) {
+        catch_point.restore_context();
+        interp.error_place = ErrorPlace {};
+        report_error();
+    }
+    failed = true;
+    return make_none();
+}
+
 void evaluate_line(std::string_view line)
 {
-    Value block = scan_text(line);
+    bool failed = false;
+    Value block = scan_with_catch(line, failed);
+    if (failed)
+        return;
     Value result = eval_with_catch(block);
     if (result.type != TypeId::None && result.type != TypeId::Unset) {
         std::string text = form_to_text(result, MoldMode::Mold);
@@ -310,6 +330,8 @@ void record_header(const Value& header)
 bool run_script_file(std::string_view path)
 {
     Value header;
+    // A syntax error ends the run before any of the script ran: nothing is near it.
+    interp.trace_registers = TraceRegisters {};
     Value block = load_script_file(path, &header);
     record_header(header);
     set_script_path(script_directory(path, current_directory()));
@@ -321,7 +343,9 @@ bool run_script_file(std::string_view path)
 bool run_code(std::string_view code)
 {
     bool failed = false;
-    eval_with_catch(scan_text(code), &failed);
+    Value block = scan_with_catch(code, failed);
+    if (!failed)
+        eval_with_catch(block, &failed);
     return !failed;
 }
 

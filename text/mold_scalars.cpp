@@ -4,9 +4,10 @@
 // Mold writes what the scanner reads back. Where the plain notation of a string-like
 // value would read back as something else (a file with a space, an issue of six hex
 // digits that reads as a tuple), the writer picks another notation the scanner knows:
-// the quoted file %"a b", the construction form #[ABCDEF] for issues. Files, URLs,
-// e-mail addresses, issues and tags are written with their bytes as they are, since the
-// scanner decodes no caret escapes in them.
+// the quoted file %"a b", the construction form #[ABCDEF] for issues. URLs, e-mail
+// addresses, issues and tags read only two escapes, ^^ and ^(HH) (tags ^(00) alone), so
+// that the literals written before they read any keep their meaning; the writer uses
+// them only for bytes those forms cannot hold as they are.
 
 #include "core/common_words.h"
 #include "core/context.h"
@@ -157,20 +158,72 @@ void write_file(Series* out, std::string_view text)
         write_quoted(out, text);
 }
 
-// URLs and e-mail addresses read back as their token, so a byte that would end or
-// break the token is written as a %XX escape, the form such a byte takes in a URL.
-void write_locator(Series* out, std::string_view text)
+// The token forms that read the escapes ^^ and ^(HH) and no others: URLs and e-mail
+// addresses, issues after `#`, and tags (which read ^(00) only).
+enum class TokenForm : uint8_t { Locator, Issue, Tag };
+
+// True when [c] cannot stand as it is in [form]: it would end the token or the text. A
+// tag keeps its `>` as it is, so a tag holding one still reads back short, as it always
+// has; only its NUL bytes are escaped.
+bool needs_token_escape(TokenForm form, uint8_t c)
+{
+    switch (form) {
+    case TokenForm::Locator:
+        return c < 32 || c == 127 || is_token_end(c);
+    case TokenForm::Issue:
+        return c == 0 || is_token_end(c);
+    case TokenForm::Tag:
+        return c == 0;
+    }
+    return false;
+}
+
+// A `^` is written ^^ only where the scanner would read it and what follows as an escape;
+// elsewhere it stands for itself, as it did before these forms read escapes.
+bool caret_needs_doubling(TokenForm form, std::string_view text, size_t at)
+{
+    if (text[at] != '^' || at + 1 >= text.size())
+        return false;
+    auto next = uint8_t(text[at + 1]);
+    if (next == '^' || needs_token_escape(form, next))
+        return true;
+    // A `(` is escaped in the other forms; a tag reads ^(00) only.
+    return form == TokenForm::Tag && text.substr(at + 1, 4) == "(00)";
+}
+
+// The length of [text] once put_token_escaped has written it.
+size_t token_escaped_length(std::string_view text, TokenForm form)
+{
+    size_t length = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (needs_token_escape(form, uint8_t(text[i])))
+            length += 4;
+        else if (caret_needs_doubling(form, text, i))
+            length += 1;
+    }
+    return length;
+}
+
+// [text] as [form] reads it back: a byte it cannot hold as ^(HH), a `^` that would start
+// an escape as ^^, everything else as it is.
+void put_token_escaped(Series* out, std::string_view text, TokenForm form)
 {
     static const char hex[] = "0123456789ABCDEF";
     const char* run = text.data();
-    for (const char* at = text.data(); at < text.data() + text.size(); ++at) {
-        auto c = uint8_t(*at);
-        if (c >= 32 && c != 127 && !is_token_end(c))
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = uint8_t(text[i]);
+        bool escape = needs_token_escape(form, c);
+        if (!escape && !caret_needs_doubling(form, text, i))
             continue;
-        flush_run(out, run, at);
-        put(out, '%');
-        put(out, hex[c >> 4]);
-        put(out, hex[c & 15]);
+        flush_run(out, run, text.data() + i);
+        if (escape) {
+            put(out, "^(");
+            put(out, hex[c >> 4]);
+            put(out, hex[c & 15]);
+            put(out, ')');
+        } else {
+            put(out, "^^");
+        }
     }
     flush_last_run(out, run, text);
 }
@@ -180,18 +233,20 @@ bool is_construction_word(std::string_view text)
     return text == "none" || text == "true" || text == "false" || text == "unset";
 }
 
+// #text when the text stands as it is; else the construction form #[text], which holds
+// delimiters as they are; else #text with token escapes (for a `]` or a NUL, or text too
+// long for the construction form).
 void write_issue(Series* out, std::string_view text)
 {
-    bool token_end = false;
     bool all_hex = true;
     bool bracket = false;
     for (char c : text) {
-        token_end = token_end || is_token_end(uint8_t(c)) || c == '\0';
         all_hex = all_hex && is_hex_digit(uint8_t(c));
         bracket = bracket || c == ']' || c == '\0';
     }
     bool reads_as_tuple = text.size() == 6 && all_hex;
-    bool plain = text.size() <= ISSUE_TOKEN_MAX && !token_end && !reads_as_tuple;
+    bool plain = text.size() <= ISSUE_TOKEN_MAX && !reads_as_tuple
+        && token_escaped_length(text, TokenForm::Issue) == text.size();
     bool construction
         = !plain && text.size() <= CONSTRUCTION_TEXT_MAX && !bracket && !is_construction_word(text);
     if (construction) {
@@ -201,7 +256,7 @@ void write_issue(Series* out, std::string_view text)
         return;
     }
     put(out, '#');
-    put(out, text);
+    put_token_escaped(out, text, TokenForm::Issue);
 }
 
 // The setting system/options/binary-base: 2 or 64, else 16.
@@ -268,14 +323,13 @@ void write_tuple(Series* out, const Value& value)
     }
 }
 
-// Hundredths only: the last two of the four stored decimal places are dropped. The sign
-// goes after the "$": the scanner reads "-$1" as a word.
+// Hundredths only: the last two of the four stored decimal places are dropped.
 void write_money(Series* out, int64_t amount)
 {
     uint64_t magnitude = amount < 0 ? 0 - uint64_t(amount) : uint64_t(amount);
-    put(out, '$');
     if (amount < 0)
         put(out, '-');
+    put(out, '$');
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 10000);
     series_append_bytes(out, buffer, size_t(result.ptr - buffer));
@@ -373,7 +427,10 @@ void write_string_like(Series* out, const Value& value, MoldMode mode)
     std::string_view text = text_of(value);
     if (value.type == TypeId::Tag) {
         put(out, '<');
-        put(out, text);
+        if (mode == MoldMode::Form)
+            put(out, text);
+        else
+            put_token_escaped(out, text, TokenForm::Tag);
         put(out, '>');
         return;
     }
@@ -387,7 +444,7 @@ void write_string_like(Series* out, const Value& value, MoldMode mode)
         break;
     case TypeId::Url:
     case TypeId::Email:
-        write_locator(out, text);
+        put_token_escaped(out, text, TokenForm::Locator);
         break;
     case TypeId::Issue:
         write_issue(out, text);

@@ -131,7 +131,8 @@ inline int64_t signed_saturated(uint64_t magnitude, bool negative)
 // a sign followed by a digit or `.` digit, or a `.` followed by a digit.
 Value scan_number(Scanner& s);
 
-// Money after a `$` at [s.p]. False, with [s.p] unchanged, when no number follows.
+// Money at [s.p]: a `$`, or a sign directly before the `$`. False, with [s.p] unchanged,
+// when no number follows.
 bool scan_money(Scanner& s, Value& out);
 
 // A decimal read wholly from [text] (sign, digits, point, exponent); false when the text

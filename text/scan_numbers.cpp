@@ -352,10 +352,13 @@ Value scan_number(Scanner& s)
 
 bool scan_money(Scanner& s, Value& out)
 {
-    const char* q = s.p + 1;
-    bool negative = s.at(q) == '-';
-    if (s.at(q) == '+' || s.at(q) == '-')
-        ++q;
+    const char* q = s.p;
+    // The sign goes before the `$` (-$1.50, as mold writes it) or, as older text has it,
+    // right after it ($-1.50); never both.
+    uint8_t sign = s.at(q) == '$' ? s.at(q, 1) : s.at(q);
+    bool signed_text = sign == '+' || sign == '-';
+    bool negative = sign == '-';
+    q += signed_text ? 2 : 1;
     const char* whole = q;
     while (is_digit(s.at(q)))
         ++q;

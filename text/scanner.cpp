@@ -10,6 +10,7 @@
 
 #include "text/scanner.h"
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/scan_internal.h"
@@ -108,6 +109,58 @@ Value make_decoded(TypeId type, const char* begin, const char* stop, bool escape
         *out++ = char(decode_char(q, stop));
     series_set_length(series, int32_t(out - series->chars));
     return make_series_value(type, series);
+}
+
+// The length of a token escape at [q]: `^^` (2) or `^(` two hex digits `)` (5); 0 for
+// any other byte. URLs, e-mail addresses, issues and tags read no other escape, so a
+// lone `^` in them stands for itself, as it always has. Tags read only ^(00), for the
+// one byte they cannot hold: a tag that reads back short at its `>` stays as it was.
+std::ptrdiff_t token_escape_length(const Scanner& s, const char* q, TypeId type)
+{
+    if (s.at(q) != '^')
+        return 0;
+    if (s.at(q, 1) == '^')
+        return 2;
+    uint8_t high = s.at(q, 2);
+    uint8_t low = s.at(q, 3);
+    bool readable = type == TypeId::Tag ? high == '0' && low == '0' : is_hex(high) && is_hex(low);
+    if (s.at(q, 1) == '(' && readable && s.at(q, 4) == ')')
+        return 5;
+    return 0;
+}
+
+// The text [begin, stop) with its token escapes decoded, as a value of [type].
+Value make_token_text(const Scanner& s, TypeId type, const char* begin, const char* stop)
+{
+    Series* series = series_new(SeriesKind::Chars, int64_t(stop - begin) + 1);
+    char* out = series->chars;
+    for (const char* q = begin; q < stop;) {
+        std::ptrdiff_t length = token_escape_length(s, q, type);
+        if (length == 5)
+            *out++ = char(hex_value(uint8_t(q[2])) * 16 + hex_value(uint8_t(q[3])));
+        else
+            *out++ = *q;
+        q += length ? length : 1;
+    }
+    series_set_length(series, int32_t(out - series->chars));
+    return make_series_value(type, series);
+}
+
+// Where a token that may hold token escapes ends: the first delimiter outside an escape,
+// after at most [limit] bytes not counting the escape that crosses it.
+const char* escaped_token_end(const Scanner& s, const char* q, std::ptrdiff_t limit)
+{
+    const char* begin = q;
+    while (q - begin < limit) {
+        std::ptrdiff_t length = token_escape_length(s, q, TypeId::Issue);
+        if (length)
+            q += length;
+        else if (is_stop(s.at(q)))
+            break;
+        else
+            ++q;
+    }
+    return q;
 }
 
 // "text" with caret escapes, ending at the next unescaped quote or the end of the text.
@@ -209,17 +262,34 @@ OUT_OF_LINE Value scan_file(Scanner& s)
     return make_text(TypeId::File, begin, q);
 }
 
-// #"c": one character; #"" is NUL.
+// A literal of [type] starting at [start] has no valid reading: raises "invalid" with
+// the type and the literal's text, up to its closing quote on the same line.
+[[noreturn]] void raise_invalid_literal(const Scanner& s, TypeId type, const char* start)
+{
+    constexpr std::ptrdiff_t SHOWN = 20;
+    const char* q = start + 2;
+    while (q - start < SHOWN && s.at(q) && s.at(q) != '\n' && s.at(q) != '\r') {
+        if (*q++ == '"')
+            break;
+    }
+    error_raise("invalid", type_name(type), std::string_view(start, size_t(q - start)));
+}
+
+// #"c": one character; #"" is NUL. Anything but one character and the closing quote is
+// an error here: read on, the rest of the text would scan from inside the literal.
 Value scan_char(Scanner& s)
 {
     if (s.peek(2) == '"') {
         s.p += 3;
         return make_char(0);
     }
+    const char* start = s.p;
     s.p += 2;
     int c = s.peek() ? decode_char(s.p, s.end) : 0;
     if (s.peek() == '"')
         ++s.p;
+    else if (s.peek()) // an unclosed literal at the end of the text stands, as elsewhere
+        raise_invalid_literal(s, TypeId::Char, start);
     return make_char(c);
 }
 
@@ -314,10 +384,8 @@ Value scan_construct(Scanner& s)
 Value scan_issue(Scanner& s)
 {
     const char* begin = s.p + 1;
-    const char* q = begin;
-    bool all_hex = true;
-    for (uint8_t c; q - begin < ISSUE_LIMIT && !is_stop(c = s.at(q)); ++q)
-        all_hex = all_hex && is_hex(c);
+    const char* q = escaped_token_end(s, begin, ISSUE_LIMIT);
+    bool all_hex = std::all_of(begin, q, [](char c) { return is_hex(uint8_t(c)); });
     s.p = q;
     if (q - begin == 6 && all_hex) {
         const uint8_t bytes[3] = {
@@ -329,7 +397,7 @@ Value scan_issue(Scanner& s)
         tuple.tuple[3] = 255;
         return tuple;
     }
-    return make_text(TypeId::Issue, begin, q);
+    return make_token_text(s, TypeId::Issue, begin, q);
 }
 
 OUT_OF_LINE Value scan_hash(Scanner& s)
@@ -372,7 +440,7 @@ OUT_OF_LINE bool scan_tag(Scanner& s, Value& out)
     const char* close = find_tag_close(s, s.p + 1);
     if (!close)
         return false;
-    out = make_text(TypeId::Tag, s.p + 1, close);
+    out = make_token_text(s, TypeId::Tag, s.p + 1, close);
     s.p = close + 1;
     return true;
 }
@@ -529,16 +597,18 @@ OUT_OF_LINE Value scan_word(Scanner& s)
 }
 
 // A token starting with a letter: a URL when it holds "://", an email when it holds "@".
+// Token escapes are part of the token, so a URL can hold a space as ^(20); a word ends
+// at its first delimiter all the same.
 OUT_OF_LINE Value scan_letter_token(Scanner& s)
 {
-    const char* stop = token_end(s, s.p);
+    const char* stop = escaped_token_end(s, s.p, PTRDIFF_MAX);
     std::string_view token(s.p, size_t(stop - s.p));
     if (token.size() < URL_TEST_LIMIT) {
         TypeId type = token.find("://") != std::string_view::npos ? TypeId::Url
             : token.find('@') != std::string_view::npos           ? TypeId::Email
                                                                   : TypeId::Word;
         if (type != TypeId::Word) {
-            Value value = make_text(type, s.p, stop);
+            Value value = make_token_text(s, type, s.p, stop);
             s.p = stop;
             return value;
         }
@@ -586,7 +656,7 @@ bool scan_one(Scanner& s, Value& out)
     case '-':
         if (is_digit(next) || (next == '.' && is_digit(s.peek(2))))
             out = scan_number(s);
-        else
+        else if (next != '$' || !scan_money(s, out))
             out = scan_word(s);
         return true;
     case '.':

@@ -154,7 +154,7 @@ TEST(Mold, Scalars)
         { tuple({ 1, 2 }), "1.2.0", "1.2.0" },
         { make_pair(10, -20), "10x-20", "10x-20" },
         { make_money(19990), "$1.99", "$1.99" },
-        { make_money(-15000), "$-1.50", "$-1.50" },
+        { make_money(-15000), "-$1.50", "-$1.50" },
         { make_money(0), "$0.00", "$0.00" },
         { make_money(1234567), "$123.45", "$123.45" },
         { make_datatype(TypeId::Integer), "integer!", "integer" },
@@ -239,6 +239,7 @@ TEST(Mold, StringsChooseQuotesOrBraces)
 TEST(Mold, StringKinReadBack)
 {
     std::string long_name(511, 'f');
+    std::string thirty(30, 'i');
     expect_texts({
         { make_string_of(TypeId::File, "dir/a.txt"), "%dir/a.txt", "dir/a.txt" },
         { make_string_of(TypeId::File, ""), "%", "" },
@@ -248,7 +249,11 @@ TEST(Mold, StringKinReadBack)
         { make_string_of(TypeId::File, long_name), cat({ "%\"", long_name, "\"" }), long_name },
         { make_string_of(TypeId::Url, "http://a.b/c?d=^e"), "http://a.b/c?d=^e",
             "http://a.b/c?d=^e" },
-        { make_string_of(TypeId::Url, "http://a b/[c]"), "http://a%20b/%5Bc%5D", "http://a b/[c]" },
+        { make_string_of(TypeId::Url, "http://a b/[c]"), "http://a^(20)b/^(5B)c^(5D)",
+            "http://a b/[c]" },
+        { make_string_of(TypeId::Url, "http://a/%20^^^(x"), "http://a/%20^^^^^^^(28)x",
+            "http://a/%20^^^(x" },
+        { make_string_of(TypeId::Email, "a b@c"), "a^(20)b@c", "a b@c" },
         { make_string_of(TypeId::Email, "who@where.org"), "who@where.org", "who@where.org" },
         { make_string_of(TypeId::Issue, "abc^"), "#abc^", "abc^" },
         { make_string_of(TypeId::Issue, ""), "#", "" },
@@ -256,8 +261,17 @@ TEST(Mold, StringKinReadBack)
         { make_string_of(TypeId::Issue, "FF8000"), "#[FF8000]", "FF8000" },
         { make_string_of(TypeId::Issue, "FF800"), "#FF800", "FF800" },
         { make_string_of(TypeId::Issue, "a b"), "#[a b]", "a b" },
+        { make_string_of(TypeId::Issue, "a]b"), "#a^(5D)b", "a]b" },
+        { make_string_of(TypeId::Issue, std::string("a\0b", 3)), "#a^(00)b",
+            std::string("a\0b", 3) },
+        { make_string_of(TypeId::Issue, "a^^b"), "#[a^^b]", "a^^b" },
+        { make_string_of(TypeId::Issue, cat({ thirty, "]^" })), cat({ "#", thirty, "^(5D)^" }),
+            cat({ thirty, "]^" }) },
         { make_string_of(TypeId::Tag, "a href=x"), "<a href=x>", "<a href=x>" },
         { make_string_of(TypeId::Tag, "b^c"), "<b^c>", "<b^c>" },
+        { make_string_of(TypeId::Tag, std::string("a\0^\0", 4)), "<a^(00)^^^(00)>",
+            std::string("<a\0^\0>", 6) },
+        { make_string_of(TypeId::Tag, "x^(41)^(00)"), "<x^(41)^^(00)>", "<x^(41)^(00)>" },
     });
 }
 
@@ -598,7 +612,7 @@ TEST(MoldRoundTrip, CorpusMoldsStably)
     const char* corpus[] = {
         "1 -5 +7 0 9223372036854775807 -9223372036854775808",
         "1.5 -0.25 1.0 1e+20 1.5e-07 .5 -.5 0.1 123456789012345678.0",
-        "$1.99 $-1.50 $0.00 $1234.56 $1.999",
+        "$1.99 $-1.50 -$1.50 +$2 $0.00 $1234.56 $1.999",
         "1:30 0:00:00.25 1:30:05.5 -1:30 -0:01:30 100:00 12:00AM 1:00PM 0:00:00.000000001",
         "1-Jan-2000 1-Jan-2000/10:00+5:30 31-Dec-1999/10:30:15.5-8:00 2000-01-01T10:00Z",
         "1-Jan-2000+5:00 29-Feb-2024/0:00:59-0:30 7-Jun-0005/0:00 1/jan/2000",
@@ -680,6 +694,15 @@ TEST(MoldRoundTrip, RandomValuesScanBack)
         values.push_back(make_string_of(TypeId::Issue, bytes(size_t(below(31)), 1, 255, "]")));
         values.push_back(make_string_of(
             TypeId::Tag, bytes(1, 33, 126, "=>") + bytes(size_t(below(30)), 1, 255, ">")));
+        // Any bytes at all, read back through token escapes.
+        values.push_back(
+            make_string_of(TypeId::Url, cat({ "http://", bytes(size_t(below(30)), 0, 255) })));
+        values.push_back(make_string_of(TypeId::Email,
+            bytes(1, 'a', 'z') + bytes(size_t(below(10)), 0, 255, "@") + "@"
+                + bytes(size_t(below(10)), 0, 255)));
+        values.push_back(make_string_of(TypeId::Issue, bytes(size_t(below(12)), 0, 255)));
+        values.push_back(make_string_of(
+            TypeId::Tag, bytes(1, 33, 126, "=>") + bytes(size_t(below(30)), 0, 255, ">")));
         std::string binary = bytes(size_t(below(100)), 0, 255);
         values.push_back(make_binary(binary.data(), binary.size()));
         TypeId word_types[] = { TypeId::Word, TypeId::SetWord, TypeId::GetWord, TypeId::LitWord,

@@ -3,6 +3,7 @@
 // r:), numbers and scalars their payload, and a `|` marks a new-line flag (before a value)
 // or a closing new-line flag (before the closer).
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/calendar.h"
@@ -234,6 +235,13 @@ TEST(Scanner, IssuesFilesUrlsTags)
         { "user@x a/b@c 1@x", "email:user@x email:a/b@c 1 w:@x" },
         { R"~(<a href="x"> <a [b] > <x)~", R"~(<a href="x"> <a [b] > w:<x)~" },
         { "< <= <> < a>", "w:< w:<= w:<> w:< w:a>" },
+        // URLs, e-mail addresses and issues read ^^ and ^(HH), tags ^^ and ^(00); any other
+        // `^` is itself.
+        { "http://a^(20)b/^(5b) a^(22)b@c http://x/a^b^^c^(4g)",
+            "url:http://a b/[ email:a\"b@c url:http://x/a^b^c^ (4 w:g)" },
+        { "#a^(5D)b #a^^b #[a^^b] #^(41)BCDEF <a^(3E)^^b^c^(00)>",
+            "#a]b #a^b #a^^b #ABCDEF <a^(3E)^b^c\\x00>" },
+        { "abc^(20)d x", "w:abc^ (20) w:d w:x" },
     });
 }
 
@@ -253,8 +261,9 @@ TEST(Scanner, NumbersMoneyTuplesPairs)
         { "1..2 1.2.3abc", "d:1 d:0.20000000000000001 t:1.2.3 w:abc" },
         { "10x20.5 10x 10X.5 -3x-4 10x-2.5 1x2e1 5x.",
             "10x21 10 w:x 10x1 -3x-4 10x-3 1x20 5 w:x." },
-        { "$1.50 $-5 -$5 $ $.5 $5. $12.5abc",
-            "$15000 $-50000 w:-$5 w:$ $5000 $50000 $125000 w:abc" },
+        { "$1.50 $-5 -$5 +$2 -$.5 $ $.5 $5. $12.5abc",
+            "$15000 $-50000 $-50000 $20000 $-5000 w:$ $5000 $50000 $125000 w:abc" },
+        { "-$ -$-5 +$+5 -$a", "w:-$ w:-$-5 w:+$+5 w:-$a" },
         { "$1.99995 $0.00005 $-0.00005 $0.00004 $1e2 $1.5e-4 $0.1",
             "$20000 $1 $-1 $0 $1000000 $2 $1000" },
         { "$99999999999999999999 $1e99999999999 $1e-99999999999",
@@ -298,7 +307,7 @@ TEST(Scanner, WordsAndRefinements)
         { "a a: :a 'a /a a:b /a/b /a:", "w:a sw:a gw:a lw:a r:a w:a:b r:a/b sw:/a" },
         { "/ /1 // /_x ' : 'a: :a: ::a ::a: ::",
             "w:/ w:/1 w:// r:_x w:' w:: sw:a sw:a w:::a sw:::a sw::" },
-        { "+ - -> ... . -$5 $abc", "w:+ w:- w:-> w:... w:. w:-$5 w:$abc" },
+        { "+ - -> ... . -$x $abc", "w:+ w:- w:-> w:... w:. w:-$x w:$abc" },
         { "}", "none" },
         { "a^b \x01z \xC3\xA9t\xC3\xA9 a@", "w:a^b w:\x01z w:\xC3\xA9t\xC3\xA9 email:a@" },
         { "\x0B\x0C", "w:\x0B\x0C" },
@@ -490,24 +499,35 @@ TEST(ScannerCalendar, DayNumbers)
 }
 
 // Random byte strings, biased towards the notation's special bytes, must always
-// scan; and scan_value must always move forward until the end of the text.
+// scan or raise the syntax error of an invalid literal; and scan_value must always move
+// forward until the end of the text or such an error.
 TEST(Scanner, RandomTextAlwaysScans)
 {
     std::mt19937 random(20261129);
     const std::string alphabet = "[](){}\"^;%#$<>:/'.,+-xeE@0123456789aZ \n\t64T";
+    ErrorCatchPoint catch_point;
+    auto scans = [](auto&& body) {
+        try {
+            body();
+            return true;
+        } catch (const ErrorSignal&) {
+            EXPECT_EQ(interp.error_registers.id, "invalid");
+            return false;
+        }
+    };
     for (int round = 0; round < 4000; ++round) {
         std::string text(random() % 80, ' ');
         bool raw = round % 4 == 0;
         for (char& c : text)
             c = raw ? char(random() % 256) : alphabet[random() % alphabet.size()];
-        Value block = scan_text(text);
-        ASSERT_EQ(block.type, TypeId::Block) << text;
+        scans([&] { ASSERT_EQ(scan_text(text).type, TypeId::Block) << text; });
 
         ScanCursor cursor { text.data(), text.data() + text.size() };
         for (size_t steps = 0;; ++steps) {
             ASSERT_LE(steps, text.size() + 1) << text;
             const char* before = cursor.at;
-            scan_value(cursor);
+            if (!scans([&] { scan_value(cursor); }))
+                break;
             ASSERT_TRUE(cursor.at >= before && cursor.at <= text.data() + text.size()) << text;
             if (cursor.at == before)
                 break;

@@ -54,8 +54,8 @@ probe to money! 3                       ; expect: $3.00
 probe make money! 5                     ; expect: $5.00
 probe to money! "$1.50"                 ; expect: $1.50
 probe to money! "1.50"                  ; expect: $1.50
-probe to money! "-$1.50"                ; expect: $-1.50
-probe to money! "$-2"                   ; expect: $-2.00
+probe to money! "-$1.50"                ; expect: -$1.50
+probe to money! "$-2"                   ; expect: -$2.00
 probe to money! " 12 "                  ; expect: $12.00
 probe to integer! (to money! "$1.2399") * 10000 ; expect: 12399
 probe fault [to money! "abc"]           ; expect: [invalid-arg to-money]

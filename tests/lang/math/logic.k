@@ -34,7 +34,7 @@ probe negate -2.5               ; expect: 2.5
 probe negate 1x-2               ; expect: -1x2
 probe negate 1:30               ; expect: -1:30
 probe negate 0:00:00.5          ; expect: -0:00:00.5
-probe negate $2                 ; expect: $-2.00
+probe negate $2                 ; expect: -$2.00
 probe negate "abc"              ; expect: "abc"
 probe absolute -5               ; expect: 5
 probe absolute -2.5             ; expect: 2.5

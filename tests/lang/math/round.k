@@ -27,7 +27,7 @@ probe round $1.50               ; expect: $2.00
 probe round $1.49               ; expect: $1.00
 probe round/to $2.675 $0.01     ; expect: $2.68
 probe round/to $1234.5 10       ; expect: $1230.00
-probe round/floor $-1.5         ; expect: $-2.00
+probe round/floor $-1.5         ; expect: -$2.00
 probe round 1:00:30.5           ; expect: 1:00:31
 probe round/to 1:07:00 0:15     ; expect: 1:00
 probe round/to 1:08:00 0:15     ; expect: 1:15

@@ -57,7 +57,7 @@ probe fails [1 - 2x3]           ; expect: [cannot-use subtract pair!]
 probe $1.00 * 3                 ; expect: $3.00
 probe $10 / $4                  ; expect: 2.5
 probe $1 + $1                   ; expect: $2.00
-probe $1.50 - $2                ; expect: $-0.50
+probe $1.50 - $2                ; expect: -$0.50
 probe $1 + 2                    ; expect: $3.00
 probe $1 + 0.5                  ; expect: $1.50
 probe 2 + $1                    ; expect: $3.00
