@@ -30,7 +30,9 @@ void cut_counts(const Value& rules, int depth = 0)
         if (cell.type == TypeId::Integer) {
             const int64_t low = int32_t(cell.integer);
             if (low > COUNT_LIMIT || low < -COUNT_LIMIT)
-                cell.integer = cell.integer - low + low % COUNT_LIMIT;
+                // Wrapping arithmetic: the high half of an extreme count must not overflow.
+                cell.integer
+                    = int64_t(uint64_t(cell.integer) - uint64_t(low) + uint64_t(low % COUNT_LIMIT));
         } else if (cell.type == TypeId::Block) {
             cut_counts(cell, depth + 1);
         }

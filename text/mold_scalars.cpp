@@ -11,11 +11,13 @@
 
 #include "core/common_words.h"
 #include "core/context.h"
+#include "core/errors.h"
 #include "core/image.h"
 #include "core/symbol.h"
 #include "text/calendar.h"
 #include "text/enbase.h"
 #include "text/mold_write.h"
+#include "text/scanner.h"
 
 #include <charconv>
 #include <cstdio>
@@ -422,9 +424,61 @@ void write_quoted(Series* out, std::string_view text)
     put(out, '"');
 }
 
+// True when [written] scans back as one value of [type] holding exactly [text].
+bool reads_back(std::string_view written, TypeId type, std::string_view text)
+{
+    ErrorCatchPoint catch_point;
+    try {
+        Value block = scan_text(written);
+        if (block.series->length != 1)
+            return false;
+        const Value& value = block.series->cells[0];
+        return value.type == type && text_of(value) == text;
+    } catch (const ErrorSignal&) {
+        catch_point.restore_context();
+        return false;
+    }
+}
+
+// A url!, email!, tag! or issue! in its own notation, or in the #[type! "text"] form
+// when that notation cannot carry its text, so that what mold writes reads back equal.
+void write_token_like(Series* out, const Value& value)
+{
+    std::string_view text = text_of(value);
+    int32_t start = out->length;
+    switch (value.type) {
+    case TypeId::Tag:
+        put(out, '<');
+        put_token_escaped(out, text, TokenForm::Tag);
+        put(out, '>');
+        break;
+    case TypeId::Issue:
+        write_issue(out, text);
+        break;
+    default:
+        put_token_escaped(out, text, TokenForm::Locator);
+        break;
+    }
+    std::string_view written(out->chars + start, size_t(out->length - start));
+    if (reads_back(written, value.type, text))
+        return;
+    series_set_length(out, start);
+    put(out, "#[");
+    put(out, type_name(value.type));
+    put(out, ' ');
+    write_quoted(out, text);
+    put(out, ']');
+}
+
 void write_string_like(Series* out, const Value& value, MoldMode mode)
 {
     std::string_view text = text_of(value);
+    if (mode == MoldMode::Mold
+        && (value.type == TypeId::Tag || value.type == TypeId::Issue || value.type == TypeId::Url
+            || value.type == TypeId::Email)) {
+        write_token_like(out, value);
+        return;
+    }
     if (value.type == TypeId::Tag) {
         put(out, '<');
         if (mode == MoldMode::Form)

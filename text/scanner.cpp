@@ -360,9 +360,48 @@ OUT_OF_LINE Value scan_base64(Scanner& s)
     return make_series_value(TypeId::Binary, series);
 }
 
+// #[url! "text"], #[email! "text"], #[tag! "text"], #[issue! "text"]: what mold writes
+// for a value whose text its own notation cannot carry (a url! without a scheme, a tag
+// holding ">", an issue longer than an issue token). False, with [s] untouched, for
+// anything else.
+bool scan_typed_construct(Scanner& s, Value& out)
+{
+    struct Form {
+        std::string_view prefix; // up to and with the opening quote
+        TypeId type;
+    };
+    static constexpr Form forms[] = {
+        { "url! \"", TypeId::Url },
+        { "email! \"", TypeId::Email },
+        { "tag! \"", TypeId::Tag },
+        { "issue! \"", TypeId::Issue },
+    };
+    const char* begin = s.p + 2;
+    for (const Form& form : forms) {
+        bool match = true;
+        for (size_t i = 0; match && i < form.prefix.size(); ++i)
+            match = s.at(begin, std::ptrdiff_t(i)) == uint8_t(form.prefix[i]);
+        if (!match)
+            continue;
+        const char* start = s.p;
+        s.p = begin + form.prefix.size() - 1; // at the quote
+        Value value = scan_quoted(s, form.type);
+        if (s.at(s.p) != ']') {
+            s.p = start;
+            return false;
+        }
+        ++s.p;
+        out = value;
+        return true;
+    }
+    return false;
+}
+
 // #[none], #[true], #[false], #[unset]; any other text is an issue of that text.
 Value scan_construct(Scanner& s)
 {
+    if (Value typed; scan_typed_construct(s, typed))
+        return typed;
     const char* begin = s.p + 2;
     const char* q = begin;
     for (uint8_t c; q - begin < CONSTRUCT_LIMIT && (c = s.at(q)) && c != ']';)

@@ -31,7 +31,7 @@ u: http://a.b
 probe same? u to url! u                 ; expect: true
 t: <x>
 probe same? t to tag! t                 ; expect: false
-probe reduce [to-file "f" to-url "u:v" to-email "e@f" to-tag "t" to-issue 12] ; expect: [%f u:v e@f <t> #12]
+probe reduce [to-file "f" to-url "u:v" to-email "e@f" to-tag "t" to-issue 12] ; expect: [%f #[url! "u:v"] e@f <t> #12]
 
 ; binary!
 probe to binary! "abc"                  ; expect: #{616263}

@@ -1,13 +1,14 @@
 ; Tags from blocks, text with embedded code, and URL-encoded form data.
 
 probe build-tag [a href %index.html]                ; expect: <a href="index.html">
-probe build-tag [img src (join-name: "cat.png") alt {A "cat" & <dog>} ismap]
+; The tag holds a ">", which its own notation cannot carry: print shows its text.
+print build-tag [img src (join-name: "cat.png") alt {A "cat" & <dog>} ismap]
 ; expect: <img src="cat.png" alt="A &quot;cat&quot; &amp; &lt;dog>" ismap>
 probe build-tag [input type "checkbox" checked (none) disabled]
 ; expect: <input type="checkbox" disabled>
 probe build-tag [br /]                              ; expect: <br />
 probe build-tag [/p]                                ; expect: </p>
-probe build-tag []                                  ; expect: <>
+probe build-tag []                                  ; expect: #[tag! ""]
 
 user: "Ann"
 items: [apple pear]

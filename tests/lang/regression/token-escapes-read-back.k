@@ -24,3 +24,17 @@ print load "http://x/a^^b"               ; expect: http://x/a^b
 print load "<b^^c>"                      ; expect: <b^c>
 print load "<a^^(41)>"                   ; expect: <a^(41)>
 print load {http://x/a^^(20)b}           ; expect: http://x/a b
+; A value its own notation cannot carry at all (a url! without a scheme, a tag holding ">"
+; or empty, an issue or URL longer than the scanner reads as one token) molds in the
+; #[type! "text"] form, which reads back as the same type and text.
+probe to url! "abc def"                 ; expect: #[url! "abc def"]
+probe back to url! "abc def"            ; expect: true
+probe back to email! "no at sign"       ; expect: true
+probe to tag! "a>b"                     ; expect: #[tag! "a>b"]
+probe back to tag! "a>b"                ; expect: true
+probe back to tag! ""                   ; expect: true
+probe back to tag! " x"                 ; expect: true
+probe back to issue! head insert/dup copy "" "]" 70         ; expect: true
+probe back to url! append copy "http://x/" head insert/dup copy "" " " 600 ; expect: true
+probe type? load {#[url! "a b"]}        ; expect: url!
+probe type? load "#[url! x]"            ; expect: issue!

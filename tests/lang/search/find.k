@@ -51,11 +51,11 @@ probe find #{0102} #{}                  ; expect: #{0102}
 
 ; The other string types are searched like strings, and give their own type back.
 probe find %dir/file.txt %.txt          ; expect: %.txt
-probe find http://a.b/c "/c"            ; expect: /c
+probe find http://a.b/c "/c"            ; expect: #[url! "/c"]
 probe index? find http://a.b/c "/c"     ; expect: 11
 probe find <a href> "HREF"              ; expect: <href>
 probe find #ab-cd "-"                   ; expect: #-cd
-probe find me@here.net "@"              ; expect: @here.net
+probe find me@here.net "@"              ; expect: #[email! "@here.net"]
 
 ; A bitset finds the first byte in it, /last the last; /match does not pin it.
 probe find "abc" charset [#"c" #"b"]    ; expect: "bc"
