@@ -75,12 +75,13 @@ Value take_literal(const Value& block, int32_t& index)
     }
 }
 
-// The type spec that decides whether [arg] may be missing. A native's is the typed
-// spec of its row, since the record may carry the untyped arg-spec it was registered
-// or restored with; a function's is its own.
+// The type spec that decides whether [arg] may be missing: its own when it has one. An
+// untyped argument of a native takes the type spec of its row, since the record may carry
+// the untyped arg-spec it was registered or restored with.
 ArgSpec governing_arg_spec(const FunctionRecord* record, const ArgSpec& arg, bool of_refinement)
 {
-    if (!record->is_native || record->native_index < 0 || !interp.native_binder)
+    if (arg.types.type != TypeId::None || !record->is_native || record->native_index < 0
+        || !interp.native_binder)
         return arg;
     const char* text = interp.native_binder(record->native_index).spec;
     if (!text)

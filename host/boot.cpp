@@ -3,8 +3,9 @@
 // The main boot script is one block of four sections: the action specs with the
 // operators built from them, the native specs, the library written in the language,
 // and the system object. The first two sections are made from the native rows, which
-// carry each native's typed spec next to its handler, so a spec is written once; the
-// other two are boot/main/*.k. The later scripts begin with the word KELPO and a header
+// carry each native's typed spec next to its handler, so a spec is written once (and
+// scanned once: the registry's arg-spec comes from the same block); the other two are
+// boot/main/*.k. The later scripts begin with the word KELPO and a header
 // block, which evaluate to nothing in particular because the library defines KELPO.
 //
 // The order matters: the library redefines some natives in the language, and later
@@ -28,7 +29,6 @@
 #include "view/screen.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace kelpo {
 
@@ -55,46 +55,39 @@ void evaluate_script(const char* text)
     unwind_clear();
 }
 
-// `name: action [spec]` or `name: native [spec]` for each row declared that way.
-std::string declarations(NativeDeclaration declared)
+// `name: action [spec]` or `name: native [spec]` for each row declared that way, appended
+// to [section] as the values the text would scan to.
+void append_declarations(Series* section, NativeDeclaration declared)
 {
-    const char* maker = declared == NativeDeclaration::Action ? ": action [" : ": native [";
-    std::string text;
+    Value maker
+        = make_word(TypeId::Word, declared == NativeDeclaration::Action ? "action" : "native");
     for (int index = 0; index < native_count(); ++index) {
         const NativeRow& row = *native_row(index);
-        if (row.declared == declared)
-            text.append(row.name).append(maker).append(row.spec).append("\n]\n");
+        if (row.declared != declared)
+            continue;
+        Value name = make_word(TypeId::SetWord, row.name);
+        name.set_new_line(true);
+        series_append_cell(section, name);
+        series_append_cell(section, maker);
+        series_append_cell(section, native_typed_spec(index));
     }
-    return text;
 }
 
-// The main script: its two spec sections made from the rows, then the two in boot/main.
-std::string main_script_text()
-{
-    std::string text = "[\n[\n";
-    text += declarations(NativeDeclaration::Action);
-    text += boot_main_operators_k;
-    text += "]\n[\n";
-    text += declarations(NativeDeclaration::Native);
-    text += "]\n[\n";
-    text += boot_main_library_k;
-    text += "]\n[\n";
-    text += boot_main_system_k;
-    text += "]\n]\n";
-    return text;
-}
-
-// The main script's value is its block of sections; the first four run in order.
+// The main script's four sections, run in order: the action declarations made from the
+// rows and the operators built from them, the native declarations made from the rows,
+// the library and the system object of boot/main.
 void run_main_script()
 {
-    Value sections = eval_block(scan_text(main_script_text()), global_context);
-    unwind_clear();
-    if (sections.type != TypeId::Block)
-        return;
-    for (int32_t i = 0; i < 4 && i < sections.series->length; ++i) {
-        Value section = sections.series->cells[i];
-        if (section.type == TypeId::Block)
-            eval_block(section, global_context);
+    Value actions = make_block();
+    append_declarations(actions.series, NativeDeclaration::Action);
+    Value operators = scan_text(boot_main_operators_k);
+    for (int32_t i = 0; i < operators.series->length; ++i)
+        series_append_cell(actions.series, operators.series->cells[i]);
+    Value natives = make_block();
+    append_declarations(natives.series, NativeDeclaration::Native);
+    for (const Value& section :
+        { actions, natives, scan_text(boot_main_library_k), scan_text(boot_main_system_k) }) {
+        eval_block(section, global_context);
         unwind_clear();
     }
 }

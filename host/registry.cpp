@@ -12,7 +12,9 @@
 #include "host/version.h"
 #include "text/scanner.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace kelpo {
 
@@ -41,9 +43,25 @@ NativeBinding native_binding(int index)
     return row ? NativeBinding { row->handler, row->gatherer, row->spec } : NativeBinding {};
 }
 
+const Value& native_typed_spec(int index)
+{
+    // Start-up reads each spec twice (the arg-spec, then the declaration): scan it once.
+    static std::vector<Value> scanned;
+    if (scanned.size() != size_t(native_count()))
+        scanned.assign(size_t(native_count()), Value {});
+    Value& spec = scanned[size_t(index)];
+    if (spec.type != TypeId::Block) {
+        // Scanned as the block it is written as, so its line breaks are kept as mold
+        // shows them (the top level of a text keeps none).
+        std::string text = std::string("[") + native_row(index)->spec + "\n]";
+        spec = scan_text(text).series->cells[0];
+    }
+    return spec;
+}
+
 Value native_arg_spec(const NativeRow& row)
 {
-    Value spec = scan_text(row.spec);
+    const Value& spec = native_typed_spec(row.index);
     Value arg_spec = make_block_of(TypeId::Block, spec.series->length);
     for (int32_t i = 0; i < spec.series->length; ++i) {
         Value cell = spec.series->cells[i];

@@ -25,6 +25,10 @@ NativeHandler native_handler(int index);
 // The handler, gatherer and typed spec of registry index [index]; all null out of range.
 NativeBinding native_binding(int index);
 
+// The typed spec of registry index [index] as a block, scanned the first time it is asked
+// for. The boot declares the native anew with this very block.
+const Value& native_typed_spec(int index);
+
 // The arg-spec of [row]: its spec block without documentation strings and type blocks,
 // on one line.
 Value native_arg_spec(const NativeRow& row);
