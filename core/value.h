@@ -4,6 +4,7 @@
 // Uses: core/memory.h, core/series.h, core/symbol.h.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -183,12 +184,27 @@ static_assert((group_members(GROUP_TEXT) & group_members(GROUP_ANY_STRING))
 static_assert((group_members(GROUP_HAS_SERIES) & group_members(GROUP_SERIES | GROUP_ANY_PATH))
     == group_members(GROUP_SERIES | GROUP_ANY_PATH));
 
-// True when [t] is in any of [Groups]: one bit test against a constant, as cheap as a
-// range compare.
+// True when the set bits of [members] are one run of neighbouring ids.
+constexpr bool is_one_run(uint64_t members)
+{
+    return members != 0
+        && ((members >> std::countr_zero(members)) & ((members >> std::countr_zero(members)) + 1))
+        == 0;
+}
+
+// True when [t] is in any of [Groups]. Groups whose ids neighbour each other (the word
+// types, the string types) are one range compare; others one bit test against a constant.
+// Both matter: element searches and type checks run them per element.
 template <uint16_t Groups> constexpr bool type_in(TypeId t)
 {
     constexpr uint64_t members = group_members(Groups);
-    return type_number(t) < 64 && ((members >> type_number(t)) & 1) != 0;
+    if constexpr (is_one_run(members)) {
+        constexpr int low = std::countr_zero(members);
+        constexpr int span = std::popcount(members) - 1;
+        return unsigned(type_number(t) - low) <= unsigned(span);
+    } else {
+        return type_number(t) < 64 && ((members >> type_number(t)) & 1) != 0;
+    }
 }
 
 constexpr bool is_number_type(TypeId t)
