@@ -57,8 +57,12 @@ private:
 // own, known only at run time, so it needs no row in KELPO_ERROR_IDS.
 [[noreturn]] void error_raise_record(ErrorRecord* record);
 
-// The error line for the registers, as the console and an uncaught error print it.
+// The error line for the registers, as the console and an uncaught error print it:
+// "** Script error: ...", or "** Syntax error: ..." for text that does not scan.
 std::string error_message_line();
+
+// Whether the error in the registers is a syntax error (it carries its own place).
+bool error_is_syntax();
 
 // Kinds of an error! value's argument texts.
 enum class ErrorArgKind : int32_t {

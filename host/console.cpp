@@ -91,7 +91,8 @@ Value scan_with_catch(std::string_view text, bool& failed)
     ErrorCatchPoint catch_point;
     failed = false;
     try {
-        return scan_text(text);
+        ScanSource strict = strict_source();
+        return scan_text(text, nullptr, &strict);
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         interp.error_place = ErrorPlace {};

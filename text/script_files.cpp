@@ -48,7 +48,8 @@ Value load_script_file(std::string_view path, Value* header)
     size_t nul = source.find('\0');
     if (nul != std::string::npos)
         source.resize(nul);
-    return scan_text(source, header);
+    ScanSource from = strict_source(path);
+    return scan_text(source, header, &from);
 }
 
 // The running script's directory, or "./".

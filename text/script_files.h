@@ -11,8 +11,8 @@
 
 namespace kelpo {
 
-// Reads the file at host path [path] whole and scans it, up to a NUL byte if it holds
-// one. With [header], a leading `kelpo [...]` header goes there (none when absent).
+// Reads the file at host path [path] whole and scans it strictly, up to a NUL byte if it
+// holds one; its blocks keep their lines. With [header], a leading `kelpo [...]` header goes there (none when absent).
 // Raises "cannot-open" with [path] when the file cannot be read.
 Value load_script_file(std::string_view path, Value* header);
 
