@@ -49,12 +49,25 @@ struct TraceRegisters {
     int32_t index = 0;
 };
 
+// One step on the way to an error: a position in a block, and the function whose body
+// holds it (null at the top level).
+struct ErrorFrame {
+    const Series* series = nullptr;
+    int32_t index = -1;
+    const FunctionRecord* function = nullptr;
+};
+
+// The steps an error report shows at most: where it failed and the calls that led there.
+constexpr int ERROR_FRAME_MAX = 5;
+
 // Where the latest error was raised: the innermost call, or the expression being
-// evaluated when no call was running.
+// evaluated when no call was running; then the way there, innermost first.
 struct ErrorPlace {
     Value block {};
     int32_t index = -1;
     const FunctionRecord* record = nullptr;
+    ErrorFrame frames[ERROR_FRAME_MAX];
+    int frame_count = 0;
 };
 
 constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"

@@ -193,18 +193,21 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Context* frame = record->frame;
     if (!frame)
         frame = record->frame = context_new(current_context);
+    // A wrong argument is the caller's fault: checked before the body counts as running.
+    if (record->has_types)
+        check_argument_types(record, slots, count);
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
-        ActiveCall call { record, frame, current_context, interp.innermost_function };
+        const CallSite* site = interp.innermost_call;
+        ActiveCall call { record, frame, current_context, interp.innermost_function,
+            site && site->record == record ? site : nullptr };
         ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)
             if (record->args[i].frame_slot >= 0)
                 values[record->args[i].frame_slot] = slots[i];
-        if (record->has_types)
-            check_argument_types(record, slots, count);
         for (int r = 0; r < record->refinement_count; ++r) {
             const RefinementSpec& refinement = record->refinements[r];
             int flag = flag_slot(record, r);

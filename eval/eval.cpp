@@ -75,23 +75,58 @@ void print_trace()
     std::fprintf(stderr, "\n");
 }
 
-void capture_place()
+// The calls looked at on the way out: a deep recursion would make every caught error
+// cost its depth.
+constexpr int CALLS_WALKED = 64;
+
+// The way to the error: the expression being evaluated, in the innermost function body,
+// then where each function body running was called from. Only steps whose line is known
+// are kept (library functions come from no file).
+void capture_frames(ErrorPlace& place)
 {
-    if (const CallSite* site = interp.innermost_call) {
-        interp.error_place = { *site->block, site->index, site->record };
-        return;
-    }
-    const TraceRegisters& t = interp.trace_registers;
-    Value block = t.series ? make_series_value(TypeId::Block, t.series) : Value {};
-    interp.error_place = { block, t.index, nullptr };
+    place.frame_count = 0;
+    auto keep = [&](const Series* series, int32_t index, const ActiveCall* holder) {
+        if (place.frame_count < ERROR_FRAME_MAX && source_line(series, index) > 0)
+            place.frames[place.frame_count++]
+                = { series, index, holder ? holder->record : nullptr };
+    };
+    const ActiveCall* call = interp.innermost_function;
+    keep(interp.trace_registers.series, interp.trace_registers.index, call);
+    for (int walked = 0; call && walked < CALLS_WALKED; call = call->outer, ++walked)
+        if (call->site)
+            keep(call->site->block->series, call->site->index, call->outer);
 }
 
-// After an error line: the function it happened in and the expression near it.
-void print_where()
+void capture_place()
 {
-    const ErrorPlace& place = interp.error_place;
-    if (place.record && place.record->name)
-        std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    ErrorPlace& place = interp.error_place;
+    if (const CallSite* site = interp.innermost_call) {
+        place.block = *site->block;
+        place.index = site->index;
+        place.record = site->record;
+    } else {
+        const TraceRegisters& t = interp.trace_registers;
+        place.block = t.series ? make_series_value(TypeId::Block, t.series) : Value {};
+        place.index = t.index;
+        place.record = nullptr;
+    }
+    capture_frames(place);
+}
+
+// "line 3 of app.k, in deposit" for one step of the way to an error.
+std::string frame_text(const ErrorFrame& frame)
+{
+    std::string text = "line " + std::to_string(source_line(frame.series, frame.index));
+    text.append(" of ").append(frame.series->source->file);
+    if (frame.function)
+        text.append(", in ").append(
+            frame.function->name ? frame.function->name->text : "a function");
+    return text;
+}
+
+// The expression near the error, cut to a line.
+void print_near(const ErrorPlace& place)
+{
     if (!is_block_type(place.block.type) || !place.block.series || place.index < 0)
         return;
     std::string near;
@@ -106,6 +141,21 @@ void print_where()
     std::fprintf(stderr, "** Near: %s\n", near.c_str());
 }
 
+// After an error line: the function it happened in, the expression near it, and the
+// lines of the script that led there.
+void print_where()
+{
+    const ErrorPlace& place = interp.error_place;
+    if (error_is_syntax() && place.frame_count == 0 && !place.block.series)
+        return;
+    if (place.record && place.record->name)
+        std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    print_near(place);
+    for (int i = 0; i < place.frame_count; ++i)
+        std::fprintf(
+            stderr, "** %s %s\n", i == 0 ? "At:" : "From:", frame_text(place.frames[i]).c_str());
+}
+
 // A debug trace kept by design: with K2_SETTRACE set, where the Vado layout words are set.
 void trace_set_word(const Value& word)
 {
@@ -117,21 +167,12 @@ void trace_set_word(const Value& word)
         static_cast<void*>(global_context));
 }
 
-// Natives made by `native [...]` and functions learn the name they are first set to.
-void name_callable(const Value& word, const Value& value)
-{
-    if (value.type == TypeId::Native && value.function && value.function->native_index < 0)
-        native_record_take_name(value.function, word.word.symbol);
-    else if (value.type == TypeId::Function && value.function && !value.function->name)
-        value.function->name = word.word.symbol;
-}
-
 Value eval_set_word(const Value& word, const Value& block, int32_t& index)
 {
     Value value = eval_expression(block, index);
     if (set_trace_enabled())
         trace_set_word(word);
-    name_callable(word, value);
+    name_callable(word.word.symbol, value);
     assign_set_word(word, value);
     return value;
 }
@@ -151,6 +192,15 @@ FunctionRecord* infix_operator(const Value& word)
 }
 
 } // namespace
+
+// Natives made by `native [...]` and functions learn the name they are first set to.
+void name_callable(Symbol* name, const Value& value)
+{
+    if (value.type == TypeId::Native && value.function && value.function->native_index < 0)
+        native_record_take_name(value.function, name);
+    else if (value.type == TypeId::Function && value.function && !value.function->name)
+        value.function->name = name;
+}
 
 Value eval_next(const Value& block, int32_t& index)
 {
@@ -218,6 +268,7 @@ Value eval_next(const Value& block, int32_t& index)
 
 Value eval_expression(const Value& block, int32_t& index)
 {
+    int32_t start = index;
     Value value = eval_next(block, index);
     for (;;) {
         const Series* series = block.series;
@@ -230,6 +281,9 @@ Value eval_expression(const Value& block, int32_t& index)
         if (!op)
             return value;
         ++index;
+        // An operator's call is the whole expression so far: errors show it from its start.
+        CallSite site { &block, start, op, interp.innermost_call };
+        ScopedChange call(interp.innermost_call, &site);
         Value slots[2] = { value, eval_next(block, index) };
         value = apply_function(op, slots, 2);
     }

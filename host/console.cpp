@@ -84,30 +84,30 @@ bool run_module(const Value& block, std::string_view name)
 
 namespace {
 
-// Scans [text] under a catch point: a syntax error in it is reported as any error is,
-// with no expression near it, and answers none with [failed] set.
-Value scan_with_catch(std::string_view text, bool& failed)
+// How a console input scans: whole, still open at its end (a block, paren or string
+// goes on at a continuation prompt), or wrong (the error was reported).
+enum class InputState { Complete, Open, Failed };
+
+// Scans [text] strictly under a catch point into [block].
+InputState scan_input(std::string_view text, Value& block)
 {
     ErrorCatchPoint catch_point;
-    failed = false;
     try {
         ScanSource strict = strict_source();
-        return scan_text(text, nullptr, &strict);
+        block = scan_text(text, nullptr, &strict);
+        return InputState::Complete;
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
-        interp.error_place = ErrorPlace {};
-        report_error();
     }
-    failed = true;
-    return make_none();
+    interp.error_place = ErrorPlace {}; // nothing ran: no expression is near it
+    if (interp.error_registers.id == "missing")
+        return InputState::Open;
+    report_error();
+    return InputState::Failed;
 }
 
-void evaluate_line(std::string_view line)
+void evaluate_block(const Value& block)
 {
-    bool failed = false;
-    Value block = scan_with_catch(line, failed);
-    if (failed)
-        return;
     Value result = eval_with_catch(block);
     if (result.type != TypeId::None && result.type != TypeId::Unset) {
         std::string text = form_to_text(result, MoldMode::Mold);
@@ -129,92 +129,57 @@ bool read_plain_line(std::string& line)
     return !line.empty();
 }
 
-void plain_console()
+// Where console lines come from: standard input as it is, or the line editor.
+using LineReader = bool (*)(const char* prompt, std::string& line);
+
+bool read_piped_line(const char* prompt, std::string& line)
 {
+    std::printf("%s", prompt);
+    std::fflush(stdout);
+    return read_plain_line(line);
+}
+
+bool read_edited_line(const char* prompt, std::string& line)
+{
+    char* raw = readline(prompt);
+    if (!raw)
+        return false;
+    line = raw;
+    std::free(raw);
+    if (!line.empty())
+        add_history(line.c_str());
+    return true;
+}
+
+// Lines until they scan whole, then their value. An input left open goes on at the
+// continuation prompt; the end of input there abandons it.
+void console_with(LineReader read_line)
+{
+    std::string text;
     std::string line;
     for (;;) {
-        std::printf(">> ");
-        std::fflush(stdout);
-        if (!read_plain_line(line))
+        if (!read_line(">> ", line)) {
+            if (read_line == read_edited_line)
+                std::printf("\n"); // the shell's prompt starts on a line of its own
             return;
+        }
         if (line.empty() || line[0] == '\n')
             continue;
-        evaluate_line(line);
+        text = line;
+        Value block;
+        InputState state;
+        while ((state = scan_input(text, block)) == InputState::Open) {
+            if (!read_line(".. ", line))
+                break;
+            if (!text.empty() && text.back() != '\n')
+                text += '\n';
+            text += line;
+        }
+        if (state == InputState::Complete)
+            evaluate_block(block);
     }
 }
 
-// How many blocks, parens and braced strings the text leaves open. Quoted strings and
-// characters, escapes and comments are skipped; a quoted string ends at the line's end.
-int open_depth(std::string_view text)
-{
-    int depth = 0;
-    int braces = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (braces > 0 || quoted) {
-            if (c == '^')
-                ++i;
-            else if (quoted && (c == '"' || c == '\n'))
-                quoted = false;
-            else if (braces > 0 && c == '{')
-                ++braces;
-            else if (braces > 0 && c == '}')
-                --braces;
-            continue;
-        }
-        switch (c) {
-        case ';':
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-            break;
-        case '"':
-            quoted = true;
-            break;
-        case '{':
-            braces = 1;
-            break;
-        case '[':
-        case '(':
-            ++depth;
-            break;
-        case ']':
-        case ')':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return depth + braces;
-}
-
-// A line that leaves a block, paren or braced string open goes on at a continuation
-// prompt, and the lines are evaluated together; each line goes into the history.
-void editing_console()
-{
-    for (;;) {
-        char* raw = readline(">> ");
-        if (!raw)
-            return;
-        std::string text(raw);
-        std::free(raw);
-        if (text.empty())
-            continue;
-        add_history(text.c_str());
-        while (open_depth(text) > 0) {
-            raw = readline(".. ");
-            if (!raw)
-                return;
-            if (*raw)
-                add_history(raw);
-            text += '\n';
-            text += raw;
-            std::free(raw);
-        }
-        evaluate_line(text);
-    }
-}
 
 std::string current_directory()
 {
@@ -255,9 +220,9 @@ void set_script_path(const std::string& directory)
 void console_loop()
 {
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        editing_console();
+        console_with(read_edited_line);
     else
-        plain_console();
+        console_with(read_piped_line);
 }
 
 std::string script_directory(std::string_view path, std::string_view working_directory)
@@ -343,10 +308,14 @@ bool run_script_file(std::string_view path)
 
 bool run_code(std::string_view code)
 {
+    Value block;
+    InputState state = scan_input(code, block);
+    if (state == InputState::Open) // nothing more will come: report what is open
+        report_error();
+    if (state != InputState::Complete)
+        return false;
     bool failed = false;
-    Value block = scan_with_catch(code, failed);
-    if (!failed)
-        eval_with_catch(block, &failed);
+    eval_with_catch(block, &failed);
     return !failed;
 }
 

@@ -170,6 +170,7 @@ void run_spec(Context* object, const Value& spec)
             Symbol* name = cell.word.symbol;
             ++i;
             Value value = eval_expression(spec, i);
+            name_callable(name, value);
             context_set(object, name, value);
         } else {
             eval_expression(spec, i);

@@ -63,7 +63,9 @@ def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
     run_env = dict(os.environ, **env)
-    command = [binary, *args] + ([script] if with_script else [])
+    # The script is named as a user names it, from its own folder, so messages that
+    # name the file read the same on every machine.
+    command = [binary, *args] + ([os.path.basename(script)] if with_script else [])
     run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
                          capture_output=True, text=True, errors="replace", env=run_env,
                          cwd=os.path.dirname(script), timeout=120)
