@@ -1,12 +1,10 @@
-// host/console.h: the catch wrappers, the console loop and running a script file.
-// Owns: eval_with_catch, run_module, the read-evaluate-print loop, the script
-// directory rule.
+// host/console.h: the catch wrappers and the console loop.
+// Owns: eval_with_catch, run_module, the read-evaluate-print loop.
 // Uses: core/, text/, eval/.
 #pragma once
 
 #include "core/value.h"
 
-#include <string>
 #include <string_view>
 
 namespace kelpo {
@@ -22,15 +20,5 @@ bool run_module(const Value& block, std::string_view name);
 // Reads lines from standard input until its end, evaluating each; line editing and
 // history when standard input is a terminal.
 void console_loop();
-
-// The directory of the script named [path] on the command line, as a file text ending
-// in a slash.
-std::string script_directory(std::string_view path, std::string_view working_directory);
-
-// Loads and runs the script file [path]; false when it ended in an error.
-bool run_script_file(std::string_view path);
-
-// Scans and runs [code] as `--do` does; false when it ended in an error.
-bool run_code(std::string_view code);
 
 } // namespace kelpo
