@@ -6,6 +6,8 @@
   ; stdin: a line given to the script on standard input
   ; env: NAME=value      (set for the run)
   ; args: --do "..."     (extra command-line arguments before the script)
+  ; script-args: a "b c"  (command-line arguments after the script)
+  ; banner: no           (standard output must not hold the banner line)
   ; no-script            (run without the script argument: the console, --do ...)
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
@@ -27,56 +29,74 @@ EXPECT_ERROR = re.compile(r";\s*expect error:\s?(.*)$")
 STDIN = re.compile(r"^\s*;\s*stdin:\s?(.*)$")
 ENV = re.compile(r"^\s*;\s*env:\s*(\w+)=(.*)$")
 ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
+SCRIPT_ARGS = re.compile(r"^\s*;\s*script-args:\s*(.*)$")
+NO_BANNER = re.compile(r"^\s*;\s*banner:\s*no\s*$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
 
 
+class Expectations:
+    def __init__(self):
+        self.stdout, self.stderr, self.stdin, self.env = [], [], [], {}
+        self.args, self.script_args = [], []
+        self.with_script, self.banner, self.status = True, True, None
+
+
 def read_expectations(path):
-    expected, errors, stdin, env, args = [], [], [], {}, []
-    with_script = True
-    stderr_lines, status = [], None
+    e = Expectations()
+    errors = []
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
             if NO_SCRIPT.match(line):
-                with_script = False
+                e.with_script = False
+            elif NO_BANNER.match(line):
+                e.banner = False
             elif m := STATUS.match(line):
-                status = int(m.group(1))
+                e.status = int(m.group(1))
             elif m := EXPECT_STDERR.search(line):
-                stderr_lines.append(m.group(1).rstrip())
+                e.stderr.append(m.group(1).rstrip())
             elif m := STDIN.match(line):
-                stdin.append(m.group(1))
+                e.stdin.append(m.group(1))
             elif m := ENV.match(line):
-                env[m.group(1)] = m.group(2)
+                e.env[m.group(1)] = m.group(2)
             elif m := ARGS.match(line):
-                args += shlex.split(m.group(1))
+                e.args += shlex.split(m.group(1))
+            elif m := SCRIPT_ARGS.match(line):
+                e.script_args += shlex.split(m.group(1))
             elif m := EXPECT_ERROR.search(line):
                 errors.append(m.group(1).rstrip())
             elif m := EXPECT.search(line):
-                expected.append(m.group(1).rstrip())
-    return expected, errors + stderr_lines, stdin, env, args, with_script, \
-        (status if status is not None else (1 if errors else 0))
+                e.stdout.append(m.group(1).rstrip())
+    e.stderr = errors + e.stderr
+    if e.status is None:
+        e.status = 1 if errors else 0
+    return e
 
 
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
-    run_env = dict(os.environ, **env)
+    e = read_expectations(script)
+    expected, errors, want_status = e.stdout, e.stderr, e.status
+    run_env = dict(os.environ, **e.env)
     # The script is named as a user names it, from its own folder, so messages that
     # name the file read the same on every machine.
-    command = [binary, *args] + ([os.path.basename(script)] if with_script else [])
-    run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
+    command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else []) \
+        + e.script_args
+    run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
                          capture_output=True, text=True, errors="replace", env=run_env,
                          cwd=os.path.dirname(script), timeout=120)
+    failures = []
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):
         if line.startswith(BANNER):
+            if not e.banner:
+                failures.append("standard output holds the banner")
             del out[i]
             break
     out = [line.rstrip() for line in out]
-    failures = []
     for i in range(max(len(out), len(expected))):
         got = out[i] if i < len(out) else "<nothing>"
         want = expected[i] if i < len(expected) else "<nothing>"
