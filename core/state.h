@@ -66,6 +66,7 @@ struct ErrorPlace {
     Value block {};
     int32_t index = -1;
     const FunctionRecord* record = nullptr;
+    const CallSite* call = nullptr; // the innermost call when it was raised
     ErrorFrame frames[ERROR_FRAME_MAX];
     int frame_count = 0;
 };

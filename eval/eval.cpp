@@ -75,6 +75,20 @@ void print_trace()
     std::fprintf(stderr, "\n");
 }
 
+// An operator raised an error: it is shown from the start of its expression. Operators
+// keep off the call chain, which costs every call; the try that leads here costs nothing
+// until an error passes.
+void place_operator_error(const Value& block, int32_t start, const FunctionRecord* op)
+{
+    ErrorPlace& place = interp.error_place;
+    bool raised_here = place.call == interp.innermost_call;
+    if (!raised_here)
+        return;
+    place.block = block;
+    place.index = start;
+    place.record = op;
+}
+
 // The calls looked at on the way out: a deep recursion would make every caught error
 // cost its depth.
 constexpr int CALLS_WALKED = 64;
@@ -100,6 +114,7 @@ void capture_frames(ErrorPlace& place)
 void capture_place()
 {
     ErrorPlace& place = interp.error_place;
+    place.call = interp.innermost_call;
     if (const CallSite* site = interp.innermost_call) {
         place.block = *site->block;
         place.index = site->index;
@@ -281,11 +296,13 @@ Value eval_expression(const Value& block, int32_t& index)
         if (!op)
             return value;
         ++index;
-        // An operator's call is the whole expression so far: errors show it from its start.
-        CallSite site { &block, start, op, interp.innermost_call };
-        ScopedChange call(interp.innermost_call, &site);
         Value slots[2] = { value, eval_next(block, index) };
-        value = apply_function(op, slots, 2);
+        try {
+            value = apply_function(op, slots, 2);
+        } catch (const ErrorSignal&) {
+            place_operator_error(block, start, op);
+            throw;
+        }
     }
 }
 
