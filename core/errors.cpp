@@ -129,6 +129,12 @@ void error_raise_arg(
     error_raise(ErrorId::ExpectArg, function_name, arg_name);
 }
 
+void raise_interrupt()
+{
+    unwind_clear();
+    throw InterruptSignal {};
+}
+
 void throw_value(const Value& value)
 {
     if (interp.throw_depth == 0)

@@ -91,6 +91,20 @@ struct ErrorSignal { };
 // interp.thrown_value.
 struct ThrowSignal { };
 
+// What travels from an interrupt (Ctrl-C) to the console or the script runner, past
+// every try, attempt and catch: a script cannot swallow the user's request to stop.
+struct InterruptSignal { };
+
+// Clears the interrupt and leaves for the console or the script runner.
+[[noreturn]] void raise_interrupt();
+
+// Where long work has no evaluation to stop it: leaves when Ctrl-C was pressed.
+inline void check_interrupt()
+{
+    if (interp.unwind_state.signal == UnwindSignal::Interrupt)
+        raise_interrupt();
+}
+
 // Marks an active error catch point for as long as it lives, and on the way out,
 // however control leaves, puts back the current context it found. Code that receives
 // errors creates one and catches ErrorSignal inside its scope.

@@ -34,8 +34,10 @@ struct ErrorRegisters {
 };
 
 // break, return and exit do not jump: they set this signal, which every block
-// evaluation tests after each expression until a loop or a call consumes it.
-enum class UnwindSignal : uint8_t { None, Break, Return };
+// evaluation tests after each expression until a loop or a call consumes it. Ctrl-C
+// sets Interrupt (from its signal handler): evaluation stops where it stops for the
+// others, and the first loop or call that looks turns it into an InterruptSignal.
+enum class UnwindSignal : uint8_t { None, Break, Return, Interrupt };
 
 struct UnwindState {
     UnwindSignal signal = UnwindSignal::None;

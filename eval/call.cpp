@@ -222,9 +222,12 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
-        result = interp.unwind_state.value;
-        unwind_clear();
+    if (interp.unwind_state.signal != UnwindSignal::None) [[unlikely]] {
+        check_interrupt();
+        if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
+            result = interp.unwind_state.value;
+            unwind_clear();
+        }
     }
     return result;
 }

@@ -1,7 +1,8 @@
-// host/console.cpp: the console and the command-line runners.
+// host/console.cpp: the catch wrappers and the console.
 //
 // Console lines are read whole, whatever their length, and scanned once: cutting a
-// long line into pieces would run the inside of a long string as code.
+// long line into pieces would run the inside of a long string as code. An input whose
+// block, paren or string is still open goes on at the continuation prompt.
 
 #include "host/console.h"
 
@@ -9,14 +10,16 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "eval/eval.h"
+#include "host/interrupt.h"
 #include "text/mold.h"
 #include "text/scanner.h"
-#include "text/script_files.h"
 
-#include <cctype>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <editline/readline.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace kelpo {
@@ -34,15 +37,23 @@ void report_error()
 
 } // namespace
 
-Value eval_with_catch(const Value& block, bool* failed)
+Value eval_with_catch(const Value& block, Outcome* outcome)
 {
     ErrorCatchPoint catch_point;
-    if (failed)
-        *failed = false;
+    Outcome ended = Outcome::Failed;
     try {
         Value result = eval_block(block, current_context);
+        check_interrupt();
         unwind_clear();
+        if (outcome)
+            *outcome = Outcome::Done;
         return result;
+    } catch (const InterruptSignal&) {
+        catch_point.restore_context();
+        unwind_clear();
+        std::fflush(stdout);
+        std::fprintf(stderr, "** Interrupted\n");
+        ended = Outcome::Interrupted;
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();
@@ -56,8 +67,8 @@ Value eval_with_catch(const Value& block, bool* failed)
         interp.error_registers.arg2.clear();
         report_error();
     }
-    if (failed)
-        *failed = true;
+    if (outcome)
+        *outcome = ended;
     return make_none();
 }
 
@@ -116,60 +127,98 @@ void evaluate_block(const Value& block)
     std::fflush(stdout);
 }
 
-// Reads one whole line, newline kept; false at the end of input.
-bool read_plain_line(std::string& line)
+// What reading a console line gave: a line, the end of input (Ctrl-D), or nothing
+// because Ctrl-C abandoned it.
+enum class Read { Line, End, Abandoned };
+
+// Where console lines come from: standard input as it is, or the line editor.
+using LineReader = Read (*)(const char* prompt, std::string& line);
+
+// One whole line of standard input, newline kept.
+Read read_piped_line(const char* prompt, std::string& line)
 {
+    std::printf("%s", prompt);
+    std::fflush(stdout);
     line.clear();
     int c;
     while ((c = std::getchar()) != EOF) {
         line.push_back(char(c));
         if (c == '\n')
-            return true;
+            return Read::Line;
     }
-    return !line.empty();
+    if (interrupt_take()) { // the read returned early: the handler does not restart it
+        std::clearerr(stdin);
+        return Read::Abandoned;
+    }
+    return line.empty() ? Read::End : Read::Line;
 }
 
-// Where console lines come from: standard input as it is, or the line editor.
-using LineReader = bool (*)(const char* prompt, std::string& line);
+constexpr int HISTORY_LINES = 1000;
 
-bool read_piped_line(const char* prompt, std::string& line)
+// ~/.kelpo_history, or empty without a home.
+std::string history_file()
 {
-    std::printf("%s", prompt);
-    std::fflush(stdout);
-    return read_plain_line(line);
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.kelpo_history" : std::string();
 }
 
-bool read_edited_line(const char* prompt, std::string& line)
+Read read_edited_line(const char* prompt, std::string& line)
 {
     char* raw = readline(prompt);
+    if (interrupt_take()) {
+        std::free(raw);
+        std::printf("\n");
+        return Read::Abandoned;
+    }
     if (!raw)
-        return false;
+        return Read::End;
     line = raw;
     std::free(raw);
-    if (!line.empty())
+    if (!line.empty()) {
         add_history(line.c_str());
-    return true;
+        if (std::string file = history_file(); !file.empty())
+            write_history(file.c_str());
+    }
+    return Read::Line;
+}
+
+// The line editor reads UTF-8 as the terminal sends it: its character type follows the
+// user's locale, or C.UTF-8 when that is not UTF-8. Only the character type changes, so
+// numbers still print with a point. History comes back from the last session.
+void start_line_editor()
+{
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    using_history();
+    stifle_history(HISTORY_LINES);
+    if (std::string file = history_file(); !file.empty())
+        read_history(file.c_str());
 }
 
 // Lines until they scan whole, then their value. An input left open goes on at the
-// continuation prompt; the end of input there abandons it.
+// continuation prompt; Ctrl-D or Ctrl-C there abandons it.
 void console_with(LineReader read_line)
 {
     std::string text;
     std::string line;
     for (;;) {
-        if (!read_line(">> ", line)) {
+        Read read = read_line(">> ", line);
+        if (read == Read::End) {
             if (read_line == read_edited_line)
                 std::printf("\n"); // the shell's prompt starts on a line of its own
             return;
         }
-        if (line.empty() || line[0] == '\n')
+        if (read == Read::Abandoned || line.empty() || line[0] == '\n')
             continue;
         text = line;
         Value block;
         InputState state;
         while ((state = scan_input(text, block)) == InputState::Open) {
-            if (!read_line(".. ", line))
+            Read more = read_line(".. ", line);
+            if (more == Read::End && read_line == read_edited_line)
+                std::printf("\n");
+            if (more != Read::Line)
                 break;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
@@ -180,15 +229,16 @@ void console_with(LineReader read_line)
     }
 }
 
-
 } // namespace
 
 void console_loop()
 {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        start_line_editor();
         console_with(read_edited_line);
-    else
+    } else {
         console_with(read_piped_line);
+    }
 }
 
 } // namespace kelpo

@@ -9,9 +9,13 @@
 
 namespace kelpo {
 
-// Evaluates [block] in the current context; an error is reported on standard error
-// and yields none. Sets [failed] when an error was caught.
-Value eval_with_catch(const Value& block, bool* failed = nullptr);
+// How an evaluation under eval_with_catch ended; the exit status of a script or code
+// run from the command line.
+enum class Outcome : int { Done = 0, Failed = 1, Interrupted = 130 };
+
+// Evaluates [block] in the current context; an error or an interrupt (Ctrl-C) is
+// reported on standard error and yields none. [outcome] says which.
+Value eval_with_catch(const Value& block, Outcome* outcome = nullptr);
 
 // Evaluates [block] as the module [name]; an error is reported as the module stopping.
 // True when it ran to the end.

@@ -9,6 +9,7 @@
 #include "eval/eval.h"
 #include "host/boot.h"
 #include "host/console.h"
+#include "host/interrupt.h"
 #include "host/registry.h"
 #include "host/script_runner.h"
 #include "host/version.h"
@@ -79,9 +80,9 @@ int run_plan(const Plan& plan, const CommandLine& command_line)
         command_line.arguments + plan.rest, std::max(command_line.count - plan.rest, 0));
     switch (plan.action) {
     case Action::Script:
-        return kelpo::run_script_file(plan.target) ? 0 : 1;
+        return int(kelpo::run_script_file(plan.target));
     case Action::Code:
-        return kelpo::run_code(plan.target) ? 0 : 1;
+        return int(kelpo::run_code(plan.target));
     case Action::Version:
         std::printf("KELPO/Vado %s (%s)\n", kelpo::VERSION, kelpo::BUILD_TAG);
         return 0;
@@ -109,6 +110,7 @@ int interpreter_main(void* raw)
         std::fflush(stdout);
     }
     int status = 0;
+    kelpo::interrupt_install(command_line->count == 0);
     if (command_line->count == 0)
         kelpo::console_loop();
     else
@@ -122,6 +124,7 @@ int interpreter_main(void* raw)
 int main(int argc, char** argv)
 {
     kelpo::memory_init();
+    kelpo::interrupt_block_here();
     CommandLine command_line { argc - 1, argv + 1 };
     return kelpo::memory_run_with_stack(INTERPRETER_STACK, interpreter_main, &command_line);
 }

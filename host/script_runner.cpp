@@ -144,7 +144,7 @@ void set_script_arguments(char** arguments, int count)
     context_set(options, "args", args);
 }
 
-bool run_script_file(std::string_view path)
+Outcome run_script_file(std::string_view path)
 {
     Value header;
     // A syntax error ends the run before any of the script ran: nothing is near it.
@@ -155,19 +155,19 @@ bool run_script_file(std::string_view path)
     set_script_path(script_directory(from_input ? "" : path, current_directory()));
     if (Context* options = options_object(); options && !from_input)
         context_set(options, "script", make_string_of(TypeId::File, path));
-    bool failed = false;
-    eval_with_catch(block, &failed);
-    return !failed;
+    Outcome outcome;
+    eval_with_catch(block, &outcome);
+    return outcome;
 }
 
-bool run_code(std::string_view code)
+Outcome run_code(std::string_view code)
 {
     // No catch point is active yet: a syntax error is reported and ends the process.
     ScanSource strict = strict_source();
     Value block = scan_text(code, nullptr, &strict);
-    bool failed = false;
-    eval_with_catch(block, &failed);
-    return !failed;
+    Outcome outcome;
+    eval_with_catch(block, &outcome);
+    return outcome;
 }
 
 } // namespace kelpo

@@ -4,6 +4,8 @@
 // Uses: core/, text/, host/console.h.
 #pragma once
 
+#include "host/console.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,12 +15,12 @@ namespace kelpo {
 // in a slash.
 std::string script_directory(std::string_view path, std::string_view working_directory);
 
-// Loads and runs the script file [path], standard input for "-"; false when it ended
-// in an error. A syntax error ends the process with status 1 before anything runs.
-bool run_script_file(std::string_view path);
+// Loads and runs the script file [path], standard input for "-", and says how it ended.
+// A syntax error ends the process with status 1 before anything runs.
+Outcome run_script_file(std::string_view path);
 
-// Scans and runs [code] as `--do` does; false when it ended in an error.
-bool run_code(std::string_view code);
+// Scans and runs [code] as `--do` does.
+Outcome run_code(std::string_view code);
 
 // The command-line arguments after the script or code, as strings in
 // system/options/args.

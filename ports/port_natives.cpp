@@ -284,6 +284,7 @@ std::vector<Value> wait_for_ports(const std::vector<Value>& ports, int64_t limit
         std::vector<Value> ready = ports_ready(ports, slice);
         if (!ready.empty())
             return ready;
+        check_interrupt();
         if (limit_ms >= 0 && Clock::now() >= end)
             return ready;
         if (port_window_open())

@@ -13,15 +13,27 @@
                           a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
 
+The console in a pseudo-terminal, as a user meets it:
+
+  ; terminal             (run in a terminal: the console with no-script, else the script)
+  ; keys: print 1\r      (keys typed, with Python escapes: \r Enter, \x03 Ctrl-C, \x04
+                          Ctrl-D, \x1b[A up; each line once the screen has settled)
+  ; session              (the console must have ended; a new one starts, same home)
+  ; expect screen: text  (a later line of the screen holds the text)
+
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
 must hold that line; without one it must end with status 0.
 """
 import os
+import pty
 import re
+import select
 import shlex
 import subprocess
 import sys
+import tempfile
+import time
 
 BANNER = "KELPO 2 clone -- "
 EXPECT = re.compile(r";\s*expect:\s?(.*)$")
@@ -34,6 +46,10 @@ NO_BANNER = re.compile(r"^\s*;\s*banner:\s*no\s*$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
+TERMINAL = re.compile(r"^\s*;\s*terminal\s*$")
+KEYS = re.compile(r"^\s*;\s*keys:\s?(.*)$")
+SESSION = re.compile(r"^\s*;\s*session\s*$")
+EXPECT_SCREEN = re.compile(r";\s*expect screen:\s?(.*)$")
 
 
 class Expectations:
@@ -41,6 +57,7 @@ class Expectations:
         self.stdout, self.stderr, self.stdin, self.env = [], [], [], {}
         self.args, self.script_args = [], []
         self.with_script, self.banner, self.status = True, True, None
+        self.terminal, self.sessions, self.screen = False, [[]], []
 
 
 def read_expectations(path):
@@ -49,7 +66,17 @@ def read_expectations(path):
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
-            if NO_SCRIPT.match(line):
+            if TERMINAL.match(line):
+                e.terminal = True
+            elif m := KEYS.match(line):
+                e.sessions[-1].append(m.group(1).encode("latin-1").decode("unicode_escape")
+                                      .encode("latin-1"))
+            elif SESSION.match(line):
+                e.sessions.append([])
+            elif m := EXPECT_SCREEN.search(line):
+                # The script is read as bytes (latin-1); the screen shows UTF-8.
+                e.screen.append(m.group(1).rstrip().encode("latin-1").decode("utf-8", "replace"))
+            elif NO_SCRIPT.match(line):
                 e.with_script = False
             elif NO_BANNER.match(line):
                 e.banner = False
@@ -75,9 +102,81 @@ def read_expectations(path):
     return e
 
 
+def read_settled(fd, limit=5.0, quiet=0.3):
+    """What the terminal shows until it has been quiet for a while."""
+    out, end, last = b"", time.time() + limit, time.time()
+    while time.time() < end and time.time() - last < quiet:
+        ready, _, _ = select.select([fd], [], [], 0.05)
+        if ready:
+            try:
+                chunk = os.read(fd, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            out, last = out + chunk, time.time()
+    return out
+
+
+def run_session(command, keys, env, cwd):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.execve(command[0], command, env)
+    screen = read_settled(fd, quiet=0.5)
+    for key in keys:
+        os.write(fd, key)
+        screen += read_settled(fd)
+    deadline = time.time() + 5
+    while time.time() < deadline:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            os.close(fd)
+            return screen, os.waitstatus_to_exitcode(status)
+        screen += read_settled(fd, limit=0.2)
+    os.kill(pid, 9)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return screen, None
+
+
+def run_terminal(binary, script, e):
+    """The console in a pseudo-terminal: keys in, the screen checked line by line."""
+    failures, screen = [], b""
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ, HOME=home, TERM="dumb", **e.env)
+        env.pop("LANG", None)
+        env.pop("LC_ALL", None)
+        env.pop("LC_CTYPE", None)
+        command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else [])
+        for keys in e.sessions:
+            shown, status = run_session(command, keys, env, os.path.dirname(script))
+            screen += shown
+            if status != e.status:
+                failures.append(f"console ended with {status}, expected {e.status}")
+    lines = screen.decode("utf-8", "replace").replace("\r", "").split("\n")
+    at = 0
+    for wanted in e.screen:
+        while at < len(lines) and wanted not in lines[at]:
+            at += 1
+        if at == len(lines):
+            failures.append(f"the screen lacks {wanted!r} (in order)")
+            break
+        at += 1
+    if failures:
+        print(f"FAIL {script}")
+        for failure in failures:
+            print("  " + failure)
+        print("--- screen ---\n" + "\n".join(lines))
+        return 1
+    return 0
+
+
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     e = read_expectations(script)
+    if e.terminal:
+        return run_terminal(binary, script, e)
     expected, errors, want_status = e.stdout, e.stderr, e.status
     run_env = dict(os.environ, **e.env)
     # The script is named as a user names it, from its own folder, so messages that
