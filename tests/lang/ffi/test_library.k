@@ -10,6 +10,9 @@ probe add 2147483647 1                                    ; expect: -2147483648
 probe add 4294967296 + 5 #"^A"                            ; expect: 6
 probe add true 1.9                                        ; expect: 2
 probe add none "x"                                        ; expect: 0
+; apply gives arguments from a block; the ones it lacks pass 0
+probe apply :add [40 2]                                   ; expect: 42
+probe apply :add [40]                                     ; expect: 40
 ; integers reach C sign-extended to 64 bits, in registers and on the stack alike
 all-negative: fn [a [int] b [int] c [int] d [int] e [int] f [int] g [int] h [int]
     return: [logic]] "kt_all_negative"

@@ -27,6 +27,8 @@ run next "xyz"
 probe opened                                         ; expect: ["yz"]
 run 12:30
 probe opened                                         ; expect: ["12:30"]
+; the compatibility natives open nothing
+probe reduce [browse http://example.com do-browser "x" access-os 'user]   ; expect: [none none none]
 
 ; every child has been reaped once it ended: none of this process's children is left
 children: func [/local self-id found stat] [
