@@ -104,6 +104,7 @@ struct LayoutTotals {
 };
 
 LayoutTotals lay_out(const Value& spec, bool aligned, StructRecord* record, int depth);
+bool spec_is_aligned(const Value& spec);
 
 FieldShape shape_of(const Value& type_block, bool aligned, int depth)
 {
@@ -121,7 +122,8 @@ FieldShape shape_of(const Value& type_block, bool aligned, int depth)
     case ForeignClass::Struct: {
         const Value* nested = nested_spec_of(type_block);
         if (nested) {
-            LayoutTotals totals = lay_out(*nested, aligned, nullptr, depth + 1);
+            bool nested_aligned = aligned || spec_is_aligned(*nested);
+            LayoutTotals totals = lay_out(*nested, nested_aligned, nullptr, depth + 1);
             if (totals.size > 0)
                 return { FieldStorage::Inline, totals.size, totals.alignment };
         }
@@ -166,6 +168,9 @@ LayoutTotals lay_out(const Value& spec, bool aligned, StructRecord* record, int 
             const Value* first = type_block_first(type_block);
             field.type_name = first ? *first : make_none();
             field.type_name.flags = 0;
+            const Value* nested = nested_spec_of(type_block);
+            if (shape.storage == FieldStorage::Inline && nested)
+                field.nested_spec = *nested;
             field.storage = shape.storage;
             field.offset = totals.size;
             field.size = shape.size;

@@ -44,6 +44,7 @@ struct StructRecord;
 struct StructField {
     Symbol* name;
     Value type_name; // the first element of its type block as written, or none
+    Value nested_spec; // Inline: the nested struct's spec block; else none
     FieldStorage storage;
     uint32_t offset;
     uint32_t size;

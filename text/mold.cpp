@@ -327,8 +327,9 @@ void write_datatype(Series* out, TypeId id, MoldMode mode)
     put(out, name);
 }
 
-// make struct! [name [type] ...] [value ...]: the spec as declared and the values the
-// bytes hold now, which reads back as the same struct. Form writes the same text.
+// make struct! [name [type] ...] [value ...]: the spec as declared (a nested struct kept
+// inline with its spec) and the values the bytes hold now, which reads back as the same
+// struct. Form writes the same text.
 void write_struct(Series* out, const Value& value)
 {
     StructRecord* record = value.structure;
@@ -350,6 +351,10 @@ void write_struct(Series* out, const Value& value)
             put(out, type_name(type.datatype));
         else
             put(out, type.type == TypeId::Struct ? "struct!" : "integer!");
+        if (field.nested_spec.type == TypeId::Block) {
+            put(out, ' ');
+            mold_detail::write_value(out, field.nested_spec, MoldMode::Mold);
+        }
         put(out, ']');
     }
     put(out, "] [");

@@ -75,6 +75,11 @@ s: make struct! [aligned n [integer!] t [string] c [char] p [pair!]] [1 "a b" #"
 probe s                    ; expect: make struct! [aligned n [integer!] t [string] c [char] p [pair!]] [1 "a b" #"c" 1x2]
 probe second do mold s                                    ; expect: [1 "a b" #"c" 1x2]
 probe first s                                             ; expect: [n t c p]
+; a nested struct kept inline keeps its spec, and its own `aligned`
+s: make struct! [a [char] b [struct! [aligned x [char] y [int]]]] [#"a" 7]
+probe length? third s                                     ; expect: 9
+probe s              ; expect: make struct! [a [char] b [struct! [aligned x [char] y [int]]]] [#"a" 7]
+probe length? third do mold s                             ; expect: 9
 
 ; the error's id and the argument that names what failed
 err: func [code /local e] [e: disarm try code reduce [e/id either e/id = 'no-field [e/arg2] [e/arg1]]]
