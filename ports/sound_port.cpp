@@ -11,14 +11,13 @@
 
 #include "ports/sound_port.h"
 
+#include "core/series.h"
 #include "ports/port_model.h"
 #include "ports/wave.h"
-#include "text/script_files.h"
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
 #include <atomic>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
@@ -113,10 +112,20 @@ void finish_playing(bool cut)
     playing = nullptr;
 }
 
+// The bytes of a binary from its position.
+std::string_view sample_bytes(const Value& samples)
+{
+    const Series* series = samples.series;
+    if (samples.type != TypeId::Binary || !series || samples.index >= series->length)
+        return {};
+    return { reinterpret_cast<const char*>(series->bytes) + samples.index,
+        size_t(series->length - samples.index) };
+}
+
 void sound_play(const Value&, const Value& samples, int64_t rate, int64_t channels, int64_t bits)
 {
     finish_playing(true);
-    std::string bytes = text_of(samples);
+    std::string_view bytes = sample_bytes(samples);
     snd_pcm_format_t format = format_of(bits);
     size_t frame_bytes = size_t(channels) * size_t(bits / 8);
     bool playable = format != SND_PCM_FORMAT_UNKNOWN && rate > 0 && rate <= 1000000 && channels > 0
@@ -124,16 +133,22 @@ void sound_play(const Value&, const Value& samples, int64_t rate, int64_t channe
     if (!playable)
         return;
     void* memory = std::malloc(sizeof(Playback));
+    auto* copy = static_cast<uint8_t*>(std::malloc(bytes.size()));
+    if (!memory || !copy) {
+        std::free(memory);
+        std::free(copy);
+        return;
+    }
+    std::memcpy(copy, bytes.data(), bytes.size());
     auto* playback = new (memory) Playback {};
-    playback->samples = static_cast<uint8_t*>(std::malloc(bytes.size()));
-    std::memcpy(playback->samples, bytes.data(), bytes.size());
+    playback->samples = copy;
     playback->length = bytes.size();
     playback->rate = unsigned(rate);
     playback->channels = unsigned(channels);
     playback->format = format;
     playback->frame_bytes = frame_bytes;
     if (pthread_create(&player, nullptr, play_thread, playback) != 0) {
-        std::free(playback->samples);
+        std::free(copy);
         std::free(memory);
         return;
     }

@@ -6,9 +6,10 @@
 #include <stddef.h>
 #include <string.h>
 
+/* Wraps as the machine does: the sum is taken unsigned, then read back as an int. */
 int kt_add(int a, int b)
 {
-    return a + b;
+    return (int)((unsigned)a + (unsigned)b);
 }
 
 /* Eight longs: six travel in registers, the last two on the stack. Answers 1 when every
