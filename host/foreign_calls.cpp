@@ -86,14 +86,10 @@ bool load_library(const Value& source, Value& result)
     return true;
 }
 
-Value make_library(Args args)
+// Libraries come from load/library only: make library! is refused.
+Value make_library(Args)
 {
-    const Value& name = args[1];
-    if (name.type != TypeId::String && name.type != TypeId::File)
-        error_raise("invalid-arg", "library!");
-    Value result;
-    load_library(name, result);
-    return result;
+    error_raise("invalid-arg", "library!");
 }
 
 // ---- structs ---------------------------------------------------------------------

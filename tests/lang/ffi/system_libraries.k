@@ -36,6 +36,7 @@ probe err [load/library "nosuch.so"]                      ; expect: [cannot-open
 probe err [make routine! [] libc "kelpo_no_such_entry"]   ; expect: [cannot-open "kelpo_no_such_entry"]
 probe err [make routine! [] 12 "strlen"]                  ; expect: [invalid-arg library!]
 probe err [make routine! "spec" libc "strlen"]            ; expect: [invalid-arg routine!]
+probe err [make library! "libc.so.6"]                     ; expect: [invalid-arg library!]
 
 ; after free the library's code is gone: calls raise, a second free does nothing
 free libm

@@ -30,6 +30,12 @@ probe opened                                         ; expect: ["12:30"]
 ; the compatibility natives open nothing
 probe reduce [browse http://example.com do-browser "x" access-os 'user]   ; expect: [none none none]
 
+; with no opener to be found nothing opens and nothing is reported
+old-path: get-env "PATH"
+set-env "PATH" "/kelpo-os-run-no-such-folder"
+probe run %some/file.txt                             ; expect: none
+set-env "PATH" old-path
+
 ; every child has been reaped once it ended: none of this process's children is left
 children: func [/local self-id found stat] [
     self-id: first parse to-string read/binary %/proc/self/stat none
