@@ -9,6 +9,7 @@
 #include "eval/call.h"
 
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/memory.h"
 #include "core/scoped_change.h"
 #include "core/series.h"
@@ -258,8 +259,11 @@ void native_record_take_name(FunctionRecord* record, Symbol* name)
 
 Value apply_function(FunctionRecord* record, Value* slots, int count)
 {
-    if (record->is_routine)
-        error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+    if (record->is_routine) {
+        if (!routine_call_hook)
+            error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+        return routine_call_hook(record, slots, count);
+    }
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");

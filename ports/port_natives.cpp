@@ -20,6 +20,7 @@
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
+#include "ports/sound_port.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -383,6 +384,7 @@ void ports_init()
     files_install();
     console_port_install();
     directories_install();
+    sound_install();
 }
 
 namespace {
@@ -559,6 +561,8 @@ void native_wait(Value& result, Args args)
         const Value* state = port_field(value, words::state);
         if (state && state->type == TypeId::Integer && state->integer > 0)
             port_pump(int(std::min<int64_t>(state->integer, INT32_MAX)));
+        if (port_is_sound(value) && port_object_hooks().sound_wait)
+            port_object_hooks().sound_wait(value);
         return;
     }
     if (value.type == TypeId::Block)
