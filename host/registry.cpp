@@ -65,7 +65,8 @@ Value native_arg_spec(const NativeRow& row)
     Value arg_spec = make_block_of(TypeId::Block, spec.series->length);
     for (int32_t i = 0; i < spec.series->length; ++i) {
         Value cell = spec.series->cells[i];
-        if (cell.type == TypeId::Word || cell.type == TypeId::LitWord
+        // Descriptions stay for help; type blocks go, as the handlers check their own.
+        if (cell.type == TypeId::String || cell.type == TypeId::Word || cell.type == TypeId::LitWord
             || cell.type == TypeId::GetWord || cell.type == TypeId::Refinement) {
             cell.set_new_line(false);
             series_append_cell(arg_spec.series, cell);
