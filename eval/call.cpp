@@ -15,6 +15,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
+#include "eval/inline_ops.h"
 #include "text/scanner.h"
 
 #include <cstring>
@@ -249,6 +250,7 @@ void set_native_resolver(NativeFinder find, NativeBinder bind)
 void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
+    record->inline_op = uint8_t(inline_op_named(name->view()));
     record->native_index = interp.native_finder ? interp.native_finder(name->view()) : -1;
     NativeBinding binding {};
     if (record->native_index >= 0 && interp.native_binder)

@@ -13,6 +13,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
+#include "eval/inline_ops.h"
 #include "eval/paths.h"
 #include "text/mold.h"
 
@@ -296,7 +297,10 @@ Value eval_expression(const Value& block, int32_t& index)
         if (!op)
             return value;
         ++index;
-        Value slots[2] = { value, eval_next(block, index) };
+        Value right = eval_next(block, index);
+        if (op->inline_op && apply_inline_op(InlineOp(op->inline_op), value, right, value))
+            continue;
+        Value slots[2] = { value, right };
         try {
             value = apply_function(op, slots, 2);
         } catch (const ErrorSignal&) {

@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "eval/inline_ops.h"
 #include "host/native_table.h"
 #include "host/version.h"
 #include "text/scanner.h"
@@ -81,6 +82,7 @@ FunctionRecord* make_native_record(std::string_view name, const Value& spec)
     auto* record = memory_new_record<FunctionRecord>();
     record->name = intern_symbol(name);
     record->is_native = 1;
+    record->inline_op = uint8_t(inline_op_named(name));
     record->native_index = find_native(name);
     NativeBinding binding = native_binding(record->native_index);
     record->handler = binding.handler;

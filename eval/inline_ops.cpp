@@ -1,0 +1,31 @@
+// eval/inline_ops.cpp: which natives the evaluator does itself on integers.
+
+#include "eval/inline_ops.h"
+
+namespace kelpo {
+
+InlineOp inline_op_named(std::string_view name)
+{
+    static constexpr struct {
+        std::string_view native;
+        InlineOp op;
+    } table[] = {
+        { "add", InlineOp::Add },
+        { "subtract", InlineOp::Subtract },
+        { "multiply", InlineOp::Multiply },
+        { "equal?", InlineOp::Equal },
+        { "strict-equal?", InlineOp::Equal },
+        { "not-equal?", InlineOp::NotEqual },
+        { "strict-not-equal?", InlineOp::NotEqual },
+        { "lesser?", InlineOp::Lesser },
+        { "greater?", InlineOp::Greater },
+        { "lesser-or-equal?", InlineOp::LesserOrEqual },
+        { "greater-or-equal?", InlineOp::GreaterOrEqual },
+    };
+    for (const auto& row : table)
+        if (row.native == name)
+            return row.op;
+    return InlineOp::None;
+}
+
+} // namespace kelpo
