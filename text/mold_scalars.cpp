@@ -519,7 +519,7 @@ void write_binary(Series* out, const Value& value)
         data = series->bytes + first;
         length = size_t(series->length - first);
     }
-    int base = binary_base();
+    int base = writes_construction_forms(MoldMode::Mold) ? 16 : binary_base();
     if (base == 2) {
         put(out, "2#{");
         enbase_append(out, data, length, 2);

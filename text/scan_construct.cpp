@@ -1,0 +1,181 @@
+// text/scan_construct.cpp: the values that construction forms #[type! ...] stand for.
+//
+// Mold/all and save write a value whose plain text would read back as something else in
+// a construction form: the datatype's name and the values it is built from, all data,
+// nothing evaluated. The scanner reads the arguments as values and hands them here.
+// Each form takes exactly what the writer puts there (text/mold_construct.cpp, and
+// text/mold.cpp for objects); anything else makes no value and the scanner reports it.
+
+#include "core/common_words.h"
+#include "core/context.h"
+#include "core/image.h"
+#include "core/symbol.h"
+#include "text/scan_internal.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kelpo::scan {
+
+namespace {
+
+std::string_view chars_of(const Value& value)
+{
+    const Series* series = value.series;
+    if (!series || value.index >= series->length)
+        return {};
+    return { series->chars + value.index, size_t(series->length - value.index) };
+}
+
+std::string_view word_name(const Value& value)
+{
+    return value.word.symbol ? value.word.symbol->view() : std::string_view {};
+}
+
+// #[string! "text"], #[url! "text"], ...: the text of a string, as that type.
+bool construct_text(TypeId type, std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::String)
+        return false;
+    out = make_string_of(type, chars_of(args[0]));
+    return true;
+}
+
+// #[datatype! integer!]
+bool construct_datatype(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::Word)
+        return false;
+    std::optional<TypeId> type = construct_type(word_name(args[0]));
+    if (!type)
+        return false;
+    out = make_datatype(*type);
+    return true;
+}
+
+// #[decimal! inf], #[decimal! -inf], #[decimal! nan], or a number.
+bool construct_decimal(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1)
+        return false;
+    const Value& arg = args[0];
+    if (arg.type == TypeId::Decimal || arg.type == TypeId::Integer) {
+        out = make_decimal(arg.type == TypeId::Decimal ? arg.decimal : double(arg.integer));
+        return true;
+    }
+    if (arg.type != TypeId::Word)
+        return false;
+    std::string_view name = word_name(arg);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (name == "inf")
+        out = make_decimal(infinity);
+    else if (name == "-inf")
+        out = make_decimal(-infinity);
+    else if (name == "nan")
+        out = make_decimal(std::numeric_limits<double>::quiet_NaN());
+    else
+        return false;
+    return true;
+}
+
+// #[bitset! #{...}]: the bitset's bytes.
+bool construct_bitset(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::Binary)
+        return false;
+    const Series* bytes = args[0].series;
+    Series* bits = series_new(SeriesKind::Bytes, bytes->length);
+    if (bytes->length)
+        std::memcpy(bits->bytes, bytes->bytes, size_t(bytes->length));
+    series_set_length(bits, bytes->length);
+    out = make_series_value(TypeId::Bitset, bits);
+    return true;
+}
+
+// #[image! WxH #{...}]: four bytes a pixel, R G B and transparency. 0x0 with no bytes
+// is the image with no pixels at all.
+bool construct_image(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 2 || args[0].type != TypeId::Pair || args[1].type != TypeId::Binary)
+        return false;
+    int64_t width = args[0].pair.x;
+    int64_t height = args[0].pair.y;
+    const Series* bytes = args[1].series;
+    if (width == 0 && height == 0 && bytes->length == 0) {
+        out = make_none();
+        out.type = TypeId::Image;
+        return true;
+    }
+    constexpr int64_t SIDE_MAX = 1 << 15;
+    if (width < 1 || height < 1 || width > SIDE_MAX || height > SIDE_MAX
+        || width * height * 4 != bytes->length)
+        return false;
+    out = make_image(int(width), int(height));
+    std::memcpy(out.image->pixels, bytes->bytes, size_t(bytes->length));
+    return true;
+}
+
+// #[object! [name: value ...]]: the fields as written, none of them evaluated. The
+// object lives under the global context, as one made at the top level does.
+bool construct_object(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::Block)
+        return false;
+    const Series* fields = args[0].series;
+    if (fields->length % 2 != 0)
+        return false;
+    Context* object = context_new(global_context);
+    context_set(object, words::self, make_object(object));
+    for (int32_t i = 0; i < fields->length; i += 2) {
+        const Value& name = fields->cells[i];
+        Value value = fields->cells[i + 1];
+        if (name.type != TypeId::SetWord || value.type == TypeId::SetWord
+            || name.word.symbol == words::self)
+            return false;
+        value.flags = 0;
+        context_set(object, name.word.symbol, value);
+    }
+    out = make_object(object);
+    return true;
+}
+
+} // namespace
+
+std::optional<TypeId> construct_type(std::string_view name)
+{
+    if (name.size() < 2 || name.back() != '!')
+        return std::nullopt;
+    for (int i = 0; i < TYPE_COUNT; ++i) {
+        if (type_name(TypeId(i)) == name)
+            return TypeId(i);
+    }
+    return std::nullopt;
+}
+
+bool construct_value(TypeId type, std::span<const Value> args, Value& out)
+{
+    switch (type) {
+    case TypeId::String:
+    case TypeId::File:
+    case TypeId::Url:
+    case TypeId::Email:
+    case TypeId::Issue:
+    case TypeId::Tag:
+        return construct_text(type, args, out);
+    case TypeId::Datatype:
+        return construct_datatype(args, out);
+    case TypeId::Decimal:
+        return construct_decimal(args, out);
+    case TypeId::Bitset:
+        return construct_bitset(args, out);
+    case TypeId::Image:
+        return construct_image(args, out);
+    case TypeId::Object:
+        return construct_object(args, out);
+    default:
+        return false;
+    }
+}
+
+} // namespace kelpo::scan
