@@ -10,11 +10,15 @@
 // (text/mold.cpp).
 
 #include "core/image.h"
+#include "core/symbol.h"
 #include "text/enbase.h"
 #include "text/mold_write.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace kelpo::mold_detail {
 
@@ -101,6 +105,54 @@ void write_image_construction(Series* out, const Value& value)
     put(out, ']');
 }
 
+// True when a word's name is a plain run of letters, digits and a few marks after a
+// letter, which always reads back as the word it is; others are tried on the scanner.
+bool is_plain_word_name(std::string_view name)
+{
+    if (name.empty() || !std::isalpha(uint8_t(name[0])))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(uint8_t(c)) || c == '-' || c == '_' || c == '?' || c == '!' || c == '*'
+            || c == '~';
+    });
+}
+
+// The text plain mold writes for [word]: its name with the prefix or colon of its type.
+std::string plain_word_text(const Value& word, std::string_view name)
+{
+    std::string text;
+    if (word.type == TypeId::GetWord)
+        text += ':';
+    else if (word.type == TypeId::LitWord)
+        text += '\'';
+    else if (word.type == TypeId::Refinement)
+        text += '/';
+    text += name;
+    if (word.type == TypeId::SetWord)
+        text += ':';
+    return text;
+}
+
+// Nothing, leaving the word to plain mold, when that reads back as the same word; else
+// #[word! "name"] (or set-word!, ...) for a name the notation cannot carry, such as one
+// holding a space or looking like a number.
+bool write_word_construction(Series* out, const Value& word)
+{
+    std::string_view name = word.word.symbol ? word.word.symbol->view() : std::string_view {};
+    if (is_plain_word_name(name))
+        return false;
+    Value back;
+    if (!name.empty() && scans_as_one(plain_word_text(word, name), back) && back.type == word.type
+        && back.word.symbol == word.word.symbol)
+        return false;
+    put(out, "#[");
+    put(out, type_name(word.type));
+    put(out, ' ');
+    write_quoted(out, name);
+    put(out, ']');
+    return true;
+}
+
 } // namespace
 
 bool write_construction(Series* out, const Value& value)
@@ -132,6 +184,12 @@ bool write_construction(Series* out, const Value& value)
     case TypeId::Image:
         write_image_construction(out, value);
         return true;
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+        return write_word_construction(out, value);
     default:
         return false;
     }

@@ -401,6 +401,21 @@ void write_date(Series* out, const DatePayload& date)
     }
 }
 
+bool scans_as_one(std::string_view written, Value& value)
+{
+    ErrorCatchPoint catch_point;
+    try {
+        Value block = scan_text(written);
+        if (block.series->length != 1)
+            return false;
+        value = block.series->cells[0];
+        return true;
+    } catch (const ErrorSignal&) {
+        catch_point.restore_context();
+        return false;
+    }
+}
+
 void put_escaped(Series* out, std::string_view text)
 {
     const char* run = text.data();
@@ -427,17 +442,8 @@ void write_quoted(Series* out, std::string_view text)
 // True when [written] scans back as one value of [type] holding exactly [text].
 bool reads_back(std::string_view written, TypeId type, std::string_view text)
 {
-    ErrorCatchPoint catch_point;
-    try {
-        Value block = scan_text(written);
-        if (block.series->length != 1)
-            return false;
-        const Value& value = block.series->cells[0];
-        return value.type == type && text_of(value) == text;
-    } catch (const ErrorSignal&) {
-        catch_point.restore_context();
-        return false;
-    }
+    Value value;
+    return scans_as_one(written, value) && value.type == type && text_of(value) == text;
 }
 
 // A url!, email!, tag! or issue! in its own notation, or in the #[type! "text"] form

@@ -60,6 +60,10 @@ void write_binary(Series* out, const Value& value);
 void write_image(Series* out, const Value& value);
 void write_bitset(Series* out, const Value& value);
 
+// True when [written] scans as exactly one value, given in [value]; false for more,
+// none, or text the scanner rejects.
+bool scans_as_one(std::string_view written, Value& value);
+
 // True while mold/all or save writes: construction forms instead of the plain text of
 // values that would read back as something else.
 bool writes_construction_forms(MoldMode mode);

@@ -42,6 +42,15 @@ bool construct_text(TypeId type, std::span<const Value> args, Value& out)
     return true;
 }
 
+// #[word! "name"], #[set-word! "name"], ...: a word whose name its notation cannot carry.
+bool construct_word(TypeId type, std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::String || chars_of(args[0]).empty())
+        return false;
+    out = make_word(type, intern_symbol(chars_of(args[0])));
+    return true;
+}
+
 // #[datatype! integer!]
 bool construct_datatype(std::span<const Value> args, Value& out)
 {
@@ -156,6 +165,12 @@ std::optional<TypeId> construct_type(std::string_view name)
 bool construct_value(TypeId type, std::span<const Value> args, Value& out)
 {
     switch (type) {
+    case TypeId::Word:
+    case TypeId::SetWord:
+    case TypeId::GetWord:
+    case TypeId::LitWord:
+    case TypeId::Refinement:
+        return construct_word(type, args, out);
     case TypeId::String:
     case TypeId::File:
     case TypeId::Url:
