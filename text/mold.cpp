@@ -432,6 +432,14 @@ bool writes_construction_forms(MoldMode mode)
     return mode == MoldMode::Mold && state.construction_forms;
 }
 
+std::string nested_mold_text(const Value& value, MoldForms forms)
+{
+    ScopedChange construction(state.construction_forms, forms == MoldForms::Construction);
+    Series* text = series_new(SeriesKind::Chars, 64);
+    write_value(text, value, MoldMode::Mold);
+    return std::string(text->chars, size_t(text->length));
+}
+
 void write_value(Series* out, const Value& value, MoldMode mode)
 {
     if (writes_construction_forms(mode) && write_construction(out, value))

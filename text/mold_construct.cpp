@@ -11,6 +11,7 @@
 
 #include "core/image.h"
 #include "core/symbol.h"
+#include "text/calendar.h"
 #include "text/enbase.h"
 #include "text/mold_write.h"
 
@@ -153,6 +154,100 @@ bool write_word_construction(Series* out, const Value& word)
     return true;
 }
 
+// A date plain mold writes in a way the scanner cannot read (a year before 0) as
+// #[date! year month day], then its time, then its zone as a time, #[none] standing for
+// no time before a zone.
+bool write_date_construction(Series* out, const DatePayload& date)
+{
+    int year = 0, month = 0, day = 0;
+    civil_from_days(date.day, year, month, day);
+    if (year >= 0)
+        return false;
+    put(out, "#[date! ");
+    put_integer(out, year);
+    put(out, ' ');
+    put_integer(out, month);
+    put(out, ' ');
+    put_integer(out, day);
+    if (date.has_time || date.zone != 0) {
+        put(out, ' ');
+        if (date.has_time)
+            write_time(out, TimePayload { date.seconds, date.nanoseconds });
+        else
+            put(out, "#[none]");
+    }
+    if (date.zone != 0) {
+        put(out, ' ');
+        write_time(out, TimePayload { int64_t(date.zone) * 60, 0 });
+    }
+    put(out, ']');
+    return true;
+}
+
+// True when each segment of [path] is a word with a plain name or an integer: such a
+// path always reads back as itself.
+bool is_plain_path(const Value& path)
+{
+    const Series* series = path.series;
+    for (int32_t i = 0; series && i < series->length; ++i) {
+        const Value& segment = series->cells[i];
+        bool plain = segment.type == TypeId::Integer
+            || (segment.type == TypeId::Word && segment.word.symbol
+                && is_plain_word_name(segment.word.symbol->view()));
+        if (!plain)
+            return false;
+    }
+    return series && series->length > 0;
+}
+
+// True when [back] holds the segments of [path]: same types, and the same names, texts
+// and numbers as the writer writes them.
+bool same_segments(const Value& path, const Value& back)
+{
+    const Series* a = path.series;
+    const Series* b = back.series;
+    if (back.type != path.type || !b || a->length != b->length)
+        return false;
+    for (int32_t i = 0; i < a->length; ++i) {
+        const Value& x = a->cells[i];
+        const Value& y = b->cells[i];
+        if (x.type != y.type)
+            return false;
+        bool same = type_in<GROUP_ANY_WORD>(x.type) ? x.word.symbol == y.word.symbol
+                                                    : nested_mold_text(x, MoldForms::Construction)
+                == nested_mold_text(y, MoldForms::Construction);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// Nothing, leaving the path to plain mold, when that reads back as the same path; else
+// #[path! [segments]] (or set-path!, ...) for segments a path cannot spell, such as none
+// or a block, or a word named like a number.
+bool write_path_construction(Series* out, const Value& path)
+{
+    if (is_plain_path(path))
+        return false;
+    if (path.series && path.series->length > 0) {
+        std::string plain = nested_mold_text(path, MoldForms::Plain);
+        Value back;
+        if (scans_as_one(plain, back) && same_segments(path, back))
+            return false;
+    }
+    put(out, "#[");
+    put(out, type_name(path.type));
+    put(out, " [");
+    const Series* series = path.series;
+    for (int32_t i = 0; series && i < series->length; ++i) {
+        if (i > 0)
+            put(out, ' ');
+        write_value(out, series->cells[i], MoldMode::Mold);
+    }
+    put(out, "]]");
+    return true;
+}
+
 } // namespace
 
 bool write_construction(Series* out, const Value& value)
@@ -190,6 +285,13 @@ bool write_construction(Series* out, const Value& value)
     case TypeId::LitWord:
     case TypeId::Refinement:
         return write_word_construction(out, value);
+    case TypeId::Date:
+        return write_date_construction(out, value.date);
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+        return write_path_construction(out, value);
     default:
         return false;
     }

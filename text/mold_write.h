@@ -8,6 +8,7 @@
 #include "text/mold.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kelpo::mold_detail {
@@ -67,6 +68,10 @@ bool scans_as_one(std::string_view written, Value& value);
 // True while mold/all or save writes: construction forms instead of the plain text of
 // values that would read back as something else.
 bool writes_construction_forms(MoldMode mode);
+
+// The mold of [value] in [forms], written apart from the text being written now: for
+// the writer's own checks, where form_to_text would start over.
+std::string nested_mold_text(const Value& value, MoldForms forms);
 
 // The construction form of [value] when it needs one and is a scalar, a bitset or an
 // image (text/mold_construct.cpp); false, writing nothing, for any other value. Objects

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/image.h"
 #include "core/symbol.h"
+#include "text/calendar.h"
 #include "text/scan_internal.h"
 
 #include <cmath>
@@ -48,6 +49,53 @@ bool construct_word(TypeId type, std::span<const Value> args, Value& out)
     if (args.size() != 1 || args[0].type != TypeId::String || chars_of(args[0]).empty())
         return false;
     out = make_word(type, intern_symbol(chars_of(args[0])));
+    return true;
+}
+
+// #[path! [segments]], #[set-path! [...]], ...: a path whose segments its notation
+// cannot spell.
+bool construct_path(TypeId type, std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::Block || args[0].series->length == 0)
+        return false;
+    const Series* segments = args[0].series;
+    out = make_block_of(type, segments->length);
+    for (int32_t i = 0; i < segments->length; ++i) {
+        Value segment = segments->cells[i];
+        segment.flags = 0;
+        series_append_cell(out.series, segment);
+    }
+    return true;
+}
+
+// #[date! year month day], then optionally the time (or #[none]), then the zone as a
+// time: a date before the year 0, which the date notation cannot spell.
+bool construct_date(std::span<const Value> args, Value& out)
+{
+    if (args.size() < 3 || args.size() > 5)
+        return false;
+    for (size_t i = 0; i < 3; ++i)
+        if (args[i].type != TypeId::Integer)
+            return false;
+    DatePayload date {};
+    date.day = days_from_civil(args[0].integer, args[1].integer, args[2].integer);
+    if (args.size() >= 4) {
+        if (args[3].type == TypeId::Time) {
+            date.has_time = 1;
+            date.seconds = args[3].time.seconds;
+            date.nanoseconds = args[3].time.nanoseconds;
+        } else if (args[3].type != TypeId::None) {
+            return false;
+        }
+    }
+    if (args.size() == 5) {
+        if (args[4].type != TypeId::Time || args[4].time.seconds % 60 != 0
+            || args[4].time.seconds / 60 < INT16_MIN || args[4].time.seconds / 60 > INT16_MAX)
+            return false;
+        date.zone = int16_t(args[4].time.seconds / 60);
+        date.has_zone = 1;
+    }
+    out = make_date(date);
     return true;
 }
 
@@ -178,6 +226,13 @@ bool construct_value(TypeId type, std::span<const Value> args, Value& out)
     case TypeId::Issue:
     case TypeId::Tag:
         return construct_text(type, args, out);
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+        return construct_path(type, args, out);
+    case TypeId::Date:
+        return construct_date(args, out);
     case TypeId::Datatype:
         return construct_datatype(args, out);
     case TypeId::Decimal:
