@@ -20,6 +20,7 @@
 #include "text/scanner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace kelpo::mold_detail {
@@ -290,6 +291,12 @@ void write_decimal(Series* out, double d, bool path_segment)
 {
     char buffer[40];
     int length = std::snprintf(buffer, sizeof buffer, "%.15g", d);
+    // Fifteen digits round the largest decimals up past the largest double, text that
+    // would read back as infinity: those keep the digits they need.
+    if (std::isfinite(d) && std::fabs(d) > 1.79769313486231e308)
+        length = int(
+            std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr
+            - buffer);
     std::string_view text(buffer, size_t(length));
     if (text.find_first_of(".eni") == std::string_view::npos) {
         put(out, text);
