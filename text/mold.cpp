@@ -261,8 +261,8 @@ struct DataCheck {
 bool object_is_data(Context* context, DataCheck& check);
 
 // True when [value] is written as one value that reads back as itself. Functions are
-// written as the code that makes them, errors and ports likewise; natives, routines,
-// libraries, structs and vectors have no text at all.
+// written as the code that makes them, ports likewise; natives, routines, libraries,
+// structs and vectors have no text at all.
 bool field_is_data(const Value& value, DataCheck& check)
 {
     switch (value.type) {
@@ -273,7 +273,6 @@ bool field_is_data(const Value& value, DataCheck& check)
     case TypeId::Library:
     case TypeId::Struct:
     case TypeId::Vector:
-    case TypeId::Error:
     case TypeId::Port:
         return false;
     case TypeId::Object:

@@ -9,6 +9,7 @@
 // these values again in text/scan_construct.cpp; objects write their own form
 // (text/mold.cpp).
 
+#include "core/errors.h"
 #include "core/image.h"
 #include "core/symbol.h"
 #include "text/calendar.h"
@@ -248,6 +249,81 @@ bool write_path_construction(Series* out, const Value& path)
     return true;
 }
 
+// One argument of an error by its kind: a word, a lit-word, a file, a list of words as
+// a block, a string; #[none] when absent.
+void write_error_argument(Series* out, const char* text, ErrorArgKind kind)
+{
+    if (!text || kind == ErrorArgKind::Absent) {
+        put(out, "#[none]");
+        return;
+    }
+    std::string_view name(text);
+    switch (kind) {
+    case ErrorArgKind::Word:
+    case ErrorArgKind::LitWord:
+        write_value(out,
+            make_word(kind == ErrorArgKind::Word ? TypeId::Word : TypeId::LitWord, name),
+            MoldMode::Mold);
+        break;
+    case ErrorArgKind::File:
+        write_value(out, make_string_of(TypeId::File, name), MoldMode::Mold);
+        break;
+    case ErrorArgKind::WordList: {
+        put(out, '[');
+        bool first = true;
+        for (size_t at = 0; at < name.size();) {
+            size_t end = std::min(name.find(' ', at), name.size());
+            if (end > at) {
+                if (!first)
+                    put(out, ' ');
+                write_value(
+                    out, make_word(TypeId::Word, name.substr(at, end - at)), MoldMode::Mold);
+                first = false;
+            }
+            at = end + 1;
+        }
+        put(out, ']');
+        break;
+    }
+    default:
+        write_quoted(out, name);
+        break;
+    }
+}
+
+// #[error! [code: 400 type: math id: zero-divide arg1: ... near: [...]]]: every field of
+// the error, as the scanner builds it again.
+void write_error_construction(Series* out, const ErrorRecord* record)
+{
+    static const ErrorRecord empty {};
+    if (!record)
+        record = &empty;
+    put(out, "#[error! [code: ");
+    put_integer(out, record->code);
+    put(out, " type: ");
+    if (record->type)
+        write_value(out, make_word(TypeId::Word, record->type), MoldMode::Mold);
+    else
+        put(out, "#[none]");
+    put(out, " id: ");
+    if (record->id)
+        write_value(out, make_word(TypeId::Word, record->id), MoldMode::Mold);
+    else
+        put(out, "#[none]");
+    for (int i = 0; i < 3; ++i) {
+        put(out, " arg");
+        put(out, char('1' + i));
+        put(out, ": ");
+        write_error_argument(out, record->args[i], record->kinds[i]);
+    }
+    put(out, " near: ");
+    if (record->near)
+        write_value(out, make_series_value(TypeId::Block, record->near), MoldMode::Mold);
+    else
+        put(out, "#[none]");
+    put(out, "]]");
+}
+
 } // namespace
 
 bool write_construction(Series* out, const Value& value)
@@ -287,6 +363,9 @@ bool write_construction(Series* out, const Value& value)
         return write_word_construction(out, value);
     case TypeId::Date:
         return write_date_construction(out, value.date);
+    case TypeId::Error:
+        write_error_construction(out, value.error);
+        return true;
     case TypeId::Path:
     case TypeId::SetPath:
     case TypeId::GetPath:

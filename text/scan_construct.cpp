@@ -8,7 +8,9 @@
 
 #include "core/common_words.h"
 #include "core/context.h"
+#include "core/errors.h"
 #include "core/image.h"
+#include "core/memory.h"
 #include "core/symbol.h"
 #include "text/calendar.h"
 #include "text/scan_internal.h"
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace kelpo::scan {
 
@@ -43,10 +46,11 @@ bool construct_text(TypeId type, std::span<const Value> args, Value& out)
     return true;
 }
 
-// #[word! "name"], #[set-word! "name"], ...: a word whose name its notation cannot carry.
+// #[word! "name"], #[set-word! "name"], ...: a word whose name its notation cannot carry,
+// an empty one included (error arguments hold such words).
 bool construct_word(TypeId type, std::span<const Value> args, Value& out)
 {
-    if (args.size() != 1 || args[0].type != TypeId::String || chars_of(args[0]).empty())
+    if (args.size() != 1 || args[0].type != TypeId::String)
         return false;
     out = make_word(type, intern_symbol(chars_of(args[0])));
     return true;
@@ -96,6 +100,95 @@ bool construct_date(std::span<const Value> args, Value& out)
         date.has_zone = 1;
     }
     out = make_date(date);
+    return true;
+}
+
+const char* copy_text(std::string_view text)
+{
+    char* copy = static_cast<char*>(memory_alloc_atomic(text.size() + 1));
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = 0;
+    return copy;
+}
+
+// An error's argument from its value: a word, lit-word, file, block of words or string
+// gives the text and its kind; none leaves it absent.
+bool set_error_argument(ErrorRecord* record, int i, const Value& value)
+{
+    std::string text;
+    ErrorArgKind kind = ErrorArgKind::String;
+    switch (value.type) {
+    case TypeId::None:
+        return true;
+    case TypeId::Word:
+    case TypeId::LitWord:
+        text = word_name(value);
+        kind = value.type == TypeId::Word ? ErrorArgKind::Word : ErrorArgKind::LitWord;
+        break;
+    case TypeId::File:
+    case TypeId::String:
+        text = chars_of(value);
+        kind = value.type == TypeId::File ? ErrorArgKind::File : ErrorArgKind::String;
+        break;
+    case TypeId::Block:
+        for (int32_t j = 0; j < value.series->length; ++j) {
+            const Value& word = value.series->cells[j];
+            if (word.type != TypeId::Word)
+                return false;
+            if (j > 0)
+                text += ' ';
+            text += word_name(word);
+        }
+        kind = ErrorArgKind::WordList;
+        break;
+    default:
+        return false;
+    }
+    record->args[i] = copy_text(text);
+    record->kinds[i] = kind;
+    return true;
+}
+
+// One field of #[error! [...]] into [record]; false for a field or value it cannot take.
+bool set_error_field(ErrorRecord* record, std::string_view name, const Value& value)
+{
+    if (name == "code" && value.type == TypeId::Integer && value.integer >= INT32_MIN
+        && value.integer <= INT32_MAX) {
+        record->code = int32_t(value.integer);
+        return true;
+    }
+    if (name == "type" || name == "id") {
+        if (value.type != TypeId::Word && value.type != TypeId::None)
+            return false;
+        const char* text = value.type == TypeId::Word ? copy_text(word_name(value)) : nullptr;
+        (name == "type" ? record->type : record->id) = text;
+        return true;
+    }
+    if (name.size() == 4 && name.substr(0, 3) == "arg" && name[3] >= '1' && name[3] <= '3')
+        return set_error_argument(record, name[3] - '1', value);
+    if (name == "near" && (value.type == TypeId::Block || value.type == TypeId::None)) {
+        record->near = value.type == TypeId::Block ? value.series : nullptr;
+        return true;
+    }
+    return false;
+}
+
+// #[error! [code: 400 type: math id: zero-divide arg1: ... near: [...]]]
+bool construct_error(std::span<const Value> args, Value& out)
+{
+    if (args.size() != 1 || args[0].type != TypeId::Block)
+        return false;
+    const Series* fields = args[0].series;
+    if (fields->length % 2 != 0)
+        return false;
+    auto* record = memory_new_record<ErrorRecord>();
+    for (int32_t i = 0; i < fields->length; i += 2) {
+        const Value& name = fields->cells[i];
+        if (name.type != TypeId::SetWord
+            || !set_error_field(record, word_name(name), fields->cells[i + 1]))
+            return false;
+    }
+    out = make_error_value(record);
     return true;
 }
 
@@ -235,6 +328,8 @@ bool construct_value(TypeId type, std::span<const Value> args, Value& out)
         return construct_date(args, out);
     case TypeId::Datatype:
         return construct_datatype(args, out);
+    case TypeId::Error:
+        return construct_error(args, out);
     case TypeId::Decimal:
         return construct_decimal(args, out);
     case TypeId::Bitset:

@@ -36,6 +36,7 @@ made: reduce [
     to word! "1" to set-word! "a@b"
     1-Jan-0000 - 1 1-Jan-0000/10:00-8:00 - 400
     to path! reduce ['a none [b] "s" 1.5 2x3] to set-path! reduce ['a to word! "1"]
+    try [1 / 0] try [append 1 2] make error! "boom"
     head insert tail copy [a b] none
 ]
 
@@ -74,13 +75,13 @@ foreach value table [
         lost: lost + 1
     ]
 ]
-print ["values:" length? table "lost:" lost]          ; expect: values: 91 lost: 0
+print ["values:" length? table "lost:" lost]          ; expect: values: 94 lost: 0
 
 ; The whole table at once: save writes the block's values, load reads them all back
 ; (the line breaks between them are layout, not data).
 save file table
 back: load file
-print length? back                                    ; expect: 91
+print length? back                                    ; expect: 94
 repeat i length? table [
     if not same-value? pick table i pick back i [print ["lost at" i mold/all pick table i]]
 ]

@@ -60,6 +60,11 @@ o/a: 2
 probe o/a                                 ; expect: 2
 probe same? o get in o 'self              ; expect: true
 
+; A caught error is saved with its fields and loads back as an error.
+save file reduce [try [1 / 0]]
+e: load file
+probe reduce [error? e get in disarm e 'id get in disarm e 'near]   ; expect: [true zero-divide [1 / 0]]
+
 ; An object holding functions is written as the code that makes it: do makes it again.
 save file make object! [n: 5 twice: func [] [n * 2]]
 o: do file
