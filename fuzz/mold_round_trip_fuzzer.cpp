@@ -5,15 +5,18 @@
 // skipped: words from prefixed tokens whose names would not scan as words on their own
 // ('2a: is the set-word 2a, whose mold 2a: reads back as 2 and a:), dates that roll over
 // into a year before 0 (+0-0-3 is 3-Dec--001), URLs and e-mail addresses whose escapes
-// make them longer than the scanner tests for (500 bytes), and the objects, images and
-// bitsets that construction forms make, which plain mold writes as code. Each value of
-// these kinds is checked alone; every other kind must read back whatever it holds.
+// make them longer than the scanner tests for (500 bytes), amounts under a cent below
+// zero (-$0.0001 molds as -$0.00, which reads back as zero), and what construction forms
+// make that plain mold writes as code or cannot spell: objects, images, bitsets, errors,
+// paths of any segments. Each value of these kinds is checked alone; every other kind
+// must read back whatever it holds.
 //
 // Mold/all has no such exceptions: whatever the scanner made, its construction-form
 // text scans back to a value whose mold/all is the same text. Only objects nested deeper
 // than the writer's object guard are written as code, and inputs holding them are
 // skipped there.
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/series.h"
 #include "fuzz/harness.h"
@@ -41,6 +44,12 @@ bool is_checked_alone(TypeId type)
     case TypeId::Object:
     case TypeId::Image:
     case TypeId::Bitset:
+    case TypeId::Error:
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+    case TypeId::Money:
         return true;
     default:
         return false;
@@ -83,8 +92,9 @@ bool objects_shallow(const Value& value, int objects = 0, int depth = 0)
         return false;
     if (value.type == TypeId::Object && value.context) {
         const Context* context = value.context;
-        for (int32_t i = 1; i < context->count; ++i)
-            if (!objects_shallow(context->values[i], objects + 1, depth + 1))
+        for (int32_t i = 0; i < context->count; ++i)
+            if (context->names[i] != words::self
+                && !objects_shallow(context->values[i], objects + 1, depth + 1))
                 return false;
     } else if (is_any_block(value) && value.series) {
         for (int32_t i = 0; i < value.series->length; ++i)

@@ -338,12 +338,16 @@ void write_object(Series* out, const Value& object, MoldMode mode)
             continue;
         if (mode == MoldMode::Mold)
             put_line_break(out, state.depth);
-        put(out, name->view());
-        put(out, ": ");
-        if (construction)
+        if (construction) {
+            // A name that no set-word token spells takes the set-word's construction form.
+            write_value(out, make_word(TypeId::SetWord, name), mode);
+            put(out, ' ');
             write_value(out, context->values[i], mode);
-        else
+        } else {
+            put(out, name->view());
+            put(out, ": ");
             write_field_value(out, context->values[i], mode);
+        }
         if (mode == MoldMode::Form)
             put(out, '\n');
     }

@@ -72,8 +72,8 @@ bool construct_path(TypeId type, std::span<const Value> args, Value& out)
     return true;
 }
 
-// #[date! year month day], then optionally the time (or #[none]), then the zone as a
-// time: a date before the year 0, which the date notation cannot spell.
+// #[date! year month day], then optionally the time of day (or #[none]), then the zone
+// as a time: a date before the year 0, which the date notation cannot spell.
 bool construct_date(std::span<const Value> args, Value& out)
 {
     if (args.size() < 3 || args.size() > 5)
@@ -85,6 +85,9 @@ bool construct_date(std::span<const Value> args, Value& out)
     date.day = days_from_civil(args[0].integer, args[1].integer, args[2].integer);
     if (args.size() >= 4) {
         if (args[3].type == TypeId::Time) {
+            constexpr int64_t DAY = 24 * 3600;
+            if (args[3].time.seconds < 0 || args[3].time.seconds >= DAY)
+                return false;
             date.has_time = 1;
             date.seconds = args[3].time.seconds;
             date.nanoseconds = args[3].time.nanoseconds;
