@@ -1,7 +1,8 @@
 // text/scanner.h: source text to values, the only reader of the language's notation.
 // Owns: nothing between calls; every call works on the caller's cursor and builds fresh
-// series. Raises one error only, the syntax error "invalid" for a character literal
-// that is not one character and its closing quote; everything else scans to some values.
+// series. Raises the syntax error "invalid" for a character literal that is not one
+// character and its closing quote, and for a construction form #[type! ...] that builds
+// no value of its type; everything else scans to some values.
 // Uses: core/ only (values, series, symbols, the raise of errors).
 #pragma once
 
