@@ -44,6 +44,12 @@ table: append copy literals made
 append/only table made
 append table #[unset]
 
+; Each datatype with a text is in the table: all but function!, native!, op!, routine!,
+; library!, struct! and vector!, which have none (a port is an object holding those).
+types: copy []
+foreach value table [if not find types mold type? :value [append types mold type? :value]]
+print length? types                                   ; expect: 34
+
 same-value?: func [a [any-type!] b [any-type!]] [
     all [equal? type? :a type? :b  (mold/all :a) == (mold/all :b)]
 ]
