@@ -9,6 +9,7 @@
 // these values again in text/scan_construct.cpp; objects write their own form
 // (text/mold.cpp).
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/image.h"
 #include "core/symbol.h"
@@ -17,7 +18,6 @@
 #include "text/mold_write.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -111,11 +111,13 @@ void write_image_construction(Series* out, const Value& value)
 // letter, which always reads back as the word it is; others are tried on the scanner.
 bool is_plain_word_name(std::string_view name)
 {
-    if (name.empty() || !std::isalpha(uint8_t(name[0])))
+    // ASCII only, whatever the locale says.
+    auto letter = [](char c) { return uint8_t(ascii_lower(c) - 'a') < 26; };
+    if (name.empty() || !letter(name[0]))
         return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(uint8_t(c)) || c == '-' || c == '_' || c == '?' || c == '!' || c == '*'
-            || c == '~';
+    return std::all_of(name.begin(), name.end(), [&](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '?' || c == '!'
+            || c == '*' || c == '~';
     });
 }
 
