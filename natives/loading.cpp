@@ -170,9 +170,14 @@ bool is_callable(TypeId type)
     return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
 }
 
+// [value] as save writes it. What no text carries (a native, a block that holds itself)
+// would load back as something else: an error, not a file that loses it.
 std::string saved_mold(const Value& value)
 {
-    return form_to_text(value, MoldMode::Mold, MoldForms::Construction);
+    std::string text = form_to_text(value, MoldMode::Mold, MoldForms::Construction);
+    if (std::string_view missing = mold_left_out(); !missing.empty())
+        error_raise("cannot-save", missing);
+    return text;
 }
 
 // True when a text starting with [block]'s values would read as a script header: the

@@ -46,6 +46,19 @@ bool nesting_full()
         || reinterpret_cast<uintptr_t>(&here) < detail::stack_limit;
 }
 
+// Notes the first thing the writer leaves out, for mold_left_out.
+void leave_out(const char* what)
+{
+    if (!state.left_out)
+        state.left_out = what;
+}
+
+// Leaves out the contents of a composite value that is open already or nested too deep.
+void leave_out_repeat(bool repeat, const char* what)
+{
+    leave_out(repeat ? what : "data nested too deep");
+}
+
 bool series_is_open(const Series* series)
 {
     for (int i = 0; i < state.open_count; ++i)
@@ -144,6 +157,7 @@ void write_block(Series* out, const Value& block, MoldMode mode)
         put(out, paren ? '(' : '[');
     if (series && (series_is_open(series) || nesting_full())) {
         // The block contains itself (or the data is nested beyond reason).
+        leave_out_repeat(series_is_open(series), "a block that holds itself");
         put(out, "...");
     } else if (series) {
         ScopedChange nested(state.nesting, state.nesting + 1);
@@ -224,6 +238,7 @@ void write_path(Series* out, const Value& path, MoldMode mode)
 void write_port(Series* out, Context* port, MoldMode mode)
 {
     if (object_is_guarded(port) || nesting_full()) {
+        leave_out_repeat(object_is_guarded(port), "a port that holds itself");
         if (mode == MoldMode::Mold)
             put(out, "make port! [...]");
         return;
@@ -321,6 +336,7 @@ void write_object(Series* out, const Value& object, MoldMode mode)
         return;
     }
     if (context && (object_is_guarded(context) || nesting_full())) {
+        leave_out_repeat(object_is_guarded(context), "an object that holds itself");
         if (mode == MoldMode::Mold)
             put(out, "make object! [...]");
         return;
@@ -361,6 +377,7 @@ void write_function(Series* out, const Value& function)
 {
     const FunctionRecord* record = function.function;
     if (!record) {
+        leave_out("function!");
         put(out, "?function");
         return;
     }
@@ -516,6 +533,7 @@ void write_value(Series* out, const Value& value, MoldMode mode)
         write_function(out, value);
         break;
     case TypeId::Native:
+        leave_out("native!");
         put(out, "?native");
         break;
     case TypeId::Datatype:
@@ -540,18 +558,22 @@ void write_value(Series* out, const Value& value, MoldMode mode)
         write_bitset(out, value);
         break;
     case TypeId::Library:
+        leave_out("library!");
         put(out, "library");
         break;
     case TypeId::Routine:
+        leave_out("routine!");
         put(out, "routine");
         break;
     case TypeId::Struct:
         // FIXME: fields and values once struct records exist.
+        leave_out("struct!");
         put(out, "make struct! [...]");
         break;
     case TypeId::Op:
     case TypeId::Vector:
     case TypeId::Port:
+        leave_out(type_name(value.type).data());
         put(out, '?');
         break;
     }
@@ -597,8 +619,14 @@ void mold_value(Series* out, const Value& value, MoldMode mode, MoldForms forms)
         state.depth = 0;
         state.guard_count = 0;
         state.open_count = 0;
+        state.left_out = nullptr;
     }
     write_value(out, value, mode);
+}
+
+std::string_view mold_left_out()
+{
+    return state.left_out ? std::string_view(state.left_out) : std::string_view {};
 }
 
 Value mold_to_string(const Value& value, MoldMode mode, MoldForms forms)

@@ -34,6 +34,12 @@ Value mold_to_string(const Value& value, MoldMode mode, MoldForms forms = MoldFo
 std::string form_to_text(
     const Value& value, MoldMode mode = MoldMode::Form, MoldForms forms = MoldForms::Plain);
 
+// What the last mold or form left out because no text carries it: "a block that holds
+// itself", "an object that holds itself", "data nested too deep", or the datatype of a
+// value with no text ("native!", ...); empty when everything was written. Mold never
+// raises; callers that must not lose data, such as save, ask here.
+std::string_view mold_left_out();
+
 // Appends [byte] as it is written inside a quoted string: carets, line feeds, tabs and
 // control bytes become caret escapes that the scanner decodes back to [byte].
 void mold_char_escape(Series* out, uint8_t byte);

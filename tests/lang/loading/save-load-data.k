@@ -70,6 +70,14 @@ save file make object! [n: 5 twice: func [] [n * 2]]
 o: do file
 probe o/twice                             ; expect: 10
 
+; What no text carries is an error, not a file that loads back as something else.
+looped: copy [1] append/only looped looped
+probe get in disarm try [save file looped] 'arg1          ; expect: "a block that holds itself"
+o: make object! [a: 1] o/a: o
+probe get in disarm try [save file o] 'arg1               ; expect: "an object that holds itself"
+probe get in disarm try [save file reduce [1 :print]] 'arg1   ; expect: "native!"
+probe mold/all looped                                     ; expect: "[1 [...]]"
+
 ; load/header answers the header as an object, with the standard fields, then the values.
 loaded: load/header {kelpo [title: "x" version: 1.2.3 tags: [a b] draft: true] 1 2}
 probe length? loaded                      ; expect: 3
