@@ -93,7 +93,8 @@ void write_bitset_construction(Series* out, const Value& value)
 }
 
 // #[image! WxH #{...}]: the size, then four bytes a pixel, R G B and transparency, in
-// rows from the top. An image with no pixels at all is 0x0.
+// rows from the top. An image value without pixels, which nothing makes, is written as
+// 0x0 and reads back as an error.
 void write_image_construction(Series* out, const Value& value)
 {
     const ImageRecord* image = value.image;

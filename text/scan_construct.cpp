@@ -15,6 +15,7 @@
 #include "text/calendar.h"
 #include "text/scan_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -232,22 +233,26 @@ bool construct_decimal(std::span<const Value> args, Value& out)
     return true;
 }
 
-// #[bitset! #{...}]: the bitset's bytes.
+// #[bitset! #{...}]: the bitset's bytes, at least the 32 that cover every byte value,
+// as the bitset natives expect.
 bool construct_bitset(std::span<const Value> args, Value& out)
 {
     if (args.size() != 1 || args[0].type != TypeId::Binary)
         return false;
+    constexpr int32_t MINIMUM = 32;
     const Series* bytes = args[0].series;
-    Series* bits = series_new(SeriesKind::Bytes, bytes->length);
+    int32_t length = std::max(bytes->length, MINIMUM);
+    Series* bits = series_new(SeriesKind::Bytes, length);
+    std::memset(bits->bytes, 0, size_t(length));
     if (bytes->length)
         std::memcpy(bits->bytes, bytes->bytes, size_t(bytes->length));
-    series_set_length(bits, bytes->length);
+    series_set_length(bits, length);
     out = make_series_value(TypeId::Bitset, bits);
     return true;
 }
 
-// #[image! WxH #{...}]: four bytes a pixel, R G B and transparency. 0x0 with no bytes
-// is the image with no pixels at all.
+// #[image! WxH #{...}]: four bytes a pixel, R G B and transparency; an image has at
+// least one pixel.
 bool construct_image(std::span<const Value> args, Value& out)
 {
     if (args.size() != 2 || args[0].type != TypeId::Pair || args[1].type != TypeId::Binary)
@@ -255,11 +260,6 @@ bool construct_image(std::span<const Value> args, Value& out)
     int64_t width = args[0].pair.x;
     int64_t height = args[0].pair.y;
     const Series* bytes = args[1].series;
-    if (width == 0 && height == 0 && bytes->length == 0) {
-        out = make_none();
-        out.type = TypeId::Image;
-        return true;
-    }
     constexpr int64_t SIDE_MAX = 1 << 15;
     if (width < 1 || height < 1 || width > SIDE_MAX || height > SIDE_MAX
         || width * height * 4 != bytes->length)
