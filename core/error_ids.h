@@ -41,6 +41,8 @@ enum class ErrorArgRule : uint8_t {
     X(DivideByZero,         "divide-by-zero",         400, "math",   "zero-divide",            None)        \
     X(CannotOpen,           "cannot-open",            500, "access", "cannot-open",            FirstString) \
     X(InvalidSpec,          "invalid-spec",           505, "access", "invalid-spec",           FirstString) \
+    X(NoHeader,             "no-header",              506, "access", "no-header",              FirstString) \
+    X(CannotSave,           "cannot-save",            507, "access", "cannot-save",            FirstString) \
     X(NoDelete,             "no-delete",              510, "access", "no-delete",              FirstFile)   \
     X(NoMakeDir,            "no-make-dir",            510, "access", "no-make-dir",            FirstString) \
     X(NoRename,             "no-rename",              511, "access", "no-rename",              FirstFile)   \

@@ -83,6 +83,12 @@ struct MoldState {
     int nesting = 0; // composite values open now, up to MOLD_NESTING_LIMIT
     int guard_count = 0; // entries in guard
     int open_count = 0; // entries in open_series
+    // True while mold/all writes: values whose plain text would read back as something
+    // else (none, true, datatypes, objects, rounded decimals) take construction forms.
+    bool construction_forms = false;
+    // What the mold running now could not write, the first such thing (a block or object
+    // that holds itself, a native, ...); null while everything was written.
+    const char* left_out = nullptr;
     Context* guard[MOLD_GUARD_SIZE] {}; // objects being written
     Series* open_series[MOLD_NESTING_LIMIT] {}; // blocks and parens being written
 };

@@ -1,6 +1,6 @@
-// text/scan_internal.h: what the scanner's source files, text/scanner.cpp and
-// text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs), share; no other
-// file includes it.
+// text/scan_internal.h: what the scanner's source files, text/scanner.cpp,
+// text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs) and
+// text/scan_construct.cpp (construction forms), share; no other file includes it.
 // Owns: the Scanner state of one call, the byte classes, the digit readers.
 // Uses: core/value.h, core/series.h, core/ascii.h.
 #pragma once
@@ -13,6 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace kelpo::scan {
@@ -153,6 +156,13 @@ bool scan_money(Scanner& s, Value& out);
 // A decimal read wholly from [text] (sign, digits, point, exponent); false when the text
 // is not exactly such a number or holds no `.`. Path segments use it.
 bool read_whole_decimal(std::string_view text, double& out);
+
+// The datatype named [name] with its `!` ("integer!"), as #[integer! ...] names it.
+std::optional<TypeId> construct_type(std::string_view name);
+
+// The value of [type] that the construction form #[type! args] stands for, built from its
+// scanned [args] (scan_construct.cpp); false when they make no such value.
+bool construct_value(TypeId type, std::span<const Value> args, Value& out);
 
 // Decodes one character at [q], resolving a caret escape, reading nothing at or past
 // [end] or a NUL; [q] must not be at the end.

@@ -460,41 +460,46 @@ OUT_OF_LINE Value scan_base64(Scanner& s)
     return make_series_value(TypeId::Binary, series);
 }
 
-// #[url! "text"], #[email! "text"], #[tag! "text"], #[issue! "text"]: what mold writes
-// for a value whose text its own notation cannot carry (a url! without a scheme, a tag
-// holding ">", an issue longer than an issue token). False, with [s] untouched, for
-// anything else.
+// #[type! args...]: the arguments are scanned as values up to the `]` and the value is
+// built from them (scan_construct.cpp); that is how mold/all writes values whose plain
+// text reads back as something else. False, with [s] untouched, when the text after the
+// `#[` names no datatype. A form that names one but builds nothing is an error here:
+// read on, it would scan as other values.
 bool scan_typed_construct(Scanner& s, Value& out)
 {
-    struct Form {
-        std::string_view prefix; // up to and with the opening quote
-        TypeId type;
-    };
-    static constexpr Form forms[] = {
-        { "url! \"", TypeId::Url },
-        { "email! \"", TypeId::Email },
-        { "tag! \"", TypeId::Tag },
-        { "issue! \"", TypeId::Issue },
-    };
-    const char* begin = s.p + 2;
-    for (const Form& form : forms) {
-        bool match = true;
-        for (size_t i = 0; match && i < form.prefix.size(); ++i)
-            match = s.at(begin, std::ptrdiff_t(i)) == uint8_t(form.prefix[i]);
-        if (!match)
-            continue;
-        const char* start = s.p;
-        s.p = begin + form.prefix.size() - 1; // at the quote
-        Value value = scan_quoted(s, form.type);
-        if (s.at(s.p) != ']') {
-            s.p = start;
-            return false;
-        }
-        ++s.p;
-        out = value;
+    const char* start = s.p;
+    const char* name_end = token_end(s, start + 2);
+    std::optional<TypeId> type
+        = construct_type(std::string_view(start + 2, size_t(name_end - start - 2)));
+    if (!type)
+        return false;
+    if (s.depth >= MAX_NESTING) {
+        s.p = text_stop(s);
+        out = make_none();
         return true;
     }
-    return false;
+    s.p = name_end;
+    ++s.depth;
+    std::vector<Value> args;
+    bool closed = false;
+    for (Value arg;;) {
+        skip_blanks(s);
+        if (s.peek() == ']') {
+            ++s.p;
+            closed = true;
+            break;
+        }
+        if (!scan_one(s, arg))
+            break;
+        args.push_back(arg);
+    }
+    --s.depth;
+    if (!closed || !construct_value(*type, args, out)) {
+        constexpr std::ptrdiff_t SHOWN = 40;
+        std::string_view text(start, size_t(std::min(s.p - start, SHOWN)));
+        error_raise("invalid", type_name(*type), text.substr(0, text.find('\n')));
+    }
+    return true;
 }
 
 // #[none], #[true], #[false], #[unset]; any other text is an issue of that text.

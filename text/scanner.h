@@ -1,8 +1,9 @@
 // text/scanner.h: source text to values, the only reader of the language's notation.
 // Owns: nothing between calls; every call works on the caller's cursor and builds fresh
-// series. The lenient reading raises one error only, the syntax error "invalid" for a
-// character literal that is not one character and its closing quote; the strict reading
-// also raises the syntax errors of unclosed and stray items.
+// series. The lenient reading raises the syntax error "invalid" only, for a character
+// literal that is not one character and its closing quote, and for a construction form
+// #[type! ...] that builds no value of its type; the strict reading also raises the
+// syntax errors of unclosed and stray items.
 // Uses: core/ only (values, series, symbols, the raise of errors).
 #pragma once
 
