@@ -166,6 +166,11 @@ void print_where()
         return;
     if (place.record && place.record->name)
         std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    // A native's rejection names only the native on the error line: say which argument.
+    const ErrorRegisters& r = interp.error_registers;
+    if (r.id == "expect-arg" && r.has_arg2 && !r.arg2.empty())
+        std::fprintf(stderr, "** Argument: %s%s%s\n", r.arg2.c_str(),
+            r.type_list.empty() ? "" : " takes ", r.type_list.c_str());
     print_near(place);
     for (int i = 0; i < place.frame_count; ++i)
         std::fprintf(
