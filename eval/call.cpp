@@ -251,6 +251,7 @@ void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
     record->inline_op = uint8_t(inline_op_named(name->view()));
+    record->inline_call = uint8_t(inline_call_named(name->view()));
     record->native_index = interp.native_finder ? interp.native_finder(name->view()) : -1;
     NativeBinding binding {};
     if (record->native_index >= 0 && interp.native_binder)
@@ -305,28 +306,11 @@ namespace {
     }
 }
 
-} // namespace
-
-Value call_function(
-    const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
+// The refinements written after the arguments, then the call itself. [slots] holds
+// every slot the record has, the arguments already gathered.
+[[gnu::always_inline]] inline Value finish_call(
+    FunctionRecord* record, Value* slots, const Value& block, int32_t& index)
 {
-    FunctionRecord* record = function.function;
-    // On the call-site chain for as long as it runs.
-    CallSite site { &block, index - 1, record, interp.innermost_call };
-    ScopedChange call(interp.innermost_call, &site);
-    if (record->gatherer)
-        return record->gatherer(record, block, index);
-
-    int slot_count = record->slot_count();
-    Value* slots = KELPO_CELLS(slot_count);
-    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
-    // Refinement flags start as none (zeroed cells) and become true when given.
-    if (refinements && refinements->count > 0) {
-        gather_path_call(record, slots, *refinements, block, index);
-    } else {
-        for (int i = 0; i < record->arg_count; ++i)
-            slots[i] = take_argument(record, record->args[i], false, block, index);
-    }
     while (record->refinement_count > 0 && index < block.series->length) {
         const Value& next = block.series->cells[index];
         if (next.type != TypeId::Refinement)
@@ -344,7 +328,100 @@ Value call_function(
             slots[flag + 1 + a] = take_argument(
                 record, record->refinement_args[refinement.first_arg + a], true, block, index);
     }
-    return apply_function(record, slots, slot_count);
+    return apply_function(record, slots, record->slot_count());
+}
+
+// Gathers the arguments from [gathered] on, then as finish_call.
+[[gnu::always_inline]] inline Value call_gathered(
+    FunctionRecord* record, Value* slots, int gathered, const Value& block, int32_t& index)
+{
+    for (int i = gathered; i < record->arg_count; ++i)
+        slots[i] = take_argument(record, record->args[i], false, block, index);
+    return finish_call(record, slots, block, index);
+}
+
+// A block argument written as a literal is taken as it stands, unless an operator
+// follows it (the operator would take the block as its left operand).
+Value take_block_argument(
+    const FunctionRecord* record, const ArgSpec& arg, const Value& block, int32_t& index)
+{
+    const Series* series = block.series;
+    if (index < series->length && series->cells[index].type == TypeId::Block) {
+        bool last = index + 1 >= series->length;
+        const Value& next = series->cells[index + (last ? 0 : 1)];
+        if (last || next.type != TypeId::Word || !word_is_operator(next)) {
+            Value taken = series->cells[index++];
+            taken.flags = 0;
+            return taken;
+        }
+    }
+    return take_argument(record, arg, false, block, index);
+}
+
+// The branch's value as the conditionals give it: a block is evaluated, anything else
+// is its own value.
+Value run_branch(const Value& branch)
+{
+    if (type_in<GROUP_ANY_BLOCK>(branch.type))
+        return eval_block(branch, current_context);
+    Value result = branch;
+    result.flags = 0;
+    return result;
+}
+
+// if, either and unless, made here while their words hold the natives: the arguments
+// are gathered as for any call, and the chosen branch runs with no handler between.
+// A refinement after the arguments (if's /else) leaves the call to the general path.
+constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-block
+
+Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
+{
+    Value slots[CONDITIONAL_SLOTS] {};
+    slots[0] = take_argument(record, record->args[0], false, block, index);
+    for (int i = 1; i < record->arg_count; ++i)
+        slots[i] = take_block_argument(record, record->args[i], block, index);
+    const Series* series = block.series;
+    if (record->refinement_count > 0 && index < series->length
+        && series->cells[index].type == TypeId::Refinement)
+        return call_gathered(record, slots, record->arg_count, block, index);
+    bool condition = is_truthy(slots[0]);
+    switch (InlineCall(record->inline_call)) {
+    case InlineCall::If:
+        return condition ? run_branch(slots[1]) : make_none();
+    case InlineCall::Either:
+        return run_branch(condition ? slots[1] : slots[2]);
+    case InlineCall::Unless:
+        return condition ? make_none() : run_branch(slots[1]);
+    case InlineCall::None:
+        break;
+    }
+    return make_none();
+}
+
+} // namespace
+
+Value call_function(
+    const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
+    FunctionRecord* record = function.function;
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange call(interp.innermost_call, &site);
+    if (record->gatherer)
+        return record->gatherer(record, block, index);
+    if (record->inline_call && !refinements && record->arg_count >= 2
+        && record->slot_count() <= CONDITIONAL_SLOTS)
+        return call_conditional(record, block, index);
+
+    int slot_count = record->slot_count();
+    Value* slots = KELPO_CELLS(slot_count);
+    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
+    // Refinement flags start as none (zeroed cells) and become true when given.
+    if (refinements && refinements->count > 0) {
+        gather_path_call(record, slots, *refinements, block, index);
+        return finish_call(record, slots, block, index);
+    }
+    return call_gathered(record, slots, 0, block, index);
 }
 
 } // namespace kelpo

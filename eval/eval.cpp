@@ -214,6 +214,11 @@ FunctionRecord* infix_operator(const Value& word)
 
 } // namespace
 
+bool word_is_operator(const Value& word)
+{
+    return infix_operator(word) != nullptr;
+}
+
 // Natives made by `native [...]` and functions learn the name they are first set to.
 void name_callable(Symbol* name, const Value& value)
 {

@@ -18,6 +18,9 @@ Value eval_next(const Value& block, int32_t& index);
 // to one; errors and tracebacks name it so.
 void name_callable(Symbol* name, const Value& value);
 
+// Whether [word] names an operator through the current context chain.
+bool word_is_operator(const Value& word);
+
 // eval_next, then any chain of infix operators after it, grouped from the left.
 Value eval_expression(const Value& block, int32_t& index);
 

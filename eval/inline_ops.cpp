@@ -28,4 +28,15 @@ InlineOp inline_op_named(std::string_view name)
     return InlineOp::None;
 }
 
+InlineCall inline_call_named(std::string_view name)
+{
+    if (name == "if")
+        return InlineCall::If;
+    if (name == "either")
+        return InlineCall::Either;
+    if (name == "unless")
+        return InlineCall::Unless;
+    return InlineCall::None;
+}
+
 } // namespace kelpo

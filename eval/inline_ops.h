@@ -1,7 +1,8 @@
 // eval/inline_ops.h: the operators the evaluator does itself when both operands are
 // integers, instead of calling their natives: the same results (sums and products wrap,
-// as the natives' do), without gathering arguments or entering a handler.
-// Owns: InlineOp and the table of natives that have one.
+// as the natives' do), without gathering arguments or entering a handler; and the
+// conditionals whose calls it makes itself.
+// Owns: InlineOp, InlineCall and the tables of natives that have one.
 // Uses: core/value.h.
 #pragma once
 
@@ -27,6 +28,12 @@ enum class InlineOp : uint8_t {
 
 // The inline operation of the native named [name], None for most.
 InlineOp inline_op_named(std::string_view name);
+
+// The conditionals whose calls the evaluator makes itself: it takes a literal block
+// argument as it stands and evaluates the chosen block, with no handler between.
+enum class InlineCall : uint8_t { None, If, Either, Unless };
+
+InlineCall inline_call_named(std::string_view name);
 
 // Does [op] when [a] and [b] are both integers, into [out]; false otherwise.
 inline bool apply_inline_op(InlineOp op, const Value& a, const Value& b, Value& out)

@@ -83,6 +83,7 @@ FunctionRecord* make_native_record(std::string_view name, const Value& spec)
     record->name = intern_symbol(name);
     record->is_native = 1;
     record->inline_op = uint8_t(inline_op_named(name));
+    record->inline_call = uint8_t(inline_call_named(name));
     record->native_index = find_native(name);
     NativeBinding binding = native_binding(record->native_index);
     record->handler = binding.handler;
