@@ -19,6 +19,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "graphics/graphics_natives.h"
 #include "host/console.h"
 #include "host/native_table.h"
 #include "host/registry.h"
@@ -246,6 +247,7 @@ void boot_scripts()
 {
     interp.making_library_functions = true;
     ports_init();
+    graphics_init();
 
     // The library and the system object; the rest of the boot reads both.
     run_main_script();

@@ -25,6 +25,7 @@ bool (*load_directory_hook)(const std::string& path, Value& result) = nullptr;
 bool (*load_library_hook)(const Value& source, Value& result) = nullptr;
 bool (*read_url_hook)(const Value& url, std::string& bytes) = nullptr;
 void (*write_file_hook)(const Value& target, const std::string& bytes) = nullptr;
+bool (*encode_image_hook)(const Value& image, std::string& bytes) = nullptr;
 
 namespace {
 
@@ -137,6 +138,24 @@ void native_load(Value& result, Args args)
     }
 }
 
+bool names_png(const Value& target)
+{
+    std::string name = text_of(target);
+    return name.size() > 3
+        && text_equal_folded(std::string_view(name).substr(name.size() - 4), ".png");
+}
+
+// An image saved under a .png name, or with /png, is written as a PNG file.
+std::string saved_bytes(const Value& value, const Value& target, bool png)
+{
+    if (value.type != TypeId::Image || !(png || names_png(target)))
+        return saved_text(value);
+    std::string bytes;
+    if (!encode_image_hook || !encode_image_hook(value, bytes))
+        error_raise("cannot-open", text_of(target));
+    return bytes;
+}
+
 // Saving resolves the target like every other file native, and a file that cannot
 // be written is an error, not a silent success.
 void native_save(Value& result, Args args)
@@ -146,7 +165,7 @@ void native_save(Value& result, Args args)
     result = target;
     if (target.type != TypeId::File && target.type != TypeId::Url && target.type != TypeId::String)
         error_raise_arg("save", "where", "file! url!");
-    std::string text = saved_text(value);
+    std::string text = saved_bytes(value, target, args.given(5));
     if (write_file_hook) {
         Value file = target;
         if (file.type != TypeId::File)
