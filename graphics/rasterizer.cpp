@@ -381,7 +381,11 @@ void stroke_polyline(ImageRecord* image, const PointF* points, size_t count, dou
     double box[4];
     bounding_box(points, count, box);
     double pad = width * 0.75 + 1;
-    bool dashed = style.pattern_count > 0 && style.has_second;
+    // Dashes shorter than a pixel in all cannot be seen: such a pattern draws solid.
+    double period = 0;
+    for (int i = 0; i < style.pattern_count; ++i)
+        period += style.pattern[i];
+    bool dashed = style.pattern_count > 0 && style.has_second && period >= 1;
     if (dashed) {
         CoverageMask on = make_coverage_mask(image, box[0], box[1], box[2], box[3], pad);
         CoverageMask off = on;
