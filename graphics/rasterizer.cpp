@@ -1,11 +1,13 @@
 // graphics/rasterizer.cpp: exact-area coverage masks, polygon fills and strokes.
 //
-// A polygon is sampled on 32 sub-scanlines per pixel row. On each, the crossings of the
-// active edges (kept sorted by their top) give spans under the nonzero rule, and each span
-// adds its exact horizontal overlap with every pixel: partial pixels at its two ends
-// directly, the whole pixels between them through a difference row summed once per row,
-// so a wide span costs two writes, not one per pixel. Masks are cut to the image and the
-// clip before anything is sampled, so a shape far outside the image costs nothing.
+// A polygon's coverage is its signed area per pixel, found edge by edge: each edge leaves,
+// in every pixel row it crosses, the area change it causes in the cells it passes through
+// (the accumulation technique of modern font rasterisers); a running sum along the row
+// then gives the winding-weighted area of each pixel, exact for any slope. Edges are cut
+// at the mask's left and right sides, the parts outside laid along those sides, so a
+// shape far outside the image costs only the rows and columns it shares with the mask.
+// Each row keeps the span of cells its edges touched: the sums, the compositing and the
+// clearing of a mask cost what the shapes cover, never the box around them.
 
 #include "graphics/rasterizer.h"
 
@@ -18,8 +20,6 @@ namespace kelpo {
 
 namespace {
 
-constexpr int SUB_SCANLINES = 32;
-constexpr float SUB_WEIGHT = 1.0f / SUB_SCANLINES;
 constexpr int CIRCLE_SIDES = 48;
 
 // [v] as an integer within [low, high]; NaN gives [low].
@@ -32,34 +32,145 @@ int64_t clamp_to(double v, int64_t low, int64_t high)
     return int64_t(v);
 }
 
-struct Edge {
-    double y_top, y_bottom, x_top, slope;
-    int winding;
-};
-
-struct Crossing {
-    double x;
-    int winding;
-};
-
-// Adds [from, to) (mask-relative x) to one sub-scanline of a row.
-void add_span(float* row, std::vector<float>& whole, int width, double from, double to)
+// Float rows that are all zero: masks take theirs here and give them back cleared.
+std::vector<std::vector<float>>& zero_pool()
 {
-    from = std::max(from, 0.0);
-    to = std::min(to, double(width));
-    if (!(from < to))
-        return;
-    int first = int(from);
-    int last = int(to);
-    if (first == last) {
-        row[first] += float(to - from) * SUB_WEIGHT;
-        return;
+    static std::vector<std::vector<float>> pool;
+    return pool;
+}
+
+std::vector<float> take_zeroed(size_t count)
+{
+    auto& pool = zero_pool();
+    std::vector<float> cells;
+    if (!pool.empty()) {
+        cells = std::move(pool.back());
+        pool.pop_back();
     }
-    row[first] += float(first + 1 - from) * SUB_WEIGHT;
-    whole[size_t(first + 1)] += SUB_WEIGHT;
-    whole[size_t(last)] -= SUB_WEIGHT;
-    if (last < width)
-        row[last] += float(to - last) * SUB_WEIGHT;
+    if (cells.size() < count)
+        cells.resize(count, 0.0f);
+    return cells;
+}
+
+void give_back(std::vector<float>&& cells)
+{
+    if (!cells.empty() && zero_pool().size() < 8)
+        zero_pool().push_back(std::move(cells));
+}
+
+// One polygon's signed area changes, over the mask's rows [row_from, row_to), each row
+// width + 2 cells wide (an edge on the right side leaves its change just past the last
+// column).
+struct AreaRows {
+    int width, row_from, row_to;
+    std::vector<float> cells;
+    std::vector<int> low, high;
+
+    float* row(int y) { return cells.data() + size_t(y - row_from) * size_t(width + 2); }
+
+    void touch(int y, int from, int to)
+    {
+        size_t r = size_t(y - row_from);
+        low[r] = std::min(low[r], from);
+        high[r] = std::max(high[r], to);
+    }
+};
+
+// The area change of the edge from [a] to [b], with 0 <= x <= width along all of it.
+void deposit_edge(AreaRows& rows, PointF a, PointF b)
+{
+    if (!(std::fabs(b.y - a.y) >= 1e-12))
+        return;
+    float direction = 1;
+    if (a.y > b.y) {
+        std::swap(a, b);
+        direction = -1;
+    }
+    double slope = (b.x - a.x) / (b.y - a.y);
+    int first
+        = int(std::max<int64_t>(clamp_to(std::floor(a.y), INT32_MIN, INT32_MAX), rows.row_from));
+    int last = int(std::min<int64_t>(clamp_to(std::ceil(b.y), INT32_MIN, INT32_MAX), rows.row_to));
+    for (int y = first; y < last; ++y) {
+        double top = std::max(double(y), a.y);
+        double bottom = std::min(double(y) + 1, b.y);
+        if (!(bottom > top))
+            continue;
+        double x = a.x + (top - a.y) * slope;
+        double next = a.x + (bottom - a.y) * slope;
+        x = std::clamp(x, 0.0, double(rows.width));
+        next = std::clamp(next, 0.0, double(rows.width));
+        float d = float(bottom - top) * direction;
+        // Both ends lie in 0 .. width, where truncation is the floor.
+        double x0 = std::min(x, next), x1 = std::max(x, next);
+        int x0i = int(x0);
+        double x0_floor = x0i;
+        int x1i = int(x1);
+        x1i += x1 > double(x1i);
+        double x1_ceil = x1i;
+        float* cells = rows.row(y);
+        if (x1i <= x0i + 1) {
+            // Within one column: the part right of the edge's mean x is covered.
+            float share = float(0.5 * (x + next) - x0_floor);
+            cells[x0i] += d - d * share;
+            cells[x0i + 1] += d * share;
+            rows.touch(y, x0i, x0i + 2);
+            continue;
+        }
+        // Across columns: triangles at both ends, equal steps between them.
+        double s = 1 / (x1 - x0);
+        double x0_frac = x0 - x0_floor;
+        float a0 = float(0.5 * s * (1 - x0_frac) * (1 - x0_frac));
+        double x1_frac = x1 - x1_ceil + 1;
+        float am = float(0.5 * s * x1_frac * x1_frac);
+        cells[x0i] += d * a0;
+        if (x1i == x0i + 2) {
+            cells[x0i + 1] += d * (1 - a0 - am);
+        } else {
+            float a1 = float(s * (1.5 - x0_frac));
+            cells[x0i + 1] += d * (a1 - a0);
+            float step = d * float(s);
+            for (int xi = x0i + 2; xi < x1i - 1; ++xi)
+                cells[xi] += step;
+            float a2 = a1 + float(x1i - x0i - 3) * float(s);
+            cells[x1i - 1] += d * (1 - a2 - am);
+        }
+        cells[x1i] += d * am;
+        rows.touch(y, x0i, x1i + 1);
+    }
+}
+
+// The edge from [a] to [b] (mask-relative), cut where it leaves the columns 0 .. width:
+// a part left of them acts as the same rise along the left side, a part right of them
+// along the right side.
+void add_edge(AreaRows& rows, PointF a, PointF b)
+{
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return;
+    double width = rows.width;
+    double cuts[4] = { 0, 1, 1, 1 };
+    int count = 1;
+    if (a.x != b.x)
+        for (double side : { 0.0, width }) {
+            double t = (side - a.x) / (b.x - a.x);
+            if (t > 0 && t < 1)
+                cuts[count++] = t;
+        }
+    cuts[count++] = 1;
+    if (count == 4 && cuts[1] > cuts[2])
+        std::swap(cuts[1], cuts[2]);
+    for (int i = 0; i + 1 < count; ++i) {
+        double t0 = cuts[i], t1 = cuts[i + 1];
+        if (!(t1 > t0))
+            continue;
+        PointF p { a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0 };
+        PointF q { a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1 };
+        double middle = (p.x + q.x) / 2;
+        if (middle <= 0)
+            p.x = q.x = 0;
+        else if (middle >= width)
+            p.x = q.x = width;
+        deposit_edge(rows, p, q);
+    }
 }
 
 const PointF* unit_circle()
@@ -226,76 +337,65 @@ CoverageMask make_coverage_mask(
     mask.y0 = int(std::min<int64_t>(y0, image->height - 1));
     mask.width = int(std::max<int64_t>(x1 - x0, 1));
     mask.height = int(std::max<int64_t>(y1 - y0, 1));
-    mask.cells.assign(size_t(mask.width) * size_t(mask.height), 0.0f);
+    mask.cells = take_zeroed(size_t(mask.width) * size_t(mask.height));
+    mask.touched_from.assign(size_t(mask.height), mask.width);
+    mask.touched_to.assign(size_t(mask.height), 0);
     return mask;
+}
+
+CoverageMask::~CoverageMask()
+{
+    for (size_t row = 0; row < touched_from.size(); ++row)
+        if (touched_from[row] < touched_to[row])
+            std::fill(cells.begin() + long(row * size_t(width) + size_t(touched_from[row])),
+                cells.begin() + long(row * size_t(width) + size_t(touched_to[row])), 0.0f);
+    give_back(std::move(cells));
 }
 
 void accumulate_polygon(CoverageMask& mask, const PointF* points, size_t count)
 {
     if (count < 3)
         return;
-    std::vector<Edge> edges;
-    edges.reserve(count);
     double min_y = points[0].y, max_y = points[0].y;
+    for (size_t i = 1; i < count; ++i) {
+        min_y = std::min(min_y, points[i].y);
+        max_y = std::max(max_y, points[i].y);
+    }
+    AreaRows rows;
+    rows.width = mask.width;
+    rows.row_from = int(clamp_to(std::floor(min_y) - mask.y0, 0, mask.height));
+    rows.row_to = int(clamp_to(std::ceil(max_y) - mask.y0, 0, mask.height));
+    if (rows.row_from >= rows.row_to)
+        return;
+    size_t row_count = size_t(rows.row_to - rows.row_from);
+    rows.cells = take_zeroed(row_count * size_t(mask.width + 2));
+    rows.low.assign(row_count, mask.width + 2);
+    rows.high.assign(row_count, 0);
     for (size_t i = 0; i < count; ++i) {
         PointF a = points[i == 0 ? count - 1 : i - 1];
         PointF b = points[i];
-        min_y = std::min(min_y, b.y);
-        max_y = std::max(max_y, b.y);
-        if (a.y == b.y || !std::isfinite(a.y) || !std::isfinite(b.y))
+        add_edge(rows, { a.x - mask.x0, a.y - mask.y0 }, { b.x - mask.x0, b.y - mask.y0 });
+    }
+    // The running sum of a row's changes is the winding-weighted area of each pixel; its
+    // size counts, whichever way the polygon turns.
+    for (int y = rows.row_from; y < rows.row_to; ++y) {
+        size_t r = size_t(y - rows.row_from);
+        if (rows.low[r] >= rows.high[r])
             continue;
-        int winding = a.y < b.y ? 1 : -1;
-        if (a.y > b.y)
-            std::swap(a, b);
-        edges.push_back({ a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), winding });
-    }
-    std::sort(
-        edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.y_top < r.y_top; });
-    int64_t row_from
-        = std::max<int64_t>(clamp_to(std::floor(min_y), INT32_MIN, INT32_MAX), mask.y0);
-    int64_t row_to = std::min<int64_t>(
-        int64_t(mask.y0) + mask.height, clamp_to(std::ceil(max_y), INT32_MIN, INT32_MAX));
-    std::vector<float> whole(size_t(mask.width) + 1);
-    std::vector<const Edge*> active;
-    std::vector<Crossing> crossings;
-    size_t next_edge = 0;
-    for (int64_t row = row_from; row < row_to; ++row) {
-        float* cells = mask.cells.data() + size_t(row - mask.y0) * size_t(mask.width);
-        std::fill(whole.begin(), whole.end(), 0.0f);
-        for (int j = 0; j < SUB_SCANLINES; ++j) {
-            double u = double(row) + (j + 0.5) / SUB_SCANLINES;
-            while (next_edge < edges.size() && edges[next_edge].y_top <= u)
-                active.push_back(&edges[next_edge++]);
-            crossings.clear();
-            size_t kept = 0;
-            for (const Edge* edge : active) {
-                if (edge->y_bottom <= u)
-                    continue;
-                active[kept++] = edge;
-                Crossing crossing { edge->x_top + (u - edge->y_top) * edge->slope, edge->winding };
-                auto at = crossings.end();
-                while (at != crossings.begin() && (at - 1)->x > crossing.x)
-                    --at;
-                crossings.insert(at, crossing);
-            }
-            active.resize(kept);
-            int sum = 0;
-            double span_start = 0;
-            for (const Crossing& crossing : crossings) {
-                int before = sum;
-                sum += crossing.winding;
-                if (before == 0 && sum != 0)
-                    span_start = crossing.x;
-                else if (before != 0 && sum == 0)
-                    add_span(cells, whole, mask.width, span_start - mask.x0, crossing.x - mask.x0);
-            }
-        }
+        float* changes = rows.row(y);
+        float* cells = mask.cells.data() + size_t(y) * size_t(mask.width);
+        int from = rows.low[r];
+        int to = std::min(rows.high[r], mask.width);
         float running = 0;
-        for (int m = 0; m < mask.width; ++m) {
-            running += whole[size_t(m)];
-            cells[m] += running;
+        for (int x = from; x < to; ++x) {
+            running += changes[x];
+            cells[x] += std::fabs(running);
         }
+        std::fill(changes + from, changes + rows.high[r], 0.0f);
+        mask.touched_from[size_t(y)] = std::min(mask.touched_from[size_t(y)], from);
+        mask.touched_to[size_t(y)] = std::max(mask.touched_to[size_t(y)], to);
     }
+    give_back(std::move(rows.cells));
 }
 
 void composite_mask(const CoverageMask& mask, ImageRecord* image, const uint8_t rgb[3])
@@ -303,14 +403,16 @@ void composite_mask(const CoverageMask& mask, ImageRecord* image, const uint8_t 
     PixelSpan span = clipped_span(image);
     int y_from = std::max(mask.y0, span.y_from);
     int y_to = int(std::min<int64_t>(int64_t(mask.y0) + mask.height, span.y_to));
-    int x_from = std::max(mask.x0, span.x_from);
-    int x_to = int(std::min<int64_t>(int64_t(mask.x0) + mask.width, span.x_to));
     for (int y = y_from; y < y_to; ++y) {
-        const float* cells = mask.cells.data() + size_t(y - mask.y0) * size_t(mask.width);
+        size_t r = size_t(y - mask.y0);
+        int x_from = std::max(mask.x0 + mask.touched_from[r], span.x_from);
+        int x_to = std::min(mask.x0 + mask.touched_to[r], span.x_to);
+        const float* cells = mask.cells.data() + r * size_t(mask.width);
         uint8_t* row = image->pixels + size_t(y) * size_t(image->width) * 4;
         for (int x = x_from; x < x_to; ++x) {
             float g = cells[x - mask.x0];
-            if (g <= 0)
+            // Coverage below half a step of a byte changes nothing.
+            if (g < 1.0f / 512)
                 continue;
             uint8_t* p = row + size_t(x) * 4;
             if (g >= 1) {
@@ -320,10 +422,11 @@ void composite_mask(const CoverageMask& mask, ImageRecord* image, const uint8_t 
                 p[3] = 0;
                 continue;
             }
-            double keep = 1.0 - g;
-            for (int c = 0; c < 3; ++c)
-                p[c] = uint8_t(keep * p[c] + g * rgb[c] + 0.5);
-            p[3] = uint8_t(keep * p[3] + 0.5);
+            float keep = 1.0f - g;
+            p[0] = uint8_t(keep * p[0] + g * rgb[0] + 0.5f);
+            p[1] = uint8_t(keep * p[1] + g * rgb[1] + 0.5f);
+            p[2] = uint8_t(keep * p[2] + g * rgb[2] + 0.5f);
+            p[3] = uint8_t(keep * p[3] + 0.5f);
         }
     }
 }
@@ -388,7 +491,7 @@ void stroke_polyline(ImageRecord* image, const PointF* points, size_t count, dou
     bool dashed = style.pattern_count > 0 && style.has_second && period >= 1;
     if (dashed) {
         CoverageMask on = make_coverage_mask(image, box[0], box[1], box[2], box[3], pad);
-        CoverageMask off = on;
+        CoverageMask off = make_coverage_mask(image, box[0], box[1], box[2], box[3], pad);
         stroke_dashed(on, off, points, count, width, closed, style);
         composite_mask(off, image, style.second);
         if (style.pen_on)

@@ -19,10 +19,26 @@ struct PointF {
 };
 
 // Coverage fractions of the pixels x0 .. x0 + width - 1 by y0 .. y0 + height - 1; sums
-// may pass 1 where shapes overlap and are capped when composited.
+// may pass 1 where shapes overlap and are capped when composited. Only the columns
+// [touched_from, touched_to) of a row may be non-zero, so compositing and releasing a
+// mask cost what its shapes cover, not its box. Its cells come from a pool of zeroed
+// rows and go back there, cleared, when the mask is dropped.
 struct CoverageMask {
     int x0 = 0, y0 = 0, width = 1, height = 1;
     std::vector<float> cells;
+    std::vector<int> touched_from, touched_to;
+
+    CoverageMask() = default;
+    CoverageMask(CoverageMask&&) = default;
+    CoverageMask& operator=(CoverageMask&&) = default;
+    CoverageMask(const CoverageMask&) = delete;
+    CoverageMask& operator=(const CoverageMask&) = delete;
+    ~CoverageMask();
+
+    float at(int column, int row) const
+    {
+        return cells[size_t(row) * size_t(width) + size_t(column)];
+    }
 };
 
 enum class LineCap : uint8_t { Butt, Square, Round };
@@ -43,7 +59,8 @@ struct StrokeStyle {
 CoverageMask make_coverage_mask(
     const ImageRecord* image, double min_x, double min_y, double max_x, double max_y, double pad);
 
-// Adds the coverage of the polygon [points] (nonzero winding) to [mask].
+// Adds the exact area the polygon [points] covers of each pixel to [mask] (nonzero
+// winding: a region wound twice counts twice, and the cap at compositing absorbs it).
 void accumulate_polygon(CoverageMask& mask, const PointF* points, size_t count);
 
 // Blends [rgb] into [image] through [mask], honouring the draw clip.
