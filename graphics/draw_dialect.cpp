@@ -685,20 +685,21 @@ void Walk::scale()
     p.sx = p.sy = double(factor);
 }
 
+// The first pair places the clip's corner; the second, a size, its far corner. A pair
+// left out keeps the bounds it would have set.
 void Walk::clip()
 {
     ClipRect& clip = globals.placement.clip;
+    auto bound
+        = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
     int64_t x = 0, y = 0;
     if (take_pair(x, y)) {
-        int64_t width = clip.x1 - clip.x0, height = clip.y1 - clip.y0;
-        clip.x0 = int(std::clamp<int64_t>(x, INT32_MIN / 2, INT32_MAX / 2));
-        clip.y0 = int(std::clamp<int64_t>(y, INT32_MIN / 2, INT32_MAX / 2));
-        clip.x1 = int(std::clamp<int64_t>(clip.x0 + width, INT32_MIN / 2, INT32_MAX / 2));
-        clip.y1 = int(std::clamp<int64_t>(clip.y0 + height, INT32_MIN / 2, INT32_MAX / 2));
+        clip.x0 = bound(x);
+        clip.y0 = bound(y);
     }
     if (take_pair(x, y)) {
-        clip.x1 = int(std::clamp<int64_t>(clip.x0 + x, INT32_MIN / 2, INT32_MAX / 2));
-        clip.y1 = int(std::clamp<int64_t>(clip.y0 + y, INT32_MIN / 2, INT32_MAX / 2));
+        clip.x1 = bound(int64_t(clip.x0) + x);
+        clip.y1 = bound(int64_t(clip.y0) + y);
     }
     clip.on = true;
     draw_clip = clip;

@@ -26,6 +26,11 @@ save file: join base %text.txt make image! [1x1 7.8.9]
 probe read file                         ; expect: "make image! [1x1 #{^/070809^/}]"
 probe pixels load to binary! read/binary join base %upper.PNG ; expect: [1.2.3.0]
 probe error? try [save %/tmp/kelpo-test-images-codec-no-such-dir/x.png img] ; expect: true
+; A save that cannot replace its target raises and leaves the target as it was.
+make-dir folder: join base %folder.png/
+write join folder %keep.txt "kept"
+probe error? try [save join base %folder.png img] ; expect: true
+probe read join folder %keep.txt        ; expect: "kept"
 
 ; Every decoder, on fixtures.
 gif: #{47494638376102000100810000FF00000000FF0000000000002C00000000020001000008050001040808003B}
