@@ -173,6 +173,55 @@ void add_edge(AreaRows& rows, PointF a, PointF b)
     }
 }
 
+// Area rows over the mask rows [row_from, row_to).
+AreaRows open_rows(const CoverageMask& mask, int row_from, int row_to)
+{
+    AreaRows rows;
+    rows.width = mask.width;
+    rows.row_from = row_from;
+    rows.row_to = std::max(row_from, row_to);
+    size_t row_count = size_t(rows.row_to - rows.row_from);
+    rows.cells = take_zeroed(row_count * size_t(mask.width + 2));
+    rows.low.assign(row_count, mask.width + 2);
+    rows.high.assign(row_count, 0);
+    return rows;
+}
+
+void deposit_polygon(AreaRows& rows, const CoverageMask& mask, const PointF* points, size_t count)
+{
+    if (count < 3)
+        return;
+    for (size_t i = 0; i < count; ++i) {
+        PointF a = points[i == 0 ? count - 1 : i - 1];
+        PointF b = points[i];
+        add_edge(rows, { a.x - mask.x0, a.y - mask.y0 }, { b.x - mask.x0, b.y - mask.y0 });
+    }
+}
+
+// The running sum of a row's changes is the winding-weighted area of each pixel; its
+// size counts, whichever way the shapes turn. The rows are left zeroed for the pool.
+void settle_rows(AreaRows& rows, CoverageMask& mask)
+{
+    for (int y = rows.row_from; y < rows.row_to; ++y) {
+        size_t r = size_t(y - rows.row_from);
+        if (rows.low[r] >= rows.high[r])
+            continue;
+        float* changes = rows.row(y);
+        float* cells = mask.cells.data() + size_t(y) * size_t(mask.width);
+        int from = rows.low[r];
+        int to = std::min(rows.high[r], mask.width);
+        float running = 0;
+        for (int x = from; x < to; ++x) {
+            running += changes[x];
+            cells[x] += std::fabs(running);
+        }
+        std::fill(changes + from, changes + rows.high[r], 0.0f);
+        mask.touched_from[size_t(y)] = std::min(mask.touched_from[size_t(y)], from);
+        mask.touched_to[size_t(y)] = std::max(mask.touched_to[size_t(y)], to);
+    }
+    give_back(std::move(rows.cells));
+}
+
 const PointF* unit_circle()
 {
     static PointF points[CIRCLE_SIDES];
@@ -187,13 +236,56 @@ const PointF* unit_circle()
     return points;
 }
 
-void accumulate_circle(CoverageMask& mask, PointF centre, double radius)
+void deposit_circle(AreaRows& rows, const CoverageMask& mask, PointF centre, double radius)
 {
     const PointF* unit = unit_circle();
     PointF points[CIRCLE_SIDES];
     for (int k = 0; k < CIRCLE_SIDES; ++k)
         points[k] = { centre.x + radius * unit[k].x, centre.y + radius * unit[k].y };
-    accumulate_polygon(mask, points, CIRCLE_SIDES);
+    deposit_polygon(rows, mask, points, CIRCLE_SIDES);
+}
+
+// One thick segment and its caps. Every piece is wound the same way (the way the circle
+// turns), so the pieces of a whole stroke can be summed before their size is taken: the
+// same coverage as adding each piece's own, in one pass over the rows.
+void deposit_segment(
+    AreaRows& rows, const CoverageMask& mask, LineCap cap, PointF a, PointF b, double width)
+{
+    if (!(width >= 0.01))
+        return;
+    double h = width / 2;
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1e-9) {
+        if (cap == LineCap::Round) {
+            deposit_circle(rows, mask, a, h);
+            return;
+        }
+        PointF square[4] = { { a.x - h, a.y - h }, { a.x + h, a.y - h }, { a.x + h, a.y + h },
+            { a.x - h, a.y + h } };
+        deposit_polygon(rows, mask, square, 4);
+        return;
+    }
+    double ux = (b.x - a.x) / length;
+    double uy = (b.y - a.y) / length;
+    double nx = -h * uy;
+    double ny = h * ux;
+    PointF from = a, to = b;
+    if (cap == LineCap::Square) {
+        from = { a.x - ux * h, a.y - uy * h };
+        to = { b.x + ux * h, b.y + uy * h };
+    }
+    PointF quad[4] = { { from.x - nx, from.y - ny }, { to.x - nx, to.y - ny },
+        { to.x + nx, to.y + ny }, { from.x + nx, from.y + ny } };
+    deposit_polygon(rows, mask, quad, 4);
+    if (cap == LineCap::Round) {
+        deposit_circle(rows, mask, a, h);
+        deposit_circle(rows, mask, b, h);
+    }
+}
+
+AreaRows open_all_rows(const CoverageMask& mask)
+{
+    return open_rows(mask, 0, mask.height);
 }
 
 void bounding_box(const PointF* points, size_t count, double box[4])
@@ -283,6 +375,8 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
     double box[4] = { on_mask.x0 - reach, on_mask.y0 - reach,
         double(on_mask.x0) + on_mask.width + reach, double(on_mask.y0) + on_mask.height + reach };
     DashWalk walk(style);
+    AreaRows on_rows = open_all_rows(on_mask);
+    AreaRows off_rows = open_all_rows(off_mask);
     size_t segments = closed ? count : count - 1;
     for (size_t s = 0; s < segments; ++s) {
         PointF a = points[s];
@@ -304,7 +398,7 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
             double piece = std::min(walk.left, end - at);
             PointF p = { a.x + ux * at, a.y + uy * at };
             PointF q = { a.x + ux * (at + piece), a.y + uy * (at + piece) };
-            stroke_segment(walk.on ? on_mask : off_mask, LineCap::Butt, p, q, width);
+            deposit_segment(walk.on ? on_rows : off_rows, on_mask, LineCap::Butt, p, q, width);
             at += piece;
             walk.left -= piece;
             if (walk.left <= 1e-9)
@@ -312,6 +406,8 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
         }
         walk.advance(length - end);
     }
+    settle_rows(on_rows, on_mask);
+    settle_rows(off_rows, off_mask);
 }
 
 } // namespace
@@ -361,41 +457,13 @@ void accumulate_polygon(CoverageMask& mask, const PointF* points, size_t count)
         min_y = std::min(min_y, points[i].y);
         max_y = std::max(max_y, points[i].y);
     }
-    AreaRows rows;
-    rows.width = mask.width;
-    rows.row_from = int(clamp_to(std::floor(min_y) - mask.y0, 0, mask.height));
-    rows.row_to = int(clamp_to(std::ceil(max_y) - mask.y0, 0, mask.height));
-    if (rows.row_from >= rows.row_to)
+    int row_from = int(clamp_to(std::floor(min_y) - mask.y0, 0, mask.height));
+    int row_to = int(clamp_to(std::ceil(max_y) - mask.y0, 0, mask.height));
+    if (row_from >= row_to)
         return;
-    size_t row_count = size_t(rows.row_to - rows.row_from);
-    rows.cells = take_zeroed(row_count * size_t(mask.width + 2));
-    rows.low.assign(row_count, mask.width + 2);
-    rows.high.assign(row_count, 0);
-    for (size_t i = 0; i < count; ++i) {
-        PointF a = points[i == 0 ? count - 1 : i - 1];
-        PointF b = points[i];
-        add_edge(rows, { a.x - mask.x0, a.y - mask.y0 }, { b.x - mask.x0, b.y - mask.y0 });
-    }
-    // The running sum of a row's changes is the winding-weighted area of each pixel; its
-    // size counts, whichever way the polygon turns.
-    for (int y = rows.row_from; y < rows.row_to; ++y) {
-        size_t r = size_t(y - rows.row_from);
-        if (rows.low[r] >= rows.high[r])
-            continue;
-        float* changes = rows.row(y);
-        float* cells = mask.cells.data() + size_t(y) * size_t(mask.width);
-        int from = rows.low[r];
-        int to = std::min(rows.high[r], mask.width);
-        float running = 0;
-        for (int x = from; x < to; ++x) {
-            running += changes[x];
-            cells[x] += std::fabs(running);
-        }
-        std::fill(changes + from, changes + rows.high[r], 0.0f);
-        mask.touched_from[size_t(y)] = std::min(mask.touched_from[size_t(y)], from);
-        mask.touched_to[size_t(y)] = std::max(mask.touched_to[size_t(y)], to);
-    }
-    give_back(std::move(rows.cells));
+    AreaRows rows = open_rows(mask, row_from, row_to);
+    deposit_polygon(rows, mask, points, count);
+    settle_rows(rows, mask);
 }
 
 void composite_mask(const CoverageMask& mask, ImageRecord* image, const uint8_t rgb[3])
@@ -444,36 +512,9 @@ void fill_polygon_aa(ImageRecord* image, const PointF* points, size_t count, con
 
 void stroke_segment(CoverageMask& mask, LineCap cap, PointF a, PointF b, double width)
 {
-    if (!(width >= 0.01))
-        return;
-    double h = width / 2;
-    double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (length < 1e-9) {
-        if (cap == LineCap::Round) {
-            accumulate_circle(mask, a, h);
-            return;
-        }
-        PointF square[4] = { { a.x - h, a.y - h }, { a.x + h, a.y - h }, { a.x + h, a.y + h },
-            { a.x - h, a.y + h } };
-        accumulate_polygon(mask, square, 4);
-        return;
-    }
-    double ux = (b.x - a.x) / length;
-    double uy = (b.y - a.y) / length;
-    double nx = -h * uy;
-    double ny = h * ux;
-    PointF from = a, to = b;
-    if (cap == LineCap::Square) {
-        from = { a.x - ux * h, a.y - uy * h };
-        to = { b.x + ux * h, b.y + uy * h };
-    }
-    PointF quad[4] = { { from.x + nx, from.y + ny }, { to.x + nx, to.y + ny },
-        { to.x - nx, to.y - ny }, { from.x - nx, from.y - ny } };
-    accumulate_polygon(mask, quad, 4);
-    if (cap == LineCap::Round) {
-        accumulate_circle(mask, a, h);
-        accumulate_circle(mask, b, h);
-    }
+    AreaRows rows = open_all_rows(mask);
+    deposit_segment(rows, mask, cap, a, b, width);
+    settle_rows(rows, mask);
 }
 
 void stroke_polyline(ImageRecord* image, const PointF* points, size_t count, double width,
@@ -501,13 +542,15 @@ void stroke_polyline(ImageRecord* image, const PointF* points, size_t count, dou
     if (!style.pen_on)
         return;
     CoverageMask mask = make_coverage_mask(image, box[0], box[1], box[2], box[3], pad);
+    AreaRows rows = open_all_rows(mask);
     if (count == 1) {
-        stroke_segment(mask, style.cap, points[0], points[0], width);
+        deposit_segment(rows, mask, style.cap, points[0], points[0], width);
     } else {
         size_t segments = closed ? count : count - 1;
         for (size_t s = 0; s < segments; ++s)
-            stroke_segment(mask, style.cap, points[s], points[(s + 1) % count], width);
+            deposit_segment(rows, mask, style.cap, points[s], points[(s + 1) % count], width);
     }
+    settle_rows(rows, mask);
     composite_mask(mask, image, rgb);
 }
 
