@@ -216,6 +216,9 @@ void paint_pane(ImageRecord* image, const Value& pane, int depth)
     int64_t x = field_is(offset, TypeId::Pair) ? offset->pair.x : 0;
     int64_t y = field_is(offset, TypeId::Pair) ? offset->pair.y : 0;
     blend_image(image, rendered.image, x, y, rendered.image->width, rendered.image->height);
+    // The pane's image was made here and nothing else holds it.
+    memory_free(rendered.image->pixels);
+    memory_free(rendered.image);
 }
 
 void paint_panes(ImageRecord* image, const Value* pane, int depth)

@@ -191,8 +191,12 @@ int apply_effect(int effect, ImageRecord*& image, const Value* items, int32_t i,
             return 1;
         if (number_argument(next, number))
             for (int q = quarter_turns(number); q > 0; --q)
-                if (ImageRecord* turned = quarter_turn(image))
+                if (ImageRecord* turned = quarter_turn(image)) {
+                    // The working copy is this walk's own: the turned one replaces it.
+                    memory_free(image->pixels);
+                    memory_free(image);
                     image = turned;
+                }
         return 2;
     case INVERT:
         invert(image);
