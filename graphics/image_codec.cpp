@@ -159,6 +159,10 @@ Value decode_image_bytes(std::string_view bytes)
     int width = 0;
     int height = 0;
     int channels = 0;
+    // A picture larger than an image may be is not decoded at all.
+    if (stbi_info_from_memory(p, int(bytes.size()), &width, &height, &channels)
+        && !image_size_makeable(width, height))
+        return make_none();
     uint8_t* decoded = stbi_load_from_memory(p, int(bytes.size()), &width, &height, &channels, 4);
     if (!decoded)
         return header_fallback(p, bytes.size());
