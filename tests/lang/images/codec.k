@@ -1,8 +1,8 @@
 ; Pictures in and out: PNG round trips through the image's own writer, the other
 ; decoders on small fixtures, and bytes that only look like pictures.
-; The GIF, BMP, TGA and JPEG fixtures were written by Pillow (a 2x1 image red, blue; an
-; 8x8 JPEG of 200.100.50 at quality 95); the PSD and the PNG headers were built byte by
-; byte in python3 (raw RGB planes; IHDR with zlib's CRC-32).
+; The fixtures below come from make_fixtures.py beside this file: Pillow writes the GIF,
+; BMP, TGA (a 2x1 image red, blue) and JPEG (8x8 of 200.100.50 at quality 95); the PSD
+; (raw RGB planes) and the PNG headers (IHDR with zlib's CRC-32) are built byte by byte.
 
 base: %/tmp/kelpo-test-images-codec-
 pixels: func [img /local out] [out: copy [] repeat i length? img [append out pick img i] out]
