@@ -445,6 +445,9 @@ void Walk::circle()
             int64_t w = half_width(k);
             fill_row_clipped(image_, y0 + k, x0 - w, x0 + w, state_.fill);
         }
+    // A pen that is off draws no rim, as on the anti-aliased path.
+    if (!state_.pen_on)
+        return;
     for (int64_t k = k_from; k <= k_to; ++k) {
         int64_t w = half_width(k);
         set_pixel_clipped(image_, x0 - w, y0 + k, state_.pen);

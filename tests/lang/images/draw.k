@@ -45,6 +45,7 @@ rim: at img 70 50
 probe all [rim/1 > 200 rim/2 < 60]      ; expect: true
 img: draw 100x100 [anti-alias off fill-pen 0.255.0 pen 255.0.0 circle 50x50 20]
 probe reduce [at img 50 50 at img 70 50 at img 50 30 at img 30 50 at img 71 50] ; expect: [0.255.0.0 255.0.0.0 255.0.0.0 255.0.0.0 0.0.0.0]
+probe at draw 100x100 [anti-alias off pen none fill-pen 0.255.0 circle 50x50 20] 70 50 ; expect: 0.255.0.0
 img: draw 100x100 [anti-alias off fill-pen 0.255.0 ellipse 50x50 30x10]
 probe reduce [at img 80 50 at img 50 60 at img 50 59 at img 50 61] ; expect: [255.255.255.0 255.255.255.0 0.255.0.0 0.0.0.0]
 
