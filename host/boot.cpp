@@ -19,6 +19,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "graphics/graphics_natives.h"
 #include "host/console.h"
 #include "host/foreign_calls.h"
 #include "host/native_table.h"
@@ -248,6 +249,7 @@ void boot_scripts()
     interp.making_library_functions = true;
     ports_init();
     foreign_calls_install();
+    graphics_init();
 
     // The library and the system object; the rest of the boot reads both.
     run_main_script();

@@ -28,6 +28,7 @@ bool (*load_directory_hook)(const std::string& path, Value& result) = nullptr;
 bool (*load_library_hook)(const Value& source, Value& result) = nullptr;
 bool (*read_url_hook)(const Value& url, std::string& bytes) = nullptr;
 void (*write_file_hook)(const Value& target, const std::string& bytes) = nullptr;
+bool (*encode_image_hook)(const Value& image, std::string& bytes) = nullptr;
 
 namespace {
 
@@ -285,6 +286,27 @@ void native_load(Value& result, Args args)
     }
 }
 
+bool names_png(const Value& target)
+{
+    std::string name = text_of(target);
+    return name.size() > 3
+        && text_equal_folded(std::string_view(name).substr(name.size() - 4), ".png");
+}
+
+// An image saved under a .png name, or with /png, is written as a PNG file.
+bool writes_png(const Value& value, const Value& target, bool png)
+{
+    return value.type == TypeId::Image && (png || names_png(target));
+}
+
+std::string png_bytes(const Value& image, const Value& target)
+{
+    std::string bytes;
+    if (!encode_image_hook || !encode_image_hook(image, bytes))
+        error_raise("cannot-open", text_of(target));
+    return bytes;
+}
+
 // Saving resolves the target like every other file native, and a file that cannot
 // be written is an error, not a silent success.
 void native_save(Value& result, Args args)
@@ -297,10 +319,11 @@ void native_save(Value& result, Args args)
     bool header = args.given(2);
     if (header && args[3].type != TypeId::Block && args[3].type != TypeId::Object)
         error_raise_arg("save", "header-data", "block! object!");
-    std::string text = saved_text(value, args.given(6));
-    if (header)
+    bool png = writes_png(value, target, args.given(5));
+    std::string text = png ? png_bytes(value, target) : saved_text(value, args.given(6));
+    if (header && !png)
         text = header_text(args[3]) + text;
-    else if (value.type == TypeId::Block && reads_as_header(value))
+    else if (!png && value.type == TypeId::Block && reads_as_header(value))
         text = "kelpo []\n" + text; // so that load keeps the block's first two values
     if (write_file_hook) {
         Value file = target;
