@@ -20,6 +20,7 @@
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
+#include "ports/sockets.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -382,6 +383,7 @@ void ports_init()
     files_install();
     console_port_install();
     directories_install();
+    sockets_install();
 }
 
 namespace {

@@ -10,6 +10,10 @@
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
+  ; fixture: prog args   (a helper started before the run and stopped after it, also
+                          when the run fails: `python3 prog args` in a fresh temporary
+                          folder; it prints `word: value` lines, then `ready`, and the
+                          script finds those words set, with `fixture-dir:` the folder)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
@@ -17,9 +21,14 @@ must hold that line; without one it must end with status 0.
 """
 import os
 import re
+import select
 import shlex
+import shutil
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 
 BANNER = "KELPO 2 clone -- "
 EXPECT = re.compile(r";\s*expect:\s?(.*)$")
@@ -30,16 +39,20 @@ ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
+FIXTURE = re.compile(r"^\s*;\s*fixture:\s*(.*)$")
+FIXTURE_START_SECONDS = 60
 
 
 def read_expectations(path):
     expected, errors, stdin, env, args = [], [], [], {}, []
     with_script = True
-    stderr_lines, status = [], None
+    stderr_lines, status, fixtures = [], None, []
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
-            if NO_SCRIPT.match(line):
+            if m := FIXTURE.match(line):
+                fixtures.append(shlex.split(m.group(1)))
+            elif NO_SCRIPT.match(line):
                 with_script = False
             elif m := STATUS.match(line):
                 status = int(m.group(1))
@@ -56,17 +69,64 @@ def read_expectations(path):
             elif m := EXPECT.search(line):
                 expected.append(m.group(1).rstrip())
     return expected, errors + stderr_lines, stdin, env, args, with_script, \
-        (status if status is not None else (1 if errors else 0))
+        (status if status is not None else (1 if errors else 0)), fixtures
+
+
+def start_fixture(command, folder, script_dir, helpers):
+    """Starts one helper in its own process group (added to helpers at once, so it is
+    stopped whatever happens); answers the words it printed."""
+    helper = subprocess.Popen([sys.executable, os.path.join(script_dir, command[0]),
+                               *command[1:]], cwd=folder, stdout=subprocess.PIPE,
+                              start_new_session=True)
+    helpers.append(helper)
+    printed, end = b"", time.monotonic() + FIXTURE_START_SECONDS
+    while not printed.endswith(b"ready\n"):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([helper.stdout], [], [], left)[0]:
+            raise RuntimeError(f"fixture {command} did not get ready")
+        chunk = os.read(helper.stdout.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"fixture {command} ended before it was ready")
+        printed += chunk
+    return printed.decode("latin-1").splitlines()[:-1]
+
+
+def stop_fixture(helper):
+    try:
+        os.killpg(helper.pid, signal.SIGTERM)
+        helper.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(helper.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
 
 
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
+    expected, errors, stdin, env, args, with_script, want_status, fixtures = \
+        read_expectations(script)
     run_env = dict(os.environ, **env)
     command = [binary, *args] + ([script] if with_script else [])
-    run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
-                         capture_output=True, text=True, errors="replace", env=run_env,
-                         cwd=os.path.dirname(script), timeout=120)
+    helpers, folder = [], None
+    try:
+        if fixtures:
+            folder = tempfile.mkdtemp(prefix="kelpo-fixture-")
+            words = [f"fixture-dir: %{folder}/"]
+            for fixture in fixtures:
+                words += start_fixture(fixture, folder, os.path.dirname(script), helpers)
+            module = os.path.join(folder, "fixture.k")
+            with open(module, "w", encoding="latin-1") as out:
+                out.write("KELPO []\n" + "\n".join(words) + "\n")
+            run_env["K2_EXTRA_MODULE"] = module
+        run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
+                             capture_output=True, text=True, errors="replace", env=run_env,
+                             cwd=os.path.dirname(script), timeout=120)
+    finally:
+        for helper in helpers:
+            stop_fixture(helper)
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Real servers on loopback for the network tests, started by run_lang.py's `fixture:`.
+
+  servers.py peers   TCP peers that misbehave: one never reads, one closes mid-transfer,
+                     one sends a lone CR
+  servers.py http    a small HTTP server (files, redirects, chunked, slow and large bodies)
+  servers.py https   the same over TLS with a certificate from a CA made for this run
+
+Each prints `word: value` lines for the script, then `ready`, and serves until it is
+stopped. Everything listens on 127.0.0.1 on ports the system picks, and lives in the
+current folder (a temporary folder of the runner).
+"""
+import http.server
+import os
+import socket
+import ssl
+import subprocess
+import sys
+import threading
+import time
+
+
+def listener():
+    server = socket.socket()
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(("127.0.0.1", 0))
+    server.listen(16)
+    return server
+
+
+def serve_forever(server, handle):
+    def loop():
+        while True:
+            connection, _ = server.accept()
+            threading.Thread(target=handle, args=(connection,), daemon=True).start()
+    threading.Thread(target=loop, daemon=True).start()
+    return server.getsockname()[1]
+
+
+# ---- peers ---------------------------------------------------------------------------
+
+def never_reads(connection):
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    time.sleep(120)
+
+
+def closes_mid_transfer(connection):
+    connection.sendall(b"partial")
+    time.sleep(0.2)
+    connection.close()
+
+
+def lone_cr(connection):
+    connection.sendall(b"one\rtwo\r\nthree\n")
+    time.sleep(0.2)
+    connection.close()
+
+
+def peers():
+    sink = listener()
+    sink.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    print(f"sink-port: {serve_forever(sink, never_reads)}")
+    print(f"closer-port: {serve_forever(listener(), closes_mid_transfer)}")
+    print(f"cr-port: {serve_forever(listener(), lone_cr)}")
+
+
+# ---- http and https ------------------------------------------------------------------
+
+LARGE_SIZE = 3 * 1024 * 1024
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        with open("http.log", "a") as log:
+            log.write(f"{self.command} {self.path} UA={self.headers.get('User-Agent')} "
+                      f"AE={self.headers.get('Accept-Encoding')} "
+                      f"AUTH={self.headers.get('Authorization')}\n")
+
+    def send_body(self, status, body, content_type="text/plain"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def redirect(self, where):
+        self.send_response(302)
+        self.send_header("Location", where)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def do_GET(self):
+        path = self.path
+        if path.startswith("/hop/"):
+            count = int(path[5:])
+            if count > 0:
+                return self.redirect(f"/hop/{count - 1}")
+            return self.send_body(200, b"landed")
+        if path == "/to-file":
+            return self.redirect("file:///etc/passwd")
+        if path == "/missing":
+            return self.send_body(404, b"no such page")
+        if path == "/agent":
+            return self.send_body(200, self.headers.get("User-Agent", "").encode())
+        if path == "/headers":
+            seen = f"AE={self.headers.get('Accept-Encoding')} AUTH={self.headers.get('Authorization')}"
+            return self.send_body(200, seen.encode())
+        if path == "/empty":
+            return self.send_body(200, b"")
+        if path == "/chunked":
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            for part in (b"first ", b"second ", b"third"):
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(part), part))
+                self.wfile.flush()
+            self.wfile.write(b"0\r\n\r\n")
+            return None
+        if path == "/slow":
+            self.send_response(200)
+            self.send_header("Content-Length", "10")
+            self.end_headers()
+            for byte in b"slowly...!":
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(0.05)
+            return None
+        if path == "/large":
+            body = bytes(range(256)) * (LARGE_SIZE // 256)
+            return self.send_body(200, body, "application/octet-stream")
+        if path == "/dies":
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.write(b"x" * 1000)
+            self.wfile.flush()
+            self.close_connection = True
+            return None
+        if path.startswith("/a%20b") or path.startswith("/a b"):
+            return self.send_body(200, f"path={path}".encode())
+        return super().do_GET()
+
+
+def serve_http(tls):
+    os.makedirs("www", exist_ok=True)
+    with open("www/hello.txt", "wb") as out:
+        out.write(b"Hello\r\nfrom the server\n")
+    with open("www/bytes.bin", "wb") as out:
+        out.write(bytes(range(256)))
+
+    def handler(*args, **kwargs):
+        return Handler(*args, directory="www", **kwargs)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    if tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain("server.pem", "server.key")
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server.server_address[1]
+
+
+def make_test_ca():
+    """A CA and a server certificate for 127.0.0.1 and localhost, made with openssl."""
+    def run(*args):
+        subprocess.run(["openssl", *args], check=True, capture_output=True)
+    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+        "/CN=Kelpo test CA", "-keyout", "ca.key", "-out", "ca.pem")
+    run("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
+        "-keyout", "server.key", "-out", "server.csr")
+    with open("server.ext", "w") as ext:
+        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n")
+    run("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+        "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem")
+
+
+def main():
+    for kind in sys.argv[1:]:
+        if kind == "peers":
+            peers()
+        elif kind == "http":
+            print(f"http-port: {serve_http(False)}")
+        elif kind == "https":
+            make_test_ca()
+            print(f"https-port: {serve_http(True)}")
+            print(f"test-ca: %{os.getcwd()}/ca.pem")
+        else:
+            sys.exit(f"servers.py: unknown server {kind}")
+    print("ready", flush=True)
+    while True:
+        time.sleep(3600)
+
+
+if __name__ == "__main__":
+    main()
