@@ -17,6 +17,7 @@
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "ports/files.h"
+#include "ports/http_client.h"
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
@@ -384,6 +385,7 @@ void ports_init()
     console_port_install();
     directories_install();
     sockets_install();
+    http_client_install();
 }
 
 namespace {

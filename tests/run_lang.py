@@ -13,7 +13,8 @@
   ; fixture: prog args   (a helper started before the run and stopped after it, also
                           when the run fails: `python3 prog args` in a fresh temporary
                           folder; it prints `word: value` lines, then `ready`, and the
-                          script finds those words set, with `fixture-dir:` the folder)
+                          script finds those words set, with `fixture-dir:` the folder;
+                          a printed `env NAME=value` is set for the run instead)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
@@ -114,7 +115,12 @@ def main():
             folder = tempfile.mkdtemp(prefix="kelpo-fixture-")
             words = [f"fixture-dir: %{folder}/"]
             for fixture in fixtures:
-                words += start_fixture(fixture, folder, os.path.dirname(script), helpers)
+                for line in start_fixture(fixture, folder, os.path.dirname(script), helpers):
+                    if line.startswith("env "):
+                        name, _, value = line[4:].partition("=")
+                        run_env[name] = value
+                    else:
+                        words.append(line)
             module = os.path.join(folder, "fixture.k")
             with open(module, "w", encoding="latin-1") as out:
                 out.write("KELPO []\n" + "\n".join(words) + "\n")

@@ -4,7 +4,8 @@
   servers.py peers   TCP peers that misbehave: one never reads, one closes mid-transfer,
                      one sends a lone CR
   servers.py http    a small HTTP server (files, redirects, chunked, slow and large bodies)
-  servers.py https   the same over TLS with a certificate from a CA made for this run
+  servers.py https   the same over TLS with a certificate from a CA made for this run;
+                     with `trusted`, the run trusts that CA (SSL_CERT_FILE)
 
 Each prints `word: value` lines for the script, then `ready`, and serves until it is
 stopped. Everything listens on 127.0.0.1 on ports the system picks, and lives in the
@@ -185,7 +186,9 @@ def main():
             make_test_ca()
             print(f"https-port: {serve_http(True)}")
             print(f"test-ca: %{os.getcwd()}/ca.pem")
-        else:
+            if "trusted" in sys.argv:
+                print(f"env SSL_CERT_FILE={os.getcwd()}/ca.pem")
+        elif kind != "trusted":
             sys.exit(f"servers.py: unknown server {kind}")
     print("ready", flush=True)
     while True:

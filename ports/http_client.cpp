@@ -1,0 +1,127 @@
+// ports/http_client.cpp: read and load of http:// and https:// URLs: one GET through
+// libcurl, redirects followed, certificates verified, the body answered as sent.
+//
+// libcurl speaks many protocols; this client lets it speak HTTP and HTTPS only, for the
+// first request and every redirect. The user and password of a URL are never sent, no
+// Accept-Encoding is asked for (the body is the bytes the server sent), and a body that
+// would pass the largest series stops the transfer instead of wrapping a length.
+
+#include "ports/http_client.h"
+
+#include "core/series.h"
+#include "natives/loading.h"
+#include "text/script_files.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <curl/curl.h>
+#include <string>
+
+namespace kelpo {
+
+namespace {
+
+constexpr const char* USER_AGENT = "KELPO2-clone/1.0";
+constexpr long CONNECT_LIMIT_MS = 15000;
+constexpr long RECEIVE_LIMIT_S = 15; // a body that stalls this long ends the read
+constexpr long REDIRECTS_MAX = 10;
+constexpr uint64_t BODY_MAX = uint64_t(INT32_MAX);
+
+struct Body {
+    std::string bytes;
+    bool too_large = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* raw)
+{
+    auto* body = static_cast<Body*>(raw);
+    uint64_t length = uint64_t(size) * uint64_t(count);
+    if (uint64_t(body->bytes.size()) + length > BODY_MAX) {
+        body->too_large = true;
+        return 0; // stops the transfer
+    }
+    body->bytes.append(data, size_t(length));
+    return size_t(length);
+}
+
+// The URL as libcurl gets it: spaces escaped, control bytes refused, user and password
+// taken out, and only http or https. Null when it is not such a URL.
+CURLU* request_url(std::string text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f)
+            return nullptr;
+    std::string escaped;
+    for (char c : text)
+        escaped += c == ' ' ? std::string("%20") : std::string(1, c);
+    CURLU* url = curl_url();
+    if (!url)
+        return nullptr;
+    char* scheme = nullptr;
+    bool usable
+        = curl_url_set(url, CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
+        && curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
+        && (std::string(scheme) == "http" || std::string(scheme) == "https");
+    curl_free(scheme);
+    if (!usable) {
+        curl_url_cleanup(url);
+        return nullptr;
+    }
+    curl_url_set(url, CURLUPART_USER, nullptr, 0);
+    curl_url_set(url, CURLUPART_PASSWORD, nullptr, 0);
+    curl_url_set(url, CURLUPART_OPTIONS, nullptr, 0);
+    return url;
+}
+
+void configure(CURL* handle, CURLU* url, Body& body)
+{
+    curl_easy_setopt(handle, CURLOPT_CURLU, url);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, REDIRECTS_MAX);
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, USER_AGENT);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_LIMIT_MS);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, RECEIVE_LIMIT_S);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The usual OpenSSL variable names the certificates to trust instead of the system's.
+    if (const char* ca_file = std::getenv("SSL_CERT_FILE"); ca_file && *ca_file)
+        curl_easy_setopt(handle, CURLOPT_CAINFO, ca_file);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+}
+
+// One GET of [url]; the whole body, or false when the request or the transfer failed.
+bool http_get(const Value& url, std::string& bytes)
+{
+    CURLU* request = request_url(text_of(url));
+    if (!request)
+        return false;
+    CURL* handle = curl_easy_init();
+    if (!handle) {
+        curl_url_cleanup(request);
+        return false;
+    }
+    Body body;
+    configure(handle, request, body);
+    CURLcode status = curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
+    curl_url_cleanup(request);
+    if (status != CURLE_OK || body.too_large)
+        return false;
+    bytes = std::move(body.bytes);
+    return true;
+}
+
+} // namespace
+
+void http_client_install()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    read_url_hook = http_get;
+}
+
+} // namespace kelpo
