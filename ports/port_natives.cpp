@@ -17,6 +17,7 @@
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "ports/files.h"
+#include "ports/ftp_client.h"
 #include "ports/http_client.h"
 #include "ports/port_model.h"
 #include "ports/port_open.h"
@@ -386,6 +387,7 @@ void ports_init()
     directories_install();
     sockets_install();
     http_client_install();
+    ftp_client_install();
 }
 
 namespace {

@@ -6,6 +6,8 @@
   servers.py http    a small HTTP server (files, redirects, chunked, slow and large bodies)
   servers.py https   the same over TLS with a certificate from a CA made for this run;
                      with `trusted`, the run trusts that CA (SSL_CERT_FILE)
+  servers.py ftp     vsftpd with anonymous access to a folder of files, and a scripted
+                     FTP server that names another address in PASV, or offers only EPSV
 
 Each prints `word: value` lines for the script, then `ready`, and serves until it is
 stopped. Everything listens on 127.0.0.1 on ports the system picks, and lives in the
@@ -176,6 +178,112 @@ def make_test_ca():
         "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem")
 
 
+# ---- ftp -----------------------------------------------------------------------------
+
+def free_port():
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    return port
+
+
+VSFTPD_CONF = """listen=YES
+listen_address=127.0.0.1
+listen_port={port}
+background=NO
+anonymous_enable=YES
+anon_root={root}/ftp
+local_enable=NO
+write_enable=YES
+anon_upload_enable=YES
+anon_mkdir_write_enable=YES
+anon_other_write_enable=YES
+anon_umask=022
+allow_writeable_chroot=YES
+pasv_enable=YES
+pasv_address=127.0.0.1
+seccomp_sandbox=NO
+isolate=NO
+isolate_network=NO
+secure_chroot_dir={root}/empty
+vsftpd_log_file={root}/vsftpd.log
+log_ftp_protocol=YES
+xferlog_enable=YES
+syslog_enable=NO
+connect_from_port_20=NO
+"""
+
+
+def serve_vsftpd():
+    root = os.getcwd()
+    for folder in ("ftp/pub/sub dir", "empty"):
+        os.makedirs(folder, exist_ok=True)
+    os.chmod("ftp", 0o755)
+    os.chmod("ftp/pub", 0o777)
+    with open("ftp/pub/hello.txt", "wb") as out:
+        out.write(b"Hello\r\nover FTP\n")
+    with open("ftp/pub/.dotted", "wb") as out:
+        out.write(b".")
+    os.symlink("hello.txt", "ftp/pub/link")
+    port = free_port()
+    with open("vsftpd.conf", "w") as conf:
+        conf.write(VSFTPD_CONF.format(port=port, root=root))
+    subprocess.Popen(["/usr/sbin/vsftpd", f"{root}/vsftpd.conf"])
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return port
+        except OSError:
+            time.sleep(0.05)
+    sys.exit("servers.py: vsftpd did not start")
+
+
+def scripted_ftp(connection, mode):
+    """A small FTP server: `elsewhere` names 127.0.0.2 in PASV while its data port
+    listens on 127.0.0.1 only; `epsv` refuses PASV and offers EPSV."""
+    log = open(f"ftp-{mode}.log", "a")
+    control = connection.makefile("rwb", buffering=0)
+    data_listener = None
+
+    def reply(text):
+        control.write(text.encode() + b"\r\n")
+
+    reply("220 scripted")
+    for raw in control:
+        line = raw.decode("latin-1").rstrip("\r\n")
+        log.write(line + "\n")
+        log.flush()
+        verb = line.split(" ")[0].upper()
+        if verb == "USER":
+            reply("331 password")
+        elif verb == "PASS":
+            reply("230 in")
+        elif verb == "TYPE":
+            reply("200 type")
+        elif verb == "PASV" and mode == "elsewhere":
+            data_listener = listener()
+            port = data_listener.getsockname()[1]
+            reply(f"227 Entering Passive Mode (127,0,0,2,{port // 256},{port % 256})")
+        elif verb == "EPSV" and mode == "epsv":
+            data_listener = listener()
+            reply(f"229 Extended (|||{data_listener.getsockname()[1]}|)")
+        elif verb == "RETR" and data_listener:
+            reply("150 sending")
+            data, _ = data_listener.accept()
+            data.sendall(f"file {line[5:]} via {mode}".encode())
+            data.close()
+            reply("226 done")
+        else:
+            reply("502 no")
+    connection.close()
+
+
+def serve_scripted_ftp(mode):
+    return serve_forever(listener(), lambda connection: scripted_ftp(connection, mode))
+
+
 def main():
     for kind in sys.argv[1:]:
         if kind == "peers":
@@ -188,6 +296,10 @@ def main():
             print(f"test-ca: %{os.getcwd()}/ca.pem")
             if "trusted" in sys.argv:
                 print(f"env SSL_CERT_FILE={os.getcwd()}/ca.pem")
+        elif kind == "ftp":
+            print(f"ftp-port: {serve_vsftpd()}")
+            print(f"elsewhere-port: {serve_scripted_ftp('elsewhere')}")
+            print(f"epsv-port: {serve_scripted_ftp('epsv')}")
         elif kind != "trusted":
             sys.exit(f"servers.py: unknown server {kind}")
     print("ready", flush=True)
