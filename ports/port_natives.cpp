@@ -19,6 +19,7 @@
 #include "ports/files.h"
 #include "ports/ftp_client.h"
 #include "ports/http_client.h"
+#include "ports/mail_clients.h"
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
@@ -388,6 +389,7 @@ void ports_init()
     sockets_install();
     http_client_install();
     ftp_client_install();
+    mail_clients_install();
 }
 
 namespace {

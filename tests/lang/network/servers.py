@@ -8,6 +8,9 @@
                      with `trusted`, the run trusts that CA (SSL_CERT_FILE)
   servers.py ftp     vsftpd with anonymous access to a folder of files, and a scripted
                      FTP server that names another address in PASV, or offers only EPSV
+  servers.py mail    dovecot (POP3 and IMAP) for alice with the password wonder, her
+                     mailbox written by the test, and aiosmtpd twice (smtp_server.py):
+                     open, and asking for AUTH LOGIN
 
 Each prints `word: value` lines for the script, then `ready`, and serves until it is
 stopped. Everything listens on 127.0.0.1 on ports the system picks, and lives in the
@@ -21,6 +24,8 @@ import subprocess
 import sys
 import threading
 import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def listener():
@@ -284,6 +289,98 @@ def serve_scripted_ftp(mode):
     return serve_forever(listener(), lambda connection: scripted_ftp(connection, mode))
 
 
+# ---- mail ----------------------------------------------------------------------------
+
+DOVECOT_CONF = """base_dir = {root}/run
+state_dir = {root}/state
+log_path = {root}/dovecot.log
+protocols = imap pop3
+listen = 127.0.0.1
+ssl = no
+disable_plaintext_auth = no
+auth_mechanisms = plain login
+auth_failure_delay = 0
+login_trusted_networks = 127.0.0.0/8
+default_internal_user = dovecot
+default_login_user = dovenull
+passdb {{
+  driver = passwd-file
+  args = scheme=PLAIN username_format=%u {root}/passwd
+}}
+userdb {{
+  driver = static
+  args = uid={uid} gid={gid} home={root}/home/%u
+}}
+mail_location = mbox:~/mail:INBOX=~/inbox
+service imap-login {{
+  chroot =
+  inet_listener imap {{
+    address = 127.0.0.1
+    port = {imap}
+  }}
+  inet_listener imaps {{
+    port = 0
+  }}
+}}
+service pop3-login {{
+  chroot =
+  inet_listener pop3 {{
+    address = 127.0.0.1
+    port = {pop3}
+  }}
+  inet_listener pop3s {{
+    port = 0
+  }}
+}}
+service anvil {{
+  chroot =
+}}
+"""
+
+
+def wait_for_port(port, what):
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return
+        except OSError:
+            time.sleep(0.05)
+    sys.exit(f"servers.py: {what} did not start")
+
+
+def serve_dovecot():
+    """Dovecot as the mail user `nobody`; the mailbox is an mbox file the test writes."""
+    root = os.getcwd()
+    os.chmod(root, 0o755)
+    for folder in ("run", "state", "home/alice/mail"):
+        os.makedirs(folder, exist_ok=True)
+    with open("passwd", "w") as out:
+        out.write("alice:{PLAIN}wonder\n")
+    open("home/alice/inbox", "w").close()
+    uid, gid = 65534, 65534
+    for folder, _, files in os.walk("home"):
+        for name in [folder] + [os.path.join(folder, f) for f in files]:
+            os.chown(name, uid, gid)
+    imap, pop3 = free_port(), free_port()
+    with open("dovecot.conf", "w") as conf:
+        conf.write(DOVECOT_CONF.format(root=root, uid=uid, gid=gid, imap=imap, pop3=pop3))
+    subprocess.Popen(["/usr/sbin/dovecot", "-F", "-c", f"{root}/dovecot.conf"])
+    wait_for_port(imap, "dovecot")
+    wait_for_port(pop3, "dovecot")
+    return imap, pop3
+
+
+def serve_smtp(*options):
+    port = free_port()
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "smtp_server.py"),
+                               str(port), *options], stdout=subprocess.PIPE,
+                              stderr=open("smtp-server.err", "a"))
+    if server.stdout.readline().strip() != b"ready":
+        sys.exit("servers.py: aiosmtpd did not start")
+    return port
+
+
 def main():
     for kind in sys.argv[1:]:
         if kind == "peers":
@@ -300,6 +397,13 @@ def main():
             print(f"ftp-port: {serve_vsftpd()}")
             print(f"elsewhere-port: {serve_scripted_ftp('elsewhere')}")
             print(f"epsv-port: {serve_scripted_ftp('epsv')}")
+        elif kind == "mail":
+            imap, pop3 = serve_dovecot()
+            print(f"imap-port: {imap}")
+            print(f"pop-port: {pop3}")
+            print(f"mailbox: %{os.getcwd()}/home/alice/inbox")
+            print(f"smtp-port: {serve_smtp()}")
+            print(f"login-smtp-port: {serve_smtp('login')}")
         elif kind != "trusted":
             sys.exit(f"servers.py: unknown server {kind}")
     print("ready", flush=True)
