@@ -12,8 +12,10 @@
 #include "natives/loading.h"
 #include "text/script_files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <curl/curl.h>
 #include <string>
 
@@ -26,21 +28,40 @@ constexpr long CONNECT_LIMIT_MS = 15000;
 constexpr long RECEIVE_LIMIT_S = 15; // a body that stalls this long ends the read
 constexpr long REDIRECTS_MAX = 10;
 constexpr uint64_t BODY_MAX = uint64_t(INT32_MAX);
+constexpr long RECEIVE_BUFFER = 512 * 1024;
 
+// The body as it arrives, in plain heap memory: the collector would otherwise scan a
+// large growing buffer for pointers at every collection.
 struct Body {
-    std::string bytes;
+    char* bytes = nullptr;
+    size_t length = 0;
+    size_t capacity = 0;
     bool too_large = false;
+    bool no_memory = false;
+    ~Body() { std::free(bytes); }
 };
 
 size_t collect(char* data, size_t size, size_t count, void* raw)
 {
     auto* body = static_cast<Body*>(raw);
     uint64_t length = uint64_t(size) * uint64_t(count);
-    if (uint64_t(body->bytes.size()) + length > BODY_MAX) {
+    if (uint64_t(body->length) + length > BODY_MAX) {
         body->too_large = true;
         return 0; // stops the transfer
     }
-    body->bytes.append(data, size_t(length));
+    size_t needed = body->length + size_t(length);
+    if (needed > body->capacity) {
+        size_t capacity = std::max<size_t>(needed, body->capacity * 2);
+        char* grown = static_cast<char*>(std::realloc(body->bytes, capacity));
+        if (!grown) {
+            body->no_memory = true;
+            return 0;
+        }
+        body->bytes = grown;
+        body->capacity = capacity;
+    }
+    std::memcpy(body->bytes + body->length, data, size_t(length));
+    body->length = needed;
     return size_t(length);
 }
 
@@ -90,6 +111,7 @@ void configure(CURL* handle, CURLU* url, Body& body)
     // The usual OpenSSL variable names the certificates to trust instead of the system's.
     if (const char* ca_file = std::getenv("SSL_CERT_FILE"); ca_file && *ca_file)
         curl_easy_setopt(handle, CURLOPT_CAINFO, ca_file);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
 }
@@ -110,9 +132,9 @@ bool http_get(const Value& url, std::string& bytes)
     CURLcode status = curl_easy_perform(handle);
     curl_easy_cleanup(handle);
     curl_url_cleanup(request);
-    if (status != CURLE_OK || body.too_large)
+    if (status != CURLE_OK || body.too_large || body.no_memory)
         return false;
-    bytes = std::move(body.bytes);
+    bytes.assign(body.bytes ? body.bytes : "", body.length);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ports/net_io.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -100,17 +101,17 @@ NetReceive net_receive(int fd, std::string& out, size_t room, int ms)
 {
     if (!net_wait(fd, POLLIN, ms))
         return NetReceive::TimedOut;
-    size_t start = out.size();
-    out.resize(start + room);
+    // One buffer for every receive: growing [out] first would clear bytes never used.
+    static char buffer[NET_RECEIVE_MAX];
+    room = std::min(room, sizeof buffer);
     for (;;) {
-        ssize_t count = recv(fd, out.data() + start, room, 0);
+        ssize_t count = recv(fd, buffer, room, 0);
         if (count > 0) {
-            out.resize(start + size_t(count));
+            out.append(buffer, size_t(count));
             return NetReceive::Data;
         }
         if (count < 0 && errno == EINTR)
             continue;
-        out.resize(start);
         if (count == 0)
             return NetReceive::Closed;
         // Readable but nothing there (a datagram dropped after its checksum): no data yet.

@@ -15,6 +15,7 @@ namespace kelpo {
 
 constexpr int NET_CONNECT_MS = 10000; // per address tried
 constexpr int NET_SEND_BLOCK_MS = 5000; // per blocked send
+constexpr size_t NET_RECEIVE_MAX = size_t(1) << 20; // the most one receive takes
 
 // Connects a stream socket to [host]:[port], trying each address in turn with
 // [connect_ms] each; IPv4 addresses only when [ipv4_only]. Answers the connected,
@@ -31,7 +32,8 @@ size_t net_send_all(int fd, std::string_view bytes, int block_ms);
 // What one receive did.
 enum class NetReceive { Data, Closed, TimedOut, Failed };
 
-// One receive of at most [room] bytes appended to [out], after waiting at most [ms].
+// One receive of at most [room] bytes (NET_RECEIVE_MAX at most) appended to [out],
+// after waiting at most [ms].
 NetReceive net_receive(int fd, std::string& out, size_t room, int ms);
 
 // The numeric text and port of an address ("0.0.0.0" and 0 for a family we do not name).

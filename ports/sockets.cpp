@@ -183,8 +183,11 @@ Value socket_read(const Value&, PortSys& sys, bool has_part, int64_t part)
         std::string bytes = take_buffered(sys, limited ? part : sys.buffer_length);
         return port_shape_bytes(bytes, sys.binary, sys.lines);
     }
+    // A large /part is taken in one receive when that much has arrived.
+    size_t room = limited ? size_t(std::clamp<int64_t>(part, RECEIVE_CHUNK, NET_RECEIVE_MAX))
+                          : RECEIVE_CHUNK;
     std::string bytes;
-    switch (receive_some(sys, bytes, RECEIVE_CHUNK)) {
+    switch (receive_some(sys, bytes, room)) {
     case NetReceive::Data:
         break;
     case NetReceive::TimedOut:
@@ -242,9 +245,12 @@ size_t send_bytes(PortSys& sys, std::string_view bytes)
 
 void socket_write(const Value& port, PortSys& sys, std::string_view given)
 {
-    std::string bytes(given);
-    if (sys.lines && (bytes.empty() || bytes.back() != '\n'))
-        bytes += "\r\n";
+    std::string with_line_end;
+    std::string_view bytes = given;
+    if (sys.lines && (bytes.empty() || bytes.back() != '\n')) {
+        with_line_end.assign(given).append("\r\n");
+        bytes = with_line_end;
+    }
     bool udp_without_peer = sys.kind == int32_t(PortKind::Udp) && !sys.peer_set;
     size_t sent = send_bytes(sys, bytes);
     Value* state = port_field(port, words::state);
