@@ -27,6 +27,8 @@ enum class ErrorArgRule : uint8_t {
 // clang-format off
 #define KELPO_ERROR_IDS(X)                                                                                  \
     X(Invalid,              "invalid",                200, "syntax", "invalid",                Default)     \
+    X(Missing,              "missing",                201, "syntax", "missing",                Default)     \
+    X(Unexpected,           "unexpected",             202, "syntax", "unexpected",             Default)     \
     X(NotDefined,           "not-defined",            300, "script", "no-value",               FirstWord)   \
     X(OutOfRange,           "out-of-range",           300, "script", "out-of-range",           Default)     \
     X(NoArg,                "no-arg",                 302, "script", "no-arg",                 Default)     \

@@ -9,6 +9,7 @@
 #include "eval/call.h"
 
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/memory.h"
 #include "core/scoped_change.h"
 #include "core/series.h"
@@ -193,18 +194,21 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Context* frame = record->frame;
     if (!frame)
         frame = record->frame = context_new(current_context);
+    // A wrong argument is the caller's fault: checked before the body counts as running.
+    if (record->has_types)
+        check_argument_types(record, slots, count);
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
-        ActiveCall call { record, frame, current_context, interp.innermost_function };
+        const CallSite* site = interp.innermost_call;
+        ActiveCall call { record, frame, current_context, interp.innermost_function,
+            site && site->record == record ? site : nullptr };
         ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)
             if (record->args[i].frame_slot >= 0)
                 values[record->args[i].frame_slot] = slots[i];
-        if (record->has_types)
-            check_argument_types(record, slots, count);
         for (int r = 0; r < record->refinement_count; ++r) {
             const RefinementSpec& refinement = record->refinements[r];
             int flag = flag_slot(record, r);
@@ -219,9 +223,12 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
-        result = interp.unwind_state.value;
-        unwind_clear();
+    if (interp.unwind_state.signal != UnwindSignal::None) [[unlikely]] {
+        check_interrupt();
+        if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
+            result = interp.unwind_state.value;
+            unwind_clear();
+        }
     }
     return result;
 }
@@ -252,8 +259,11 @@ void native_record_take_name(FunctionRecord* record, Symbol* name)
 
 Value apply_function(FunctionRecord* record, Value* slots, int count)
 {
-    if (record->is_routine)
-        error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+    if (record->is_routine) {
+        if (!routine_call_hook)
+            error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+        return routine_call_hook(record, slots, count);
+    }
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");

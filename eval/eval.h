@@ -14,6 +14,10 @@ namespace kelpo {
 // [index] moves past everything consumed. At the end: unset, index unchanged.
 Value eval_next(const Value& block, int32_t& index);
 
+// A native made by `native [...]` or a function learns [name] the first time it is set
+// to one; errors and tracebacks name it so.
+void name_callable(Symbol* name, const Value& value);
+
 // eval_next, then any chain of infix operators after it, grouped from the left.
 Value eval_expression(const Value& block, int32_t& index);
 

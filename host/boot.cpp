@@ -20,6 +20,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "host/console.h"
+#include "host/foreign_calls.h"
 #include "host/native_table.h"
 #include "host/registry.h"
 #include "host/version.h"
@@ -246,6 +247,7 @@ void boot_scripts()
 {
     interp.making_library_functions = true;
     ports_init();
+    foreign_calls_install();
 
     // The library and the system object; the rest of the boot reads both.
     run_main_script();

@@ -39,10 +39,13 @@ Value single_or_block(const Value& block)
     return block;
 }
 
+// Code and data given as text are read strictly: a syntax error is reported, never
+// skipped.
 Value scan_without_header(const std::string& text)
 {
     Value header;
-    return scan_text(text, &header);
+    ScanSource strict = strict_source();
+    return scan_text(text, &header, &strict);
 }
 
 bool is_directory(const std::string& path)
@@ -123,7 +126,7 @@ void native_load(Value& result, Args args)
             return;
         }
         if (!try_media(bytes, result))
-            result = single_or_block(scan_text(bytes));
+            result = single_or_block(scan_without_header(bytes));
         return;
     }
     case TypeId::Binary: {

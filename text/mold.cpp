@@ -15,6 +15,7 @@
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/function.h"
 #include "core/scoped_change.h"
 #include "core/stack_guard.h"
@@ -326,6 +327,46 @@ void write_datatype(Series* out, TypeId id, MoldMode mode)
     put(out, name);
 }
 
+// make struct! [name [type] ...] [value ...]: the spec as declared (a nested struct kept
+// inline with its spec) and the values the bytes hold now, which reads back as the same
+// struct. Form writes the same text.
+void write_struct(Series* out, const Value& value)
+{
+    StructRecord* record = value.structure;
+    put(out, "make struct! [");
+    if (record && record->aligned)
+        put(out, record->count > 0 ? "aligned " : "aligned");
+    for (int32_t i = 0; record && i < record->count; ++i) {
+        const StructField& field = record->fields[i];
+        if (i > 0)
+            put(out, ' ');
+        put(out, field.name->view());
+        put(out, " [");
+        const Value& type = field.type_name;
+        if (is_word(type))
+            put(out, type.word.symbol->view());
+        else if (type.type == TypeId::String)
+            put(out, mold_detail::text_of(type));
+        else if (type.type == TypeId::Datatype)
+            put(out, type_name(type.datatype));
+        else
+            put(out, type.type == TypeId::Struct ? "struct!" : "integer!");
+        if (field.nested_spec.type == TypeId::Block) {
+            put(out, ' ');
+            mold_detail::write_value(out, field.nested_spec, MoldMode::Mold);
+        }
+        put(out, ']');
+    }
+    put(out, "] [");
+    for (int32_t i = 0; record && i < record->count; ++i) {
+        if (i > 0)
+            put(out, ' ');
+        mold_detail::write_value(
+            out, struct_field_read(record->fields[i], record->data), MoldMode::Mold);
+    }
+    put(out, ']');
+}
+
 } // namespace
 
 namespace mold_detail {
@@ -459,8 +500,7 @@ void write_value(Series* out, const Value& value, MoldMode mode)
         put(out, "routine");
         break;
     case TypeId::Struct:
-        // FIXME: fields and values once struct records exist.
-        put(out, "make struct! [...]");
+        write_struct(out, value);
         break;
     case TypeId::Op:
     case TypeId::Vector:

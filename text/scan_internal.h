@@ -94,8 +94,20 @@ struct TextView {
 
 // The state of one scan.
 struct Scanner : TextView {
-    using TextView::TextView;
+    Scanner(const char* text, const char* stop, const ScanSource* from = nullptr)
+        : TextView(text, stop)
+        , begin(text)
+        , source(from)
+        , counted_to(text)
+    {
+    }
 
+    const char* begin; // lines count from here
+    const ScanSource* source; // null: the lenient reading, no lines kept
+    // Lines are counted forward as the scan moves: up to where, and the line there.
+    const char* counted_to;
+    int32_t counted_line = 1;
+    mutable const char* file_copy = nullptr; // the file name, copied once for the blocks
     int depth = 0;
     // Cells of the blocks and paths under construction, innermost last; each block
     // copies its cells out into an exactly sized series when it closes.
@@ -105,6 +117,9 @@ struct Scanner : TextView {
     const char* tag_search_from = nullptr;
     const char* tag_close = nullptr;
 };
+
+// The line [q] stands on, from 1.
+int32_t line_at(Scanner& s, const char* q);
 
 // Reads the decimal digits at [q] (possibly none), saturating at UINT64_MAX, and moves
 // [q] past them.
