@@ -26,6 +26,10 @@ probe write to-url join "ftp://127.0.0.1:" ftp-port "x"  ; expect: none
 ; passive mode: the address a server names is not used, only its port; EPSV when PASV fails
 probe read to-url join "ftp://127.0.0.1:" [elsewhere-port "/f"]  ; expect: "file /f via elsewhere"
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/g"]       ; expect: "file /g via epsv"
+; a transfer the server reports as broken answers none, not the part that came
+probe read to-url join "ftp://127.0.0.1:" [epsv-port "/dies"]    ; expect: none
+; a block spec with the ftp scheme is read as its URL
+probe read compose [scheme: 'ftp host: "127.0.0.1" port-id: (ftp-port) path: %/pub/ target: %hello.txt]  ; expect: "Hello^M^/over FTP^/"
 
 ; CR, LF or NUL in a user, password or path are refused before anything is sent
 log: join fixture-dir %vsftpd.log

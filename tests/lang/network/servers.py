@@ -274,6 +274,12 @@ def scripted_ftp(connection, mode):
         elif verb == "EPSV" and mode == "epsv":
             data_listener = listener()
             reply(f"229 Extended (|||{data_listener.getsockname()[1]}|)")
+        elif verb == "RETR" and data_listener and line.endswith("/dies"):
+            reply("150 sending")
+            data, _ = data_listener.accept()
+            data.sendall(b"the first part only")
+            data.close()
+            reply("426 connection lost")
         elif verb == "RETR" and data_listener:
             reply("150 sending")
             data, _ = data_listener.accept()

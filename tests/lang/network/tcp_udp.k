@@ -92,6 +92,16 @@ close inbox
 close sender
 
 ; dns://
+; wait polls descriptors past 1024 as well
+many: collect [loop 1100 [keep open udp://:]]
+last-port: last many
+sender: open to-url join "udp://127.0.0.1:" last-port/port-id
+insert sender "far"
+probe same? last-port wait reduce [first many last-port 5]  ; expect: true
+probe copy last-port                               ; expect: "far"
+foreach port many [close port]
+close sender
+
 probe read dns://localhost                         ; expect: "127.0.0.1"
 probe read dns://127.0.0.1                         ; expect: "127.0.0.1"
 probe (read dns://) = trim read %/proc/sys/kernel/hostname  ; expect: true
