@@ -67,5 +67,12 @@ probe read to-url join "imap://alice:wonder@127.0.0.1:" [imap-port "/INBOX%0D%0A
 probe (length? read log) = before                   ; expect: true
 probe length? read pop                              ; expect: 2
 
+; a mailbox of 2500 messages: POP3 answers the first 2000
+box: make string! 100000
+repeat n 2500 [append box rejoin ["From me@here.test Sat Jan  3 01:05:34 2026^/Subject: " n "^/^/m^/^/"]]
+write mailbox box
+messages: read pop
+probe reduce [length? messages  first messages  last messages]  ; expect: [2000 "Subject: 1^/^/m" "Subject: 2000^/^/m"]
+
 ; a refused login (last: dovecot slows down the logins that follow one)
 probe read to-url join "pop://alice:wrong@127.0.0.1:" pop-port  ; expect: none
