@@ -276,7 +276,7 @@ void socket_close(const Value&, PortSys& sys)
     sys.tcp_connected = 0;
 }
 
-Value socket_accept(const Value& listener, PortSys& sys)
+Value socket_accept(const Value&, PortSys& sys)
 {
     if (sys.socket < 0)
         return make_none();
@@ -286,7 +286,6 @@ Value socket_accept(const Value& listener, PortSys& sys)
     int fd = accept4(sys.socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0)
         return make_none();
-    (void)listener;
     Value port = port_object_new(PortKind::Tcp);
     PortSys& accepted = *port_sys_of(port);
     accepted.binary = sys.binary;
