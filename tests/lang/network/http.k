@@ -28,6 +28,9 @@ large: get/binary "/large"
 probe reduce [length? large  pick large 257  last large]  ; expect: [3145728 0 255]
 probe get "/empty"                                 ; expect: none
 probe get "/dies"                                  ; expect: none
+; a URL holding CR or LF is refused; the scheme's letter case does not matter
+probe get "/agent^M^/X-Evil: 1"                    ; expect: none
+probe read to-url join "HTTP://127.0.0.1:" [http-port "/agent"]  ; expect: "KELPO2-clone/1.0"
 ; spaces in the path are escaped, not sent raw
 probe get "/a b"                                   ; expect: "path=/a%20b"
 ; load scans what it read
