@@ -186,7 +186,7 @@ Value imap_read(const Value& url_value, const UrlRequest&)
     uint64_t total = 0;
     while (stream.read_line(line) && !tagged(line, "a3")) {
         int64_t size = literal_size(line);
-        if (size < 1 || size > IMAP_LITERAL_MAX)
+        if (size < 1)
             continue;
         total += uint64_t(size);
         std::string text;
@@ -194,7 +194,10 @@ Value imap_read(const Value& url_value, const UrlRequest&)
             stream.close();
             return make_none();
         }
-        series_append_cell(block.series, make_string(text));
+        // A message past the literal limit is left out, its bytes read past all the same
+        // so that no line of it is taken for an answer of the server.
+        if (size <= IMAP_LITERAL_MAX)
+            series_append_cell(block.series, make_string(text));
         stream.read_line(line);
     }
     stream.send("a4 LOGOUT\r\n");

@@ -26,6 +26,11 @@ probe write to-url join "ftp://127.0.0.1:" ftp-port "x"  ; expect: none
 ; passive mode: the address a server names is not used, only its port; EPSV when PASV fails
 probe read to-url join "ftp://127.0.0.1:" [elsewhere-port "/f"]  ; expect: "file /f via elsewhere"
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/g"]       ; expect: "file /g via epsv"
+; a user and password in the URL log in as that user, percent-decoded
+probe read to-url join "ftp://bob%40home:p%20w@127.0.0.1:" [elsewhere-port "/u"]  ; expect: "file /u via elsewhere"
+commands: parse/all read join fixture-dir %ftp-elsewhere.log "^/"
+probe copy/part commands 4                         ; expect: ["USER anonymous" "PASS ftpclient@" "TYPE I" "PASV"]
+probe copy/part find commands "USER bob@home" 2    ; expect: ["USER bob@home" "PASS p w"]
 ; a transfer the server reports as broken answers none, not the part that came
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/dies"]    ; expect: none
 ; a block spec with the ftp scheme is read as its URL
