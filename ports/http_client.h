@@ -5,7 +5,7 @@
 
 namespace kelpo {
 
-// Starts libcurl and becomes the reader of http:// and https:// URLs.
+// Becomes the reader of http:// and https:// URLs; libcurl starts at the first one.
 void http_client_install();
 
 } // namespace kelpo
