@@ -35,6 +35,9 @@ probe read to-url join "HTTP://127.0.0.1:" [http-port "/agent"]  ; expect: "KELP
 probe get "/a b"                                   ; expect: "path=/a%20b"
 ; load scans what it read
 probe load to-url join base "/agent"               ; expect: KELPO2-clone/1.0
+; write sends nothing over HTTP, and open gives a plain port object
+probe write to-url join base "/x" "data"           ; expect: none
+probe sort words-of open to-url join base "/x"     ; expect: [data feel spec state]
 ; nothing listens there: none
 probe read http://127.0.0.1:1/                     ; expect: none
 

@@ -9,6 +9,12 @@ probe reduce [client/remote-ip client/host client/remote-port = server/port-id] 
 probe reduce [peer/remote-ip peer/remote-port = client/local-port]  ; expect: [127.0.0.1 true]
 probe reduce [query client  query server  client/state/flags  server/state/flags]  ; expect: [false false 524803 4719107]
 
+; a name with IPv6 and IPv4 addresses connects over IPv4
+by-name: open to-url join "tcp://localhost:" server/port-id
+probe by-name/remote-ip                            ; expect: 127.0.0.1
+close by-name
+close first server
+
 ; what one side inserts the other copies; /part keeps the surplus for the next read
 insert client "0123456789"
 probe client/state/outBuffer                       ; expect: #{30313233343536373839}
