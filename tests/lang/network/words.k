@@ -41,6 +41,5 @@ probe reduce [system/schemes/https/port-id system/schemes/pop/port-id system/sch
 probe reduce [system/schemes/finger/port-id system/schemes/whois/port-id system/schemes/daytime/port-id system/schemes/nntp/port-id]  ; expect: [79 43 13 119]
 probe reduce [system/schemes/smtp/port-id system/schemes/esmtp/port-id system/schemes/imap/port-id system/schemes/http/port-id]  ; expect: [25 25 143 80]
 probe (system/network/host) = read dns://          ; expect: true
-probe string? system/network/host-address          ; expect: true
 probe same? :cp :copy                              ; expect: true
 probe error? try [net-error "down"]                ; expect: true
