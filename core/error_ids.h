@@ -46,6 +46,9 @@ enum class ErrorArgRule : uint8_t {
     X(NoDelete,             "no-delete",              510, "access", "no-delete",              FirstFile)   \
     X(NoMakeDir,            "no-make-dir",            510, "access", "no-make-dir",            FirstString) \
     X(NoRename,             "no-rename",              511, "access", "no-rename",              FirstFile)   \
+    X(CannotConnect,        "cannot-connect",         500, "access", "cannot-connect",         FirstString) \
+    X(NoData,               "no-data",                500, "access", "no-data",                None)        \
+    X(CannotSend,           "cannot-send",            500, "access", "cannot-send",            FirstString) \
     X(InvalidPath,          "invalid-path",           800, "user",   "invalid-path",           Default)     \
     X(InvalidAction,        "invalid-action",         800, "user",   "invalid-action",         Default)     \
     X(NativeNotImplemented, "native-not-implemented", 800, "user",   "native-not-implemented", Default)     \

@@ -17,9 +17,13 @@
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "ports/files.h"
+#include "ports/ftp_client.h"
+#include "ports/http_client.h"
+#include "ports/mail_clients.h"
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
+#include "ports/sockets.h"
 #include "ports/sound_port.h"
 #include "text/script_files.h"
 
@@ -385,6 +389,10 @@ void ports_init()
     console_port_install();
     directories_install();
     sound_install();
+    sockets_install();
+    http_client_install();
+    ftp_client_install();
+    mail_clients_install();
 }
 
 namespace {

@@ -12,6 +12,11 @@
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
+  ; fixture: prog args   (a helper started before the run and stopped after it, also
+                          when the run fails: `python3 prog args` in a fresh temporary
+                          folder; it prints `word: value` lines, then `ready`, and the
+                          script finds those words set, with `fixture-dir:` the folder;
+                          a printed `env NAME=value` is set for the run instead)
 
 The console in a pseudo-terminal, as a user meets it:
 
@@ -30,6 +35,8 @@ import pty
 import re
 import select
 import shlex
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -50,6 +57,8 @@ TERMINAL = re.compile(r"^\s*;\s*terminal\s*$")
 KEYS = re.compile(r"^\s*;\s*keys:\s?(.*)$")
 SESSION = re.compile(r"^\s*;\s*session\s*$")
 EXPECT_SCREEN = re.compile(r";\s*expect screen:\s?(.*)$")
+FIXTURE = re.compile(r"^\s*;\s*fixture:\s*(.*)$")
+FIXTURE_START_SECONDS = 60
 
 
 class Expectations:
@@ -58,6 +67,7 @@ class Expectations:
         self.args, self.script_args = [], []
         self.with_script, self.banner, self.status = True, True, None
         self.terminal, self.sessions, self.screen = False, [[]], []
+        self.fixtures = []
 
 
 def read_expectations(path):
@@ -66,7 +76,9 @@ def read_expectations(path):
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
-            if TERMINAL.match(line):
+            if m := FIXTURE.match(line):
+                e.fixtures.append(shlex.split(m.group(1)))
+            elif TERMINAL.match(line):
                 e.terminal = True
             elif m := KEYS.match(line):
                 e.sessions[-1].append(m.group(1).encode("latin-1").decode("unicode_escape")
@@ -100,6 +112,55 @@ def read_expectations(path):
     if e.status is None:
         e.status = 1 if errors else 0
     return e
+
+
+def start_fixture(command, folder, script_dir, helpers):
+    """Starts one helper in its own process group (added to helpers at once, so it is
+    stopped whatever happens); answers the lines it printed before `ready`."""
+    helper = subprocess.Popen([sys.executable, os.path.join(script_dir, command[0]),
+                               *command[1:]], cwd=folder, stdout=subprocess.PIPE,
+                              start_new_session=True)
+    helpers.append(helper)
+    printed, end = b"", time.monotonic() + FIXTURE_START_SECONDS
+    while not printed.endswith(b"ready\n"):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([helper.stdout], [], [], left)[0]:
+            raise RuntimeError(f"fixture {command} did not get ready")
+        chunk = os.read(helper.stdout.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"fixture {command} ended before it was ready")
+        printed += chunk
+    return printed.decode("latin-1").splitlines()[:-1]
+
+
+def stop_fixture(helper):
+    try:
+        os.killpg(helper.pid, signal.SIGTERM)
+        helper.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(helper.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def start_fixtures(e, script, run_env, helpers):
+    """Starts the script's helpers in a new folder; their words reach the script as a
+    module run at start-up (K2_EXTRA_MODULE). Answers the folder."""
+    folder = tempfile.mkdtemp(prefix="kelpo-fixture-")
+    words = [f"fixture-dir: %{folder}/"]
+    for fixture in e.fixtures:
+        for line in start_fixture(fixture, folder, os.path.dirname(script), helpers):
+            if line.startswith("env "):
+                name, _, value = line[4:].partition("=")
+                run_env[name] = value
+            else:
+                words.append(line)
+    module = os.path.join(folder, "fixture.k")
+    with open(module, "w", encoding="latin-1") as out:
+        out.write("KELPO []\n" + "\n".join(words) + "\n")
+    run_env["K2_EXTRA_MODULE"] = module
+    return folder
 
 
 def read_settled(fd, limit=5.0, quiet=0.3):
@@ -183,9 +244,18 @@ def main():
     # name the file read the same on every machine.
     command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else []) \
         + e.script_args
-    run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
-                         capture_output=True, text=True, errors="replace", env=run_env,
-                         cwd=os.path.dirname(script), timeout=120)
+    helpers, folder = [], None
+    try:
+        if e.fixtures:
+            folder = start_fixtures(e, script, run_env, helpers)
+        run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
+                             capture_output=True, text=True, errors="replace", env=run_env,
+                             cwd=os.path.dirname(script), timeout=120)
+    finally:
+        for helper in helpers:
+            stop_fixture(helper)
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
     failures = []
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
