@@ -358,17 +358,6 @@ Value take_block_argument(
     return take_argument(record, arg, false, block, index);
 }
 
-// The branch's value as the conditionals give it: a block is evaluated, anything else
-// is its own value.
-Value run_branch(const Value& branch)
-{
-    if (type_in<GROUP_ANY_BLOCK>(branch.type))
-        return eval_block(branch, current_context);
-    Value result = branch;
-    result.flags = 0;
-    return result;
-}
-
 // if, either and unless, made here while their words hold the natives: the arguments
 // are gathered as for any call, and the chosen branch runs with no handler between.
 // A refinement after the arguments (if's /else) leaves the call to the general path.
@@ -387,11 +376,11 @@ Value call_conditional(FunctionRecord* record, const Value& block, int32_t& inde
     bool condition = is_truthy(slots[0]);
     switch (InlineCall(record->inline_call)) {
     case InlineCall::If:
-        return condition ? run_branch(slots[1]) : make_none();
+        return condition ? eval_branch(slots[1]) : make_none();
     case InlineCall::Either:
-        return run_branch(condition ? slots[1] : slots[2]);
+        return eval_branch(condition ? slots[1] : slots[2]);
     case InlineCall::Unless:
-        return condition ? make_none() : run_branch(slots[1]);
+        return condition ? make_none() : eval_branch(slots[1]);
     case InlineCall::None:
         break;
     }

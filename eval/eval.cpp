@@ -214,6 +214,15 @@ FunctionRecord* infix_operator(const Value& word)
 
 } // namespace
 
+Value eval_branch(const Value& branch)
+{
+    if (type_in<GROUP_ANY_BLOCK>(branch.type))
+        return eval_block(branch, current_context);
+    Value result = branch;
+    result.flags = 0;
+    return result;
+}
+
 bool word_is_operator(const Value& word)
 {
     return infix_operator(word) != nullptr;

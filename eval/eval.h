@@ -18,6 +18,10 @@ Value eval_next(const Value& block, int32_t& index);
 // to one; errors and tracebacks name it so.
 void name_callable(Symbol* name, const Value& value);
 
+// A branch of a conditional or loop: a block or paren is evaluated in the current
+// context; any other value is its own result.
+Value eval_branch(const Value& branch);
+
 // Whether [word] names an operator through the current context chain.
 bool word_is_operator(const Value& word);
 

@@ -42,15 +42,21 @@ std::string drop_dot_segments(const std::string& path)
     return out;
 }
 
-void set_script_path(const std::string& directory)
+// The object in field [name] of the system object (script, options), or null before
+// the system object is whole.
+Context* system_field_object(const char* name)
 {
     Value* system = context_find(global_context, "system");
     if (!system || system->type != TypeId::Object)
-        return;
-    Value* script = context_find(system->context, "script");
-    if (!script || script->type != TypeId::Object)
-        return;
-    context_set(script->context, "path", make_string_of(TypeId::File, directory));
+        return nullptr;
+    Value* field = context_find(system->context, name);
+    return field && field->type == TypeId::Object ? field->context : nullptr;
+}
+
+void set_script_path(const std::string& directory)
+{
+    if (Context* script = system_field_object("script"))
+        context_set(script, "path", make_string_of(TypeId::File, directory));
 }
 
 } // namespace
@@ -109,33 +115,18 @@ Value header_title(const Value& header)
 
 void record_header(const Value& header)
 {
-    if (header.type != TypeId::Block)
+    Context* script = system_field_object("script");
+    if (header.type != TypeId::Block || !script)
         return;
-    Value* system = context_find(global_context, "system");
-    if (!system || system->type != TypeId::Object)
-        return;
-    Value* script = context_find(system->context, "script");
-    if (!script || script->type != TypeId::Object)
-        return;
-    context_set(script->context, "header", header);
-    context_set(script->context, "title", header_title(header));
-}
-
-// The system/options object, or null before the system object is whole.
-Context* options_object()
-{
-    Value* system = context_find(global_context, "system");
-    if (!system || system->type != TypeId::Object)
-        return nullptr;
-    Value* options = context_find(system->context, "options");
-    return options && options->type == TypeId::Object ? options->context : nullptr;
+    context_set(script, "header", header);
+    context_set(script, "title", header_title(header));
 }
 
 } // namespace
 
 void set_script_arguments(char** arguments, int count)
 {
-    Context* options = options_object();
+    Context* options = system_field_object("options");
     if (!options)
         return;
     Value args = make_block();
@@ -153,7 +144,7 @@ Outcome run_script_file(std::string_view path)
     Value block = from_input ? load_script_input(&header) : load_script_file(path, &header);
     record_header(header);
     set_script_path(script_directory(from_input ? "" : path, current_directory()));
-    if (Context* options = options_object(); options && !from_input)
+    if (Context* options = system_field_object("options"); options && !from_input)
         context_set(options, "script", make_string_of(TypeId::File, path));
     Outcome outcome;
     eval_with_catch(block, &outcome);

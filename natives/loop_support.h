@@ -61,9 +61,6 @@ inline bool loop_should_end(Value& result)
     return true;
 }
 
-// Runs a block or paren branch; any other value is its own result.
-Value eval_branch(const Value& branch);
-
 // A short list kept inline (on the stack, where the collector sees it) that moves to
 // the heap only when it outgrows [N]: loops are entered often, and most have one word
 // and a small body, so entering one allocates no list at all.
