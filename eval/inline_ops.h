@@ -1,6 +1,7 @@
 // eval/inline_ops.h: the operators the evaluator does itself when both operands are
-// integers, instead of calling their natives: the same results (sums and products wrap,
-// as the natives' do), without gathering arguments or entering a handler; and the
+// integers (or, for + - *, numbers with a decimal among them), instead of calling their
+// natives: the same results (integer sums and products wrap, as the natives' do),
+// without gathering arguments or entering a handler; and the
 // conditionals whose calls it makes itself.
 // Owns: InlineOp, InlineCall and the tables of natives that have one.
 // Uses: core/value.h.
@@ -8,7 +9,9 @@
 
 #include "core/value.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace kelpo {
@@ -35,11 +38,30 @@ enum class InlineCall : uint8_t { None, If, Either, Unless };
 
 InlineCall inline_call_named(std::string_view name);
 
+inline bool is_integer_or_decimal(const Value& v)
+{
+    return v.type == TypeId::Integer || v.type == TypeId::Decimal;
+}
+
+// Sums, differences and products of two numbers, one of them decimal, as the natives
+// make them: in doubles, a NaN always the one quiet NaN. Comparisons of decimals stay
+// with their natives.
+inline bool apply_inline_decimal_op(InlineOp op, const Value& a, const Value& b, Value& out)
+{
+    if (op > InlineOp::Multiply || !is_integer_or_decimal(a) || !is_integer_or_decimal(b))
+        return false;
+    double x = a.type == TypeId::Integer ? double(a.integer) : a.decimal;
+    double y = b.type == TypeId::Integer ? double(b.integer) : b.decimal;
+    double r = op == InlineOp::Add ? x + y : op == InlineOp::Subtract ? x - y : x * y;
+    out = make_decimal(std::isnan(r) ? std::numeric_limits<double>::quiet_NaN() : r);
+    return true;
+}
+
 // Does [op] when [a] and [b] are both integers, into [out]; false otherwise.
 inline bool apply_inline_op(InlineOp op, const Value& a, const Value& b, Value& out)
 {
     if (a.type != TypeId::Integer || b.type != TypeId::Integer)
-        return false;
+        return apply_inline_decimal_op(op, a, b, out);
     int64_t x = a.integer;
     int64_t y = b.integer;
     int64_t n = 0;
