@@ -48,6 +48,11 @@ using ArgGatherer = Value (*)(FunctionRecord* record, const Value& block, int32_
 
 struct RoutineRecord;
 
+// What a library function may run instead of its body: the same work done in C++,
+// given the call's slots. It answers false, leaving the body to run, whenever it could
+// differ from the body (a refinement it does not do, a word of the body rebound).
+using LibraryShortcut = bool (*)(Value& result, const Value* slots, int count);
+
 struct FunctionRecord {
     Symbol* name; // null until a set-word names it
     Context* defining_context; // functions: the frame's parent
@@ -57,6 +62,7 @@ struct FunctionRecord {
     NativeHandler handler; // natives: the handler of row native_index, or null
     ArgGatherer gatherer; // natives: how it takes its arguments, or null for its spec
     RoutineRecord* routine; // routine!: the foreign call, else null
+    LibraryShortcut shortcut; // library functions done in C++ too, else null
     int32_t native_index; // native table row; -1 for functions and unnamed natives
     uint8_t is_native; // natives, actions and operators
     uint8_t is_infix; // operators

@@ -198,6 +198,11 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     // A wrong argument is the caller's fault: checked before the body counts as running.
     if (record->has_types)
         check_argument_types(record, slots, count);
+    if (record->shortcut) {
+        Value result;
+        if (record->shortcut(result, slots, count))
+            return result;
+    }
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));

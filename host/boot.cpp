@@ -25,6 +25,7 @@
 #include "host/native_table.h"
 #include "host/registry.h"
 #include "host/version.h"
+#include "natives/library_shortcuts.h"
 #include "ports/ports.h"
 #include "text/scanner.h"
 #include "text/script_files.h"
@@ -278,6 +279,7 @@ void boot_scripts()
     }
     set_screen_size();
     restore_natives(RestoreAfter::AllScripts);
+    attach_library_shortcuts();
 
     interp.boot_done = true;
     interp.making_library_functions = false;
