@@ -1,22 +1,35 @@
-; Library functions done again in C++ give what their bodies give: a copy of the
+; Library functions done again in C++ give what their bodies give: a copy of each
 ; function made from its own spec and body (which has no shortcut) is the reference.
-reference: func third :append second :append
+copy-of: func [f] [func third :f second :f]
 targets: [
-    "abc" %dir/file #{0102} [a b] (p q) <tag> http://x.y/z me@x.y #iss
+    "abc" %dir/file #{0102} [a b] (p q) <tag> http://x.y/z me@x.y #iss 12 none 'w
 ]
-values: [1 "xy" [1 2] #"c" none 'w 2.5 #{FF} [] "" (3 4) 1x2 $1]
+values: [1 "xy" [1 2] [1 + 2 "z"] #"c" none 'w 2.5 #{FF} [] "" (3 4) 1x2 $1]
 wrong: 0
-foreach target targets [
-    foreach value values [
-        a: copy target b: copy target
-        got: try [append a :value]
-        want: try [reference b :value]
-        if error? got [got: get in disarm got 'id]
-        if error? want [want: get in disarm want 'id]
-        if any [(mold/all :got) <> (mold/all :want) (mold/all a) <> (mold/all b)] [
-            wrong: wrong + 1
-            print ["differs:" mold target mold :value mold :got mold :want]
+outcome: func [code] [
+    code: try code
+    either error? code [get in disarm code 'id] [:code]
+]
+same-outcome?: func [a b] [(mold/all :a) = (mold/all :b)]
+foreach name [append repend join] [
+    reference: copy-of get name
+    foreach target targets [
+        foreach value values [
+            a: copy/deep reduce [target] b: copy/deep reduce [target]
+            got: outcome [do reduce [name 'first 'a :value]]
+            want: outcome [do reduce ['reference 'first 'b :value]]
+            if not all [same-outcome? :got :want same-outcome? a b] [
+                wrong: wrong + 1
+                print ["differs:" name mold target mold :value mold :got mold :want]
+            ]
         ]
+    ]
+]
+reference: copy-of :reform
+foreach value join targets values [
+    if not same-outcome? outcome [reform :value] outcome [reference :value] [
+        wrong: wrong + 1
+        print ["differs: reform" mold :value]
     ]
 ]
 print wrong                                         ; expect: 0
@@ -25,6 +38,7 @@ probe append/only [1] [2 3]                         ; expect: [1 [2 3]]
 probe append/dup "a" "b" 3                          ; expect: "abbb"
 probe append/part [1] [2 3 4] 2                     ; expect: [1 2 3]
 probe head append next "abc" "d"                    ; expect: "abcd"
+probe repend/only [1] [1 + 2]                       ; expect: [1 [3]]
 ; A word the body uses, rebound, is obeyed; put back, the shortcut serves again.
 saved: :insert
 insert: func [series value] [print ["insert of" mold :value] series]
