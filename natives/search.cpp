@@ -135,10 +135,7 @@ bool text_equal_at(const uint8_t* text, const uint8_t* pattern, int32_t length, 
 {
     if (exact)
         return std::memcmp(text, pattern, size_t(length)) == 0;
-    for (int32_t m = 0; m < length; ++m)
-        if (ascii_lower(text[m]) != ascii_lower(pattern[m]))
-            return false;
-    return true;
+    return ascii_equal_folded(text, pattern, length);
 }
 
 // The first (or with [last] the last) offset k with k + length <= window where the
@@ -234,37 +231,6 @@ int32_t wild_match(const uint8_t* text, int32_t available, const uint8_t* patter
     return t;
 }
 
-// Eight bytes at a time with A to Z mapped onto a to z: a byte's high bit is set after
-// adding (0x80 - 'A') when it is 'A' or above, and after adding (0x7f - 'Z') when it is
-// above 'Z'; the difference of the two marks the capitals of the 7-bit range.
-uint64_t lower_eight(uint64_t x)
-{
-    constexpr uint64_t ones = 0x0101010101010101ULL;
-    constexpr uint64_t high = 0x8080808080808080ULL;
-    uint64_t seven = x & ~high;
-    uint64_t from_a = seven + (0x80 - 'A') * ones;
-    uint64_t past_z = seven + (0x7f - 'Z') * ones;
-    uint64_t capital = (from_a ^ past_z) & ~x & high;
-    return x | (capital >> 2);
-}
-
-bool folded_equal(const uint8_t* a, const uint8_t* b, int32_t length)
-{
-    int32_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y && lower_eight(x) != lower_eight(y))
-            return false;
-    }
-    for (; i < length; ++i)
-        if (ascii_lower(a[i]) != ascii_lower(b[i]))
-            return false;
-    return true;
-}
-
 // element_match for one wanted value, with the tests that settle most elements (the
 // type, a word's folded name, a text's length) taken first. Values it has no shortcut
 // for go to element_match itself.
@@ -304,7 +270,7 @@ public:
             // Loose equality: the same type, the same length, letters folded.
             return element.type == wanted_.type && remaining(element) == length_
                 && (length_ == 0
-                    || folded_equal(
+                    || ascii_equal_folded(
                         element.series->bytes + std::max(element.index, 0), bytes_, length_));
         case Kind::FoldedChar:
             return element.type == TypeId::Char
