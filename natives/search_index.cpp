@@ -43,13 +43,23 @@ bool is_nested_block(TypeId type)
     return type_in<GROUP_ANY_BLOCK | GROUP_ANY_PATH>(type);
 }
 
+// The positions whose element has one hash. A position whose element was rewritten
+// joins its new bucket at the end and stays in its old one, where the match test
+// passes over it; a bucket is put back in order (and rid of such positions) when a
+// search next reads it.
+struct Bucket {
+    std::vector<int32_t> positions;
+    bool in_order = true;
+};
+
 struct BlockIndex {
     Series* series;
     int32_t covered = 0; // cells [0, covered) are in the buckets
     bool holds_text = false; // some element's hash reads a text or binary series
     uint64_t last_use = 0;
+    size_t entries = 0; // positions held by all buckets, stale ones included
     std::vector<uint64_t> hash_at; // per covered position
-    std::unordered_map<uint64_t, std::vector<int32_t>> buckets; // positions, ascending
+    std::unordered_map<uint64_t, Bucket> buckets;
     std::vector<int32_t> rewritten; // covered positions to hash again
 };
 
@@ -134,26 +144,32 @@ void bucket_insert(BlockIndex& index, uint64_t h, int32_t position)
 {
     if (h == UNINDEXED)
         return;
-    std::vector<int32_t>& bucket = index.buckets[h];
-    if (bucket.empty() || bucket.back() < position)
-        bucket.push_back(position);
-    else
-        bucket.insert(std::lower_bound(bucket.begin(), bucket.end(), position), position);
+    Bucket& bucket = index.buckets[h];
+    if (!bucket.positions.empty() && bucket.positions.back() >= position)
+        bucket.in_order = false;
+    bucket.positions.push_back(position);
+    ++index.entries;
 }
 
-void bucket_erase(BlockIndex& index, uint64_t h, int32_t position)
+// Orders [bucket] of hash [h] and drops the positions whose element hashes otherwise now.
+void put_in_order(BlockIndex& index, uint64_t h, Bucket& bucket)
 {
-    if (h == UNINDEXED)
-        return;
-    auto found = index.buckets.find(h);
-    if (found == index.buckets.end())
-        return;
-    std::vector<int32_t>& bucket = found->second;
-    auto at = std::lower_bound(bucket.begin(), bucket.end(), position);
-    if (at != bucket.end() && *at == position)
-        bucket.erase(at);
-    if (bucket.empty())
-        index.buckets.erase(found);
+    std::vector<int32_t>& positions = bucket.positions;
+    size_t before = positions.size();
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::erase_if(positions, [&](int32_t p) { return index.hash_at[size_t(p)] != h; });
+    index.entries -= before - positions.size();
+    bucket.in_order = true;
+}
+
+// Fills the buckets again from the hashes, once stale positions outnumber live ones.
+void rebuild_buckets(BlockIndex& index)
+{
+    index.buckets.clear();
+    index.entries = 0;
+    for (size_t p = 0; p < index.hash_at.size(); ++p)
+        bucket_insert(index, index.hash_at[p], int32_t(p));
 }
 
 // Brings the index up to the block's present contents.
@@ -164,11 +180,12 @@ void refresh(BlockIndex& index)
         uint64_t h = element_hash(index, series->cells[p]);
         if (h == index.hash_at[size_t(p)])
             continue;
-        bucket_erase(index, index.hash_at[size_t(p)], p);
         index.hash_at[size_t(p)] = h;
         bucket_insert(index, h, p);
     }
     index.rewritten.clear();
+    if (index.entries > 2 * index.hash_at.size() + 1024)
+        rebuild_buckets(index);
     for (int32_t p = index.covered; p < series->length; ++p) {
         uint64_t h = element_hash(index, series->cells[p]);
         index.hash_at.push_back(h);
@@ -231,7 +248,9 @@ bool search_detail::search_indexed(Series* series, int32_t low, int32_t high, co
     auto found = index->buckets.find(bucket_key(wanted));
     if (low > high || found == index->buckets.end())
         return true;
-    const std::vector<int32_t>& bucket = found->second;
+    if (!found->second.in_order)
+        put_in_order(*index, found->first, found->second);
+    const std::vector<int32_t>& bucket = found->second.positions;
     if (!highest) {
         for (auto p = std::lower_bound(bucket.begin(), bucket.end(), low);
              p != bucket.end() && *p <= high; ++p) {
