@@ -1,6 +1,7 @@
 // natives/search.h: searching, ordering and set natives: find and select
 // (natives/search.cpp), sort, maximum-of and minimum-of (natives/sort.cpp), unique,
-// union, intersect, difference, exclude, complement and charset (natives/sets.cpp).
+// union, intersect, difference, exclude, complement and charset (natives/sets.cpp), and
+// the hidden hash index of blocks searched again and again (natives/search_index.cpp).
 // Owns: the element match rule of block searches and set membership, the text and
 // wildcard matchers, the sort comparator and its exchange order, and the hashed and
 // O(n log n) paths that give the same results as the plain quadratic algorithms.
