@@ -46,20 +46,37 @@ constexpr uint64_t ascii_lower_eight(uint64_t x)
     return x | (capital >> 2);
 }
 
+// Whether two words of up to eight bytes agree with A-Z folded.
+constexpr bool ascii_same_folded(uint64_t x, uint64_t y)
+{
+    return x == y || ascii_lower_eight(x) == ascii_lower_eight(y);
+}
+
 // True when the [length] bytes at [a] and [b] agree with A-Z folded, compared eight at
-// a time: equality, searching and matching of text run through here.
+// a time (the last eight, or two overlapping fours, for what is left): equality,
+// searching and matching of text run through here.
 inline bool ascii_equal_folded(const uint8_t* a, const uint8_t* b, int64_t length)
 {
-    int64_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y && ascii_lower_eight(x) != ascii_lower_eight(y))
-            return false;
+    auto eight = [](const uint8_t* p) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    };
+    auto four = [](const uint8_t* p) {
+        uint32_t word;
+        std::memcpy(&word, p, 4);
+        return uint64_t(word);
+    };
+    if (length >= 8) {
+        for (int64_t i = 0; i + 8 <= length; i += 8)
+            if (!ascii_same_folded(eight(a + i), eight(b + i)))
+                return false;
+        return length % 8 == 0 || ascii_same_folded(eight(a + length - 8), eight(b + length - 8));
     }
-    for (; i < length; ++i)
+    if (length >= 4)
+        return ascii_same_folded(four(a), four(b))
+            && ascii_same_folded(four(a + length - 4), four(b + length - 4));
+    for (int64_t i = 0; i < length; ++i)
         if (ascii_lower(a[i]) != ascii_lower(b[i]))
             return false;
     return true;
