@@ -108,12 +108,14 @@ void on_series_change(Series* series, SeriesChange change, int32_t from, int32_t
     switch (change) {
     case SeriesChange::Appended:
         return; // hashed by the next search
-    case SeriesChange::Rewritten:
-        for (int32_t p = from; p < std::min(from + count, index->covered); ++p)
+    case SeriesChange::Rewritten: {
+        int32_t end = std::min(from + count, index->covered);
+        if (index->rewritten.size() + size_t(std::max(end - from, 0)) > size_t(index->covered) / 2)
+            break; // cheaper to start again
+        for (int32_t p = from; p < end; ++p)
             index->rewritten.push_back(p);
-        if (index->rewritten.size() <= size_t(index->covered) / 2)
-            return;
-        break; // cheaper to start again
+        return;
+    }
     case SeriesChange::Reshaped:
         break;
     }
