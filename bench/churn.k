@@ -1,6 +1,6 @@
-; Allocates and drops a million strings and blocks; memory must stay bounded.
+; Allocates and drops 2.4 million strings and blocks; memory must stay bounded.
 kept: 0
-repeat i 1000000 [
+repeat i 2400000 [
     s: join "item" i
     b: reduce [s i]
     kept: kept + length? s

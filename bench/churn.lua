@@ -1,6 +1,6 @@
--- Allocates and drops a million strings and tables; memory must stay bounded.
+-- Allocates and drops 2.4 million strings and tables; memory must stay bounded.
 local kept = 0
-for i = 1, 1000000 do
+for i = 1, 2400000 do
     local s = "item" .. i
     local b = { s, i }
     kept = kept + #s

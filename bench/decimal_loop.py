@@ -1,7 +1,7 @@
 # Decimal arithmetic in a counted loop.
 s = 0.0
 x = 0.0
-for i in range(2000000):
+for i in range(7000000):
     x = x + 0.5
     s = s + x * 0.25
 print("checksum", int(s))

@@ -1,3 +1,3 @@
 -- Recursive calls: the doubly recursive Fibonacci function.
 local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end
-print("checksum " .. fib(27))
+print("checksum " .. fib(34))

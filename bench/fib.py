@@ -1,4 +1,4 @@
 # Recursive calls: the doubly recursive Fibonacci function.
 def fib(n):
     return n if n < 2 else fib(n - 1) + fib(n - 2)
-print("checksum", fib(27))
+print("checksum", fib(34))

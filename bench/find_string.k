@@ -1,9 +1,9 @@
-; Builds a text of 200,000 pseudo-random words, then finds every place where each of
+; Builds a text of 2,200,000 pseudo-random words, then finds every place where each of
 ; a few patterns occurs (overlaps included) and checksums the positions.
 words: ["alpha " "beta " "gamma " "delta " "epsilon " "zeta " "eta " "theta "]
 x: 12345
 s: copy ""
-repeat i 200000 [
+repeat i 2200000 [
     x: x * 1103515245 + 12345 // 2147483648
     either x // 97 = 0 [append s "needle "] [append s pick words x // 8 + 1]
 ]

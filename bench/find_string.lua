@@ -1,9 +1,9 @@
--- Builds a text of 200,000 pseudo-random words, then finds every place where each of
+-- Builds a text of 2,200,000 pseudo-random words, then finds every place where each of
 -- a few patterns occurs (overlaps included) and checksums the positions.
 local words = { "alpha ", "beta ", "gamma ", "delta ", "epsilon ", "zeta ", "eta ", "theta " }
 local x = 12345
 local parts = {}
-for i = 1, 200000 do
+for i = 1, 2200000 do
     x = (x * 1103515245 + 12345) % 2147483648
     if x % 97 == 0 then parts[#parts + 1] = "needle " else parts[#parts + 1] = words[x % 8 + 1] end
 end

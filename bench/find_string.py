@@ -1,9 +1,9 @@
-# Builds a text of 200,000 pseudo-random words, then finds every place where each of
+# Builds a text of 2,200,000 pseudo-random words, then finds every place where each of
 # a few patterns occurs (overlaps included) and checksums the positions.
 words = ["alpha ", "beta ", "gamma ", "delta ", "epsilon ", "zeta ", "eta ", "theta "]
 x = 12345
 parts = []
-for i in range(1, 200001):
+for i in range(1, 2200001):
     x = (x * 1103515245 + 12345) % 2147483648
     parts.append("needle " if x % 97 == 0 else words[x % 8])
 s = "".join(parts)

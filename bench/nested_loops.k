@@ -1,5 +1,5 @@
-; Nested loops over blocks of blocks: a 150 x 150 matrix product's sum.
-n: 150
+; Nested loops over blocks of blocks: a 180 x 180 matrix product's sum.
+n: 180
 rows: copy []
 repeat i n [r: copy [] repeat j n [append r i + j // 7] append/only rows r]
 total: 0

@@ -1,5 +1,5 @@
--- Nested loops over blocks of blocks: a 150 x 150 matrix product's sum.
-local n = 150
+-- Nested loops over blocks of blocks: a 180 x 180 matrix product's sum.
+local n = 180
 local rows = {}
 for i = 1, n do local r = {} for j = 1, n do r[#r + 1] = (i + j) % 7 end rows[#rows + 1] = r end
 local total = 0

@@ -4,5 +4,5 @@ counter: make object! [
     step: 3
     bump: func [] [count: count + step]
 ]
-repeat i 1000000 [counter/bump]
+repeat i 9000000 [counter/bump]
 print ["checksum" counter/count counter/step]

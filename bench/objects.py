@@ -6,6 +6,6 @@ class Counter:
     def bump(self):
         self.count = self.count + self.step
 counter = Counter()
-for i in range(1000000):
+for i in range(9000000):
     counter.bump()
 print("checksum", counter.count, counter.step)

@@ -1,4 +1,4 @@
-; Word counting over a generated 5 MB text with parse. The same text and count come
+; Word counting over a generated 23 MB text with parse. The same text and count come
 ; from parse_words.lua and parse_words.py; all three print the same checksum line.
 state: 42
 random-below: func [n] [
@@ -12,8 +12,8 @@ while [(length? chunk) < 65536] [
     separator: random-below 16
     append chunk either separator = 0 [".^/"] [either separator = 1 [", "] [" "]]
 ]
-text: make string! 80 * length? chunk
-loop 80 [append text chunk]
+text: make string! 360 * length? chunk
+loop 360 [append text chunk]
 
 letter: charset reduce [alphabet]
 words: 0

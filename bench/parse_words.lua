@@ -1,4 +1,4 @@
--- Word counting over a generated 5 MB text with Lua patterns; the same text and
+-- Word counting over a generated 23 MB text with Lua patterns; the same text and
 -- checksum line as parse_words.k.
 local state = 42
 local function random_below(n)
@@ -19,7 +19,7 @@ while size < 65536 do
     size = size + #s
 end
 local chunk = table.concat(parts)
-local text = chunk:rep(80)
+local text = chunk:rep(360)
 
 local words, letters = 0, 0
 for word in text:gmatch("%a+") do

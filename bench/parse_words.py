@@ -1,4 +1,4 @@
-# Word counting over a generated 5 MB text with a regular expression; the same text and
+# Word counting over a generated 23 MB text with a regular expression; the same text and
 # checksum line as parse_words.k.
 import re
 
@@ -22,7 +22,7 @@ while size < 65536:
     parts.append(s)
     size += len(s)
 chunk = "".join(parts)
-text = chunk * 80
+text = chunk * 360
 
 words = letters = 0
 for word in re.findall(r"[a-z]+", text):

@@ -4,5 +4,5 @@ for i = 1, 64 do tbl["key" .. i] = i * i end
 local keys = {}
 for i = 1, 64 do keys[#keys + 1] = "key" .. i end
 local total = 0
-for _ = 1, 5000 do for _, k in ipairs(keys) do total = total + tbl[k] end end
+for _ = 1, 135000 do for _, k in ipairs(keys) do total = total + tbl[k] end end
 print("checksum " .. total)

@@ -1,7 +1,7 @@
--- Sorts 200,000 pseudo-random integers and folds the sorted order into a checksum.
+-- Sorts 1,000,000 pseudo-random integers and folds the sorted order into a checksum.
 local x = 12345
 local b = {}
-for i = 1, 200000 do
+for i = 1, 1000000 do
     x = (x * 1103515245 + 12345) % 2147483648
     b[#b + 1] = x
 end

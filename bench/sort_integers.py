@@ -1,7 +1,7 @@
-# Sorts 200,000 pseudo-random integers and folds the sorted order into a checksum.
+# Sorts 1,000,000 pseudo-random integers and folds the sorted order into a checksum.
 x = 12345
 b = []
-for i in range(1, 200001):
+for i in range(1, 1000001):
     x = (x * 1103515245 + 12345) % 2147483648
     b.append(x)
 b.sort()

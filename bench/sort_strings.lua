@@ -1,7 +1,7 @@
--- Sorts 50,000 distinct strings ("k" and a number) and checksums the sorted order.
+-- Sorts 100,000 distinct strings ("k" and a number) and checksums the sorted order.
 local x = 12345
 local b = {}
-for i = 1, 50000 do
+for i = 1, 100000 do
     x = (x * 1103515245 + 12345) % 2147483648
     b[#b + 1] = "k" .. ((x % 1000000) * 100000 + i)
 end

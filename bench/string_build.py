@@ -1,6 +1,6 @@
 # Building a long string by appending pieces.
 parts = []
-for i in range(1, 300001):
+for i in range(1, 3400001):
     parts.append("ab")
     parts.append(str(i % 10))
 s = "".join(parts)

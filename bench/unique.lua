@@ -1,9 +1,9 @@
--- Keeps the first of each of 100,000 pseudo-random values below 50,000, in order.
+-- Keeps the first of each of 1,000,000 pseudo-random values below 500,000, in order.
 local x = 12345
 local b = {}
-for i = 1, 100000 do
+for i = 1, 1000000 do
     x = (x * 1103515245 + 12345) % 2147483648
-    b[#b + 1] = x % 50000
+    b[#b + 1] = x % 500000
 end
 local seen, u = {}, {}
 for _, v in ipairs(b) do

@@ -1,9 +1,9 @@
-# Keeps the first of each of 100,000 pseudo-random values below 50,000, in order.
+# Keeps the first of each of 1,000,000 pseudo-random values below 500,000, in order.
 x = 12345
 b = []
-for i in range(1, 100001):
+for i in range(1, 1000001):
     x = (x * 1103515245 + 12345) % 2147483648
-    b.append(x % 50000)
+    b.append(x % 500000)
 u = list(dict.fromkeys(b))
 h = 0
 for v in u:

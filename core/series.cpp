@@ -46,6 +46,13 @@ static void check_length(int64_t needed)
         raise_too_large();
 }
 
+static void ignore_change(Series* series, SeriesChange, int32_t, int32_t)
+{
+    series->watched = 0;
+}
+
+SeriesWatcher series_watcher = ignore_change;
+
 Series* series_new(SeriesKind kind, int64_t capacity)
 {
     check_length(std::max<int64_t>(capacity, 0));
@@ -105,6 +112,7 @@ int32_t series_append_cell(Series* series, const Value& cell)
 {
     ensure_room(series, 1);
     series->cells[series->length++] = cell;
+    series_changed(series, SeriesChange::Appended, series->length - 1, 1);
     return series->length;
 }
 
@@ -120,6 +128,7 @@ void series_set_new_line(Series* series, int32_t position, bool flag)
     if (series->kind != SeriesKind::Cells || position < 0 || position >= series->length)
         return;
     series->cells[position].set_new_line(flag);
+    series_changed(series, SeriesChange::Rewritten, position, 1);
 }
 
 void series_append_byte(Series* series, uint8_t byte)
@@ -127,6 +136,7 @@ void series_append_byte(Series* series, uint8_t byte)
     ensure_room(series, 1);
     series->bytes[series->length++] = byte;
     write_terminator(series);
+    series_changed(series, SeriesChange::Appended, series->length - 1, 1);
 }
 
 void series_append_bytes(Series* series, const void* data, size_t length)
@@ -137,6 +147,8 @@ void series_append_bytes(Series* series, const void* data, size_t length)
     std::memmove(series->bytes + series->length, data, length);
     series->length += int32_t(length);
     write_terminator(series);
+    series_changed(
+        series, SeriesChange::Appended, series->length - int32_t(length), int32_t(length));
 }
 
 // Opens a gap of [count] elements at [position] (already clamped) and returns the
@@ -150,6 +162,7 @@ static int32_t open_gap(Series* series, int64_t position, int64_t count)
     std::memmove(at + size_t(count) * size, at, size_t(series->length - position) * size);
     series->length += int32_t(count);
     write_terminator(series);
+    series_changed(series, SeriesChange::Reshaped, int32_t(position), int32_t(count));
     return int32_t(position);
 }
 
@@ -206,6 +219,13 @@ int32_t series_splice(Series* series, int64_t position, int64_t removed, int64_t
         std::memset(
             series->cells + series->length, 0, size_t(old_length - series->length) * sizeof(Value));
     write_terminator(series);
+    // The caller fills the spliced elements next; a listener reads them only later.
+    if (inserted == removed)
+        series_changed(series, SeriesChange::Rewritten, int32_t(position), int32_t(inserted));
+    else if (removed == 0 && position == old_length)
+        series_changed(series, SeriesChange::Appended, int32_t(position), int32_t(inserted));
+    else
+        series_changed(series, SeriesChange::Reshaped, int32_t(position), int32_t(inserted));
     return int32_t(position);
 }
 
@@ -226,6 +246,7 @@ int32_t series_remove(Series* series, int64_t position, int64_t count)
     if (series->kind == SeriesKind::Cells)
         std::memset(series->cells + series->length, 0, size_t(count) * sizeof(Value));
     write_terminator(series);
+    series_changed(series, SeriesChange::Reshaped, int32_t(position), 0);
     return series->length;
 }
 
@@ -237,6 +258,7 @@ void series_set_length(Series* series, int32_t length)
         std::memset(
             series->cells + series->length, 0, size_t(old_length - series->length) * sizeof(Value));
     write_terminator(series);
+    series_changed(series, SeriesChange::Reshaped, 0, 0);
 }
 
 Value series_truncate(const Value& value)

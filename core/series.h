@@ -35,7 +35,8 @@ struct Series {
     int32_t length; // elements in use, 0 <= length <= capacity
     int32_t capacity; // elements allocated, >= 1 (chars store one byte more)
     uint8_t tail_new_line; // 1 when a line break precedes the closing bracket
-    uint8_t spare[3];
+    uint8_t watched; // 1 when an index kept beside the series must hear of its changes
+    uint8_t spare[2];
     union {
         uint8_t* bytes; // Bytes and Chars kinds; for Chars bytes[length] is always NUL
         char* chars;
@@ -45,6 +46,28 @@ struct Series {
     // collector rounds a record up to 32 bytes, so the field costs no memory.
     const SourceLines* source;
 };
+
+// What a change did to a series, as told to the indexes kept beside it.
+enum class SeriesChange : uint8_t {
+    Appended, // elements added at the tail; those before are as they were
+    Rewritten, // elements [from, from + count) replaced in place; the length is the same
+    Reshaped, // anything else: elements inserted, removed, moved or cut
+};
+
+// Hears of every change of a series whose watched flag is set. One listener serves the
+// whole process (the search indexes); it may clear the flag when it no longer cares.
+using SeriesWatcher = void (*)(Series* series, SeriesChange change, int32_t from, int32_t count);
+extern SeriesWatcher series_watcher;
+
+// Every change to the elements of a series, through the primitives below or written
+// in place by a native, ends here: [from] and [count] name the elements rewritten
+// (Rewritten) or added (Appended). Writing cells or bytes without calling it would let
+// a search index answer from stale contents.
+inline void series_changed(Series* series, SeriesChange change, int32_t from, int32_t count)
+{
+    if (series->watched) [[unlikely]]
+        series_watcher(series, change, from, count);
+}
 
 // The line cell [index] of [series] was written on, or 0 when not known.
 inline int32_t source_line(const Series* series, int32_t index)

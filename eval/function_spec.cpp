@@ -69,6 +69,7 @@ void resolve_type_block(const Value& types)
             bool new_line = cell.has_new_line();
             cell = *value;
             cell.set_new_line(new_line);
+            series_changed(series, SeriesChange::Rewritten, i, 1);
         }
     }
 }

@@ -463,6 +463,7 @@ void store_in_series(const Value& container, const Value& key, const Value& valu
         bool new_line = series->cells[position].has_new_line();
         series->cells[position] = value;
         series->cells[position].set_new_line(new_line);
+        series_changed(series, SeriesChange::Rewritten, int32_t(position), 1);
         return;
     }
     uint8_t byte;
@@ -473,6 +474,7 @@ void store_in_series(const Value& container, const Value& key, const Value& valu
     else
         byte = uint8_t(form_to_text(value)[0]);
     series->bytes[position] = byte;
+    series_changed(series, SeriesChange::Rewritten, int32_t(position), 1);
 }
 
 void store_in_image(const Value& image, const Value& key, const Value& value)
@@ -495,6 +497,7 @@ void store_in_block_by_word(const Value& container, const Value& key, const Valu
     Series* series = container.series;
     if (found >= 0 && found + 1 < series->length) {
         series->cells[found + 1] = value;
+        series_changed(series, SeriesChange::Rewritten, found + 1, 1);
         return;
     }
     Value word = key;
@@ -671,6 +674,8 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
             cell = nullptr;
     }
     store(cell, current, key, value);
+    if (cell && element_series && !field_context)
+        series_changed(element_series, SeriesChange::Rewritten, element_index, 1);
     return value;
 }
 

@@ -325,6 +325,11 @@ Value call_routine(FunctionRecord* record, Value* slots, int count)
         void* pointer;
     } returned {};
     ffi_call(&routine.cif, FFI_FN(routine.entry), &returned, pointers);
+    // The callee may have written into the strings and binaries it was handed.
+    for (int i = 0; i < routine.arg_count && i < count; ++i)
+        if (routine.arg_classes[i] == ForeignClass::String
+            && (is_any_string(slots[i]) || slots[i].type == TypeId::Binary) && slots[i].series)
+            series_changed(slots[i].series, SeriesChange::Rewritten, 0, slots[i].series->length);
     return routine_result(routine, returned.integer, returned.decimal, returned.pointer);
 }
 

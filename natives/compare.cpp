@@ -127,10 +127,7 @@ bool bytes_equal(const Value& a, const Value& b, bool folded)
     const uint8_t* y = bytes_from(b);
     if (!folded)
         return length == 0 || std::memcmp(x, y, size_t(length)) == 0;
-    for (int32_t i = 0; i < length; ++i)
-        if (ascii_lower(x[i]) != ascii_lower(y[i]))
-            return false;
-    return true;
+    return ascii_equal_folded(x, y, length);
 }
 
 int compare_names(const Symbol* a, const Symbol* b)

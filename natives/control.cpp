@@ -211,6 +211,9 @@ void native_switch(Value& result, Args args)
     const Value cases = args[1];
     bool all = args.given(4);
     bool any_ran = false;
+    // Only numbers, words and datatypes match labels of another type.
+    bool same_type_only
+        = !is_number_type(value.type) && !is_word(value) && value.type != TypeId::Datatype;
     if (cases.type == TypeId::Block) {
         bool matched = false;
         for (int32_t i = 0; i < cases.series->length; ++i) {
@@ -224,7 +227,8 @@ void native_switch(Value& result, Args args)
                 any_ran = true;
                 matched = false;
             } else if (!matched) {
-                matched = switch_label_matches(value, label);
+                matched = (!same_type_only || label.type == value.type)
+                    && switch_label_matches(value, label);
             }
         }
     }

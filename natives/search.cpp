@@ -135,10 +135,7 @@ bool text_equal_at(const uint8_t* text, const uint8_t* pattern, int32_t length, 
 {
     if (exact)
         return std::memcmp(text, pattern, size_t(length)) == 0;
-    for (int32_t m = 0; m < length; ++m)
-        if (ascii_lower(text[m]) != ascii_lower(pattern[m]))
-            return false;
-    return true;
+    return ascii_equal_folded(text, pattern, length);
 }
 
 // The first (or with [last] the last) offset k with k + length <= window where the
@@ -234,6 +231,67 @@ int32_t wild_match(const uint8_t* text, int32_t available, const uint8_t* patter
     return t;
 }
 
+// element_match for one wanted value, with the tests that settle most elements (the
+// type, a word's folded name, a text's length) taken first. Values it has no shortcut
+// for go to element_match itself.
+class ElementMatcher {
+public:
+    ElementMatcher(const Value& wanted, bool case_sensitive)
+        : wanted_(wanted)
+        , case_sensitive_(case_sensitive)
+    {
+        if (is_word(wanted)) {
+            kind_ = Kind::Word;
+        } else if (wanted.type == TypeId::Integer) {
+            kind_ = Kind::Integer;
+        } else if (is_string_type(wanted.type)) {
+            kind_ = Kind::Text;
+            length_ = remaining(wanted);
+            bytes_ = length_ ? wanted.series->bytes + std::max(wanted.index, 0) : nullptr;
+        } else if (wanted.type == TypeId::Char && !case_sensitive) {
+            kind_ = Kind::FoldedChar;
+        } else if (wanted.type != TypeId::Datatype && !is_number_type(wanted.type)) {
+            kind_ = Kind::SameType;
+        }
+    }
+
+    bool operator()(const Value& element) const
+    {
+        switch (kind_) {
+        case Kind::Word:
+            return element.type == wanted_.type
+                && (case_sensitive_ ? element.word.symbol == wanted_.word.symbol
+                                    : symbol_same_name(element.word.symbol, wanted_.word.symbol));
+        case Kind::Integer:
+            if (element.type == TypeId::Integer)
+                return element.integer == wanted_.integer;
+            return element.type == TypeId::Decimal && element_match(element, wanted_, false);
+        case Kind::Text:
+            // Loose equality: the same type, the same length, letters folded.
+            return element.type == wanted_.type && remaining(element) == length_
+                && (length_ == 0
+                    || ascii_equal_folded(
+                        element.series->bytes + std::max(element.index, 0), bytes_, length_));
+        case Kind::FoldedChar:
+            return element.type == TypeId::Char
+                && ascii_lower(element.character) == ascii_lower(wanted_.character);
+        case Kind::SameType:
+            return element.type == wanted_.type && element_match(element, wanted_, case_sensitive_);
+        case Kind::Any:
+            break;
+        }
+        return element_match(element, wanted_, case_sensitive_);
+    }
+
+private:
+    enum class Kind : uint8_t { Any, Word, Integer, Text, FoldedChar, SameType };
+    const Value& wanted_;
+    bool case_sensitive_;
+    Kind kind_ = Kind::Any;
+    const uint8_t* bytes_ = nullptr;
+    int32_t length_ = 0;
+};
+
 bool cells_match_at(const Value* cells, const Value* pattern, int32_t length, bool case_sensitive)
 {
     for (int32_t m = 0; m < length; ++m)
@@ -276,7 +334,11 @@ int64_t find_backward(const Value& series, const Value& wanted, const FindOption
         return text_equal_at(s->bytes + c, text.bytes, length, o.case_sensitive);
     };
     int32_t hit = -1;
-    if (o.last) {
+    if (block && length == 1 && start > 0
+        && search_detail::search_indexed(
+            series.series, 0, start - 1, cells[0], o.case_sensitive, !o.last, hit)) {
+        // answered by the block's index
+    } else if (o.last) {
         // The last candidate met going down is the lowest that matches.
         for (int32_t c = 0; c + length <= start && hit < 0; ++c)
             if (matches(c))
@@ -302,7 +364,23 @@ int64_t find_in_block(
     const Value* cells = series.series->cells + std::min(from, series.series->length);
     int32_t span = o.match ? 0 : window - length;
     int32_t hit = -1;
-    if (o.last) {
+    if (length == 1 && !o.match
+        && search_detail::search_indexed(
+            series.series, from, from + span, pattern[0], o.case_sensitive, o.last, hit)) {
+        if (hit >= 0)
+            hit -= from;
+    } else if (length == 1) {
+        ElementMatcher matches(pattern[0], o.case_sensitive);
+        if (o.last) {
+            for (int32_t k = span; k >= 0 && hit < 0; --k)
+                if (matches(cells[k]))
+                    hit = k;
+        } else {
+            for (int32_t k = 0; k <= span && hit < 0; ++k)
+                if (matches(cells[k]))
+                    hit = k;
+        }
+    } else if (o.last) {
         for (int32_t k = span; k >= 0 && hit < 0; --k)
             if (cells_match_at(cells + k, pattern, length, o.case_sensitive))
                 hit = k;

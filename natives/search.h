@@ -1,6 +1,7 @@
 // natives/search.h: searching, ordering and set natives: find and select
 // (natives/search.cpp), sort, maximum-of and minimum-of (natives/sort.cpp), unique,
-// union, intersect, difference, exclude, complement and charset (natives/sets.cpp).
+// union, intersect, difference, exclude, complement and charset (natives/sets.cpp), and
+// the hidden hash index of blocks searched again and again (natives/search_index.cpp).
 // Owns: the element match rule of block searches and set membership, the text and
 // wildcard matchers, the sort comparator and its exchange order, and the hashed and
 // O(n log n) paths that give the same results as the plain quadratic algorithms.
@@ -22,6 +23,20 @@ namespace search_detail {
 // nested blocks (so no comparison can run out of stack) while visiting at most
 // [budget] cells; [budget] is spent as cells are visited.
 bool nesting_bounded(const Value& value, int depth, int64_t& budget);
+
+// A hash consistent with element_match for a wanted value that is not a datatype, with
+// or without the case flag: an element that matches [v] hashes as [v] does. Words hash
+// by kind and folded name, chars folded, numbers by value (1 and 1.0 alike), text and
+// binaries by their folded or raw bytes from their positions, blocks by their first
+// elements, records by identity.
+uint64_t hash_match(const Value& v);
+
+// The lowest position in [low, high] of the cells [series] whose element matches
+// [wanted] (element_match with [case_sensitive]), or with [highest] the highest one, -1
+// when none does. Answers from a hidden hash index kept for a block searched again
+// and again; false when there is none for it yet (the caller scans).
+bool search_indexed(Series* series, int32_t low, int32_t high, const Value& wanted,
+    bool case_sensitive, bool highest, int32_t& hit);
 
 } // namespace search_detail
 

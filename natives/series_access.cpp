@@ -396,10 +396,13 @@ void native_poke(Value& result, Args args)
             poke_pixel(v.image->pixels + at * 4, data);
         } else if (is_block_type(v.type)) {
             v.series->cells[at] = data;
+            series_changed(v.series, SeriesChange::Rewritten, int32_t(at), 1);
         } else {
             uint8_t byte = 0;
-            if (poke_byte(data, byte))
+            if (poke_byte(data, byte)) {
                 v.series->bytes[at] = byte;
+                series_changed(v.series, SeriesChange::Rewritten, int32_t(at), 1);
+            }
         }
         result = element(data);
         return;

@@ -174,6 +174,7 @@ public:
             size_t size = series_->kind == SeriesKind::Cells ? sizeof(Value) : 1;
             std::memmove(series_->bytes + size_t(kept_end_) * size,
                 series_->bytes + size_t(next_) * size, size_t(n) * size);
+            series_changed(series_, SeriesChange::Rewritten, kept_end_, n);
         }
         kept_end_ += n;
         next_ = end;

@@ -218,6 +218,7 @@ public:
             Series* cells = copy.series;
             for (int32_t i = 0; i < cells->length; ++i)
                 cells->cells[i] = copy_cell(cells->cells[i]);
+            series_changed(cells, SeriesChange::Rewritten, 0, cells->length);
             active_.pop_back();
         }
         return copy;
@@ -453,6 +454,7 @@ void native_reverse(Value& result, Args args)
             std::reverse(series->cells + from, series->cells + end);
         else
             std::reverse(series->bytes + from, series->bytes + end);
+        series_changed(series, SeriesChange::Rewritten, int32_t(from), int32_t(end - from));
     }
     result = positioned(target, target.index);
 }

@@ -160,9 +160,9 @@ uint64_t hash_equal(const Value& v)
     }
 }
 
-// A hash consistent with element_match without the case flag (for a wanted value that
-// is not a datatype): words match only words of their own type, chars ignore case.
-uint64_t hash_match(const Value& v)
+} // namespace
+
+uint64_t search_detail::hash_match(const Value& v)
 {
     if (is_word(v))
         return mix(
@@ -171,6 +171,10 @@ uint64_t hash_match(const Value& v)
         return mix(uint64_t(TypeId::Char), ascii_lower(v.character));
     return hash_equal(v);
 }
+
+namespace {
+
+using search_detail::hash_match;
 
 enum class Membership : uint8_t {
     Equal, // loose equality (unique)

@@ -108,6 +108,8 @@ void swap_units(Series* series, int32_t x, int32_t y, int32_t size)
 {
     for (int32_t i = 0; i < size; ++i)
         std::swap(series->cells[x + i], series->cells[y + i]);
+    series_changed(series, SeriesChange::Rewritten, x, size);
+    series_changed(series, SeriesChange::Rewritten, y, size);
 }
 
 // Which cell of a unit is compared: the first, or with an integer comparator and
@@ -255,8 +257,10 @@ bool sort_cells(
     if (begin < 0 || begin >= end || settings.size < 1)
         return false;
     if (path == SearchPath::Best && !is_comparator_function(settings.comparator)
-        && sorted_fast(series, begin, end, settings))
+        && sorted_fast(series, begin, end, settings)) {
+        series_changed(series, SeriesChange::Rewritten, begin, end - begin);
         return true;
+    }
     exchange_sort(series, begin, end, settings);
     return false;
 }

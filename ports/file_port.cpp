@@ -290,6 +290,7 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
     if (misc && misc->type == TypeId::Block && misc->series->length >= 3) {
         misc->series->cells[1] = make_integer(state_flags & 15);
         misc->series->cells[2] = make_string(full);
+        series_changed(misc->series, SeriesChange::Rewritten, 1, 2);
     }
     if (state)
         context_set(state->context, "inBuffer", make_string(""));

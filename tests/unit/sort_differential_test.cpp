@@ -1,5 +1,5 @@
-// The fast paths of sort, unique and the set natives against the plain quadratic
-// algorithms they stand in for: on many random blocks of mixed types, letter cases,
+// The fast paths of sort, unique, the set natives and the block search index against the
+// plain algorithms they stand in for: on many random blocks of mixed types, letter cases,
 // duplicates and new-line flags, both must leave exactly the same cells (bytes and
 // flags) in exactly the same places. No script can choose the path, hence C++.
 
@@ -282,4 +282,116 @@ TEST(SearchSets, UniqueAndSetNativesMatchTheLinearScans)
         }
     }
     EXPECT_GT(hashed_count, checks / 2);
+}
+
+namespace {
+
+// The answer of a plain scan: the lowest (or highest) position in [low, high] whose
+// element matches.
+int32_t scanned(const Value& block, int32_t low, int32_t high, const Value& wanted,
+    bool case_sensitive, bool highest)
+{
+    high = std::min(high, block.series->length - 1);
+    if (highest) {
+        for (int32_t p = high; p >= low; --p)
+            if (element_match(block.series->cells[p], wanted, case_sensitive))
+                return p;
+        return -1;
+    }
+    for (int32_t p = low; p <= high; ++p)
+        if (element_match(block.series->cells[p], wanted, case_sensitive))
+            return p;
+    return -1;
+}
+
+// Changes [block] one way, through the primitives a native would use.
+void change_block(Maker& maker, Value& block, Shape shape)
+{
+    Series* s = block.series;
+    int32_t length = s->length;
+    int32_t at = length ? maker.below(length) : 0;
+    switch (maker.below(9)) {
+    case 0:
+        series_append_cell(s, maker.block(shape, 1).series->cells[0]);
+        break;
+    case 1: // a cell written in place, as poke or a set-path does
+        if (length) {
+            s->cells[at] = maker.block(shape, 1).series->cells[0];
+            series_changed(s, SeriesChange::Rewritten, at, 1);
+        }
+        break;
+    case 2:
+        series_insert_cell(s, at, maker.block(shape, 1).series->cells[0]);
+        break;
+    case 3:
+        series_remove(s, at, 1 + maker.below(3));
+        break;
+    case 4: { // change: a splice of the same length, filled afterwards
+        int32_t n = std::min(2, length - at);
+        int32_t from = series_splice(s, at, n, n);
+        for (int32_t i = 0; i < n; ++i)
+            s->cells[from + i] = maker.block(shape, 1).series->cells[0];
+        break;
+    }
+    case 5: { // a text element changed in place: the block itself is untouched
+        for (int32_t i = 0; i < length; ++i) {
+            Value& cell = s->cells[(at + i) % length];
+            if (type_in<GROUP_TEXT>(cell.type) && cell.series) {
+                if (maker.chance(50) && cell.series->length) {
+                    cell.series->bytes[0] = maker.chance(50) ? 'A' : 'b';
+                    series_changed(cell.series, SeriesChange::Rewritten, 0, 1);
+                } else {
+                    series_append_text(cell.series, "a");
+                }
+                break;
+            }
+        }
+        break;
+    }
+    case 6: { // reverse or sort: every cell moves
+        std::reverse(s->cells, s->cells + length);
+        series_changed(s, SeriesChange::Rewritten, 0, length);
+        break;
+    }
+    case 7:
+        series_set_length(s, at);
+        break;
+    default:
+        break; // unchanged: the index answers as it stands
+    }
+}
+
+} // namespace
+
+TEST(SearchIndex, AnswersAsAScanThroughEveryKindOfChange)
+{
+    Maker maker(1913);
+    int answered = 0;
+    int queries = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        Shape shape = shapes[trial % 5];
+        Value block = maker.block(shape, 64 + maker.below(200));
+        for (int step = 0; step < 60; ++step) {
+            change_block(maker, block, shape);
+            for (int q = 0; q < 6; ++q) {
+                int32_t length = block.series->length;
+                Value wanted = maker.chance(50) && length ? block.series->cells[maker.below(length)]
+                                                          : maker.block(shape, 1).series->cells[0];
+                int32_t low = maker.chance(60) || !length ? 0 : maker.below(length);
+                int32_t high = maker.chance(60) ? length - 1 : low + maker.below(40);
+                bool case_sensitive = maker.chance(30);
+                bool highest = maker.chance(30);
+                int32_t hit = -2;
+                ++queries;
+                if (!search_detail::search_indexed(
+                        block.series, low, high, wanted, case_sensitive, highest, hit))
+                    continue;
+                ++answered;
+                ASSERT_EQ(hit, scanned(block, low, high, wanted, case_sensitive, highest))
+                    << "trial " << trial << " step " << step;
+            }
+        }
+    }
+    // Moves drop the index and a few searches build it again: it must answer often.
+    EXPECT_GT(answered, queries / 8);
 }

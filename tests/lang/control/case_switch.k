@@ -42,3 +42,8 @@ probe switch/all/default 3 [1 ['a] 1 ['b]] 0 ; expect: 0
 
 e: disarm try [case [true undefined-here]]
 probe e/id                                  ; expect: no-value
+; Labels of another type never match text, files or chars; letter case is folded.
+probe switch "a" [%a ['file] "A" ['string]]            ; expect: string
+probe switch %a.txt ["a.txt" ['text] %A.TXT ['file]]    ; expect: file
+probe switch #"a" ["a" ['text] #"A" ['upper] #"a" ['char]] ; expect: char
+probe switch "long-label-text" ["LONG-LABEL-TEXU" [1] "LONG-LABEL-TEXT" [2]] ; expect: 2
