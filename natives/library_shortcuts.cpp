@@ -210,6 +210,62 @@ bool join_shortcut(Value& result, const Value* slots, int count)
     return true;
 }
 
+// ---- rejoin block
+// if empty? block: ~reduce block [return block]
+// value: first block
+// if binary? :value [value: copy value foreach item next block [insert tail value :item]
+//     return value]
+// head insert tail either series? :value [copy value] [form :value] next block
+BodyGuard rejoin_guard;
+enum {
+    REJOIN_EMPTY_Q,
+    REJOIN_REDUCE,
+    REJOIN_FIRST,
+    REJOIN_BINARY_Q,
+    REJOIN_COPY,
+    REJOIN_INSERT,
+    REJOIN_TAIL,
+    REJOIN_NEXT,
+    REJOIN_HEAD,
+    REJOIN_SERIES_Q,
+    REJOIN_FORM,
+    REJOIN_IF,
+    REJOIN_EITHER,
+    REJOIN_RETURN,
+    REJOIN_FOREACH,
+    REJOIN_WORDS
+};
+
+bool rejoin_shortcut(Value& result, const Value* slots, int count)
+{
+    if (count < 1 || !rejoin_guard.intact())
+        return false;
+    auto word = [](int i) { return rejoin_guard.word(i); };
+    Value block = call(word(REJOIN_REDUCE), { slots[0] });
+    if (is_truthy(call(word(REJOIN_EMPTY_Q), { block }))) {
+        result = block;
+        return true;
+    }
+    Value value = call(word(REJOIN_FIRST), { block });
+    Value rest = call(word(REJOIN_NEXT), { block });
+    if (is_truthy(call(word(REJOIN_BINARY_Q), { value }))) {
+        // The reduced block is the function's own: nothing else can change it meanwhile.
+        value = call(word(REJOIN_COPY), { value });
+        for (int32_t i = rest.index; i < rest.series->length; ++i) {
+            Value item = rest.series->cells[i];
+            item.flags = 0;
+            call(word(REJOIN_INSERT), { call(word(REJOIN_TAIL), { value }), item });
+        }
+        result = value;
+        return true;
+    }
+    bool series = is_truthy(call(word(REJOIN_SERIES_Q), { value }));
+    Value target = call(word(series ? REJOIN_COPY : REJOIN_FORM), { value });
+    Value at_tail = call(word(REJOIN_TAIL), { target });
+    result = call(word(REJOIN_HEAD), { call(word(REJOIN_INSERT), { at_tail, rest }) });
+    return true;
+}
+
 // ---- reform value
 // form either block? :value [~reduce value] [:value]
 BodyGuard reform_guard;
@@ -256,6 +312,10 @@ void attach_library_shortcuts()
     attach("join", 2, join_guard,
         { "block?", "~reduce", "head", "insert", "tail", "either", "series?", "copy", "form" },
         join_shortcut);
+    attach("rejoin", 1, rejoin_guard,
+        { "empty?", "~reduce", "first", "binary?", "copy", "insert", "tail", "next", "head",
+            "series?", "form", "if", "either", "return", "foreach" },
+        rejoin_shortcut);
     attach("reform", 1, reform_guard, { "form", "either", "block?", "~reduce" }, reform_shortcut);
 }
 

@@ -25,11 +25,24 @@ foreach name [append repend join] [
         ]
     ]
 ]
-reference: copy-of :reform
-foreach value join targets values [
-    if not same-outcome? outcome [reform :value] outcome [reference :value] [
-        wrong: wrong + 1
-        print ["differs: reform" mold :value]
+foreach name [reform rejoin] [
+    reference: copy-of get name
+    foreach value join targets values [
+        if not same-outcome? outcome [do reduce [name quote :value]]
+            outcome [do reduce ['reference quote :value]] [
+            wrong: wrong + 1
+            print ["differs:" name mold :value]
+        ]
+    ]
+    foreach target targets [
+        foreach value values [
+            block: reduce [target :value target]
+            if not same-outcome? outcome [do reduce [name block]]
+                outcome [do reduce ['reference block]] [
+                wrong: wrong + 1
+                print ["differs:" name mold block]
+            ]
+        ]
     ]
 ]
 print wrong                                         ; expect: 0
