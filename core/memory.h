@@ -24,6 +24,9 @@ void* memory_realloc(void* block, size_t size);
 // Returns [block] at once; only for blocks nothing can reach any more.
 void memory_free(void* block);
 
+// Raises "no-memory": the system refused an allocation.
+[[noreturn]] void memory_refused();
+
 // Runs a full collection (the `recycle` native).
 void memory_collect();
 

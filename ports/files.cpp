@@ -191,29 +191,90 @@ bool file_pwrite_all(int fd, std::string_view bytes, int64_t offset)
     return true;
 }
 
-bool file_read_some(int fd, std::string& out, int64_t limit, int64_t offset)
+namespace {
+
+// Elements [series] can take before it must grow (a string keeps room for its NUL).
+int64_t room_in(const Series* series)
 {
-    char chunk[65536];
+    int64_t nul = series->kind == SeriesKind::Chars ? 1 : 0;
+    return int64_t(series->capacity) - series->length - nul;
+}
+
+// The bytes a regular file still holds past [offset] (the current position when
+// negative); 0 for anything else, whose length nobody knows beforehand.
+int64_t bytes_expected(int fd, int64_t offset)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    if (offset < 0)
+        offset = int64_t(lseek(fd, 0, SEEK_CUR));
+    return std::max<int64_t>(int64_t(info.st_size) - std::max<int64_t>(offset, 0), 0);
+}
+
+// Reads one byte at [offset] (the current position when negative) into [byte]: 1 when
+// it was there, 0 at the end, -1 on an error.
+int read_one_byte(int fd, uint8_t& byte, int64_t offset)
+{
     for (;;) {
-        size_t want = sizeof chunk;
-        if (limit >= 0) {
-            int64_t left = limit - int64_t(out.size());
-            if (left <= 0)
-                return true;
-            want = size_t(std::min<int64_t>(left, int64_t(sizeof chunk)));
+        ssize_t got = offset >= 0 ? pread(fd, &byte, 1, off_t(offset)) : read(fd, &byte, 1);
+        if (got >= 0 || errno != EINTR)
+            return int(got);
+    }
+}
+
+} // namespace
+
+Series* file_read_series(int fd, SeriesKind kind, int64_t limit, int64_t offset)
+{
+    // A regular file says how much it holds: the series takes room for all of it at
+    // once, so a big file is read straight into place with no growth and no copy.
+    const int64_t nul = kind == SeriesKind::Chars ? 1 : 0;
+    int64_t expected = bytes_expected(fd, offset);
+    if (limit >= 0)
+        expected = std::min(expected, limit);
+    expected = std::min(expected, SERIES_MAX_LENGTH);
+    Series* series = series_new(kind, expected + nul);
+    int64_t length = 0;
+    while (limit < 0 || length < limit) {
+        series->length = int32_t(length);
+        if (room_in(series) == 0) {
+            // Full: grow only when the source has more. One that never ends (a device,
+            // a pipe) stops at the largest series instead of growing for ever.
+            uint8_t byte;
+            int got = read_one_byte(fd, byte, offset);
+            if (got < 0)
+                return nullptr;
+            if (got == 0)
+                break;
+            if (length >= SERIES_MAX_LENGTH)
+                error_raise("no-memory", "file too large");
+            series_grow(series, int64_t(series->capacity) + 1);
+            series->bytes[length++] = byte;
+            if (offset >= 0)
+                ++offset;
+            continue;
         }
-        ssize_t got = offset >= 0 ? pread(fd, chunk, want, off_t(offset)) : read(fd, chunk, want);
+        int64_t want = std::min<int64_t>(room_in(series), 1 << 30);
+        if (limit >= 0)
+            want = std::min(want, limit - length);
+        uint8_t* into = series->bytes + length;
+        ssize_t got = offset >= 0 ? pread(fd, into, size_t(want), off_t(offset))
+                                  : read(fd, into, size_t(want));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return nullptr;
         }
         if (got == 0)
-            return true;
-        out.append(chunk, size_t(got));
+            break;
+        length += got;
         if (offset >= 0)
             offset += got;
     }
+    series->length = 0;
+    series_set_length(series, int32_t(length));
+    return series;
 }
 
 // ---- whole files ---------------------------------------------------------------------
@@ -225,46 +286,56 @@ Value file_read_whole(const Value& source, const FileReadOptions& options)
         raise_cannot_open(path);
     if (names_directory(path))
         return directory_listing(path);
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0)
         raise_cannot_open(path);
     struct stat info;
-    std::string bytes;
-    bool read_ok = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    int64_t limit = options.has_part && options.part >= 0 ? options.part : -1;
-    read_ok = read_ok && file_read_some(fd, bytes, limit, -1);
-    close(fd);
-    if (!read_ok)
+    if (fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
         raise_cannot_open(path);
-    return port_shape_bytes(bytes, options.binary, options.lines);
+    int64_t limit = options.has_part && options.part >= 0 ? options.part : -1;
+    SeriesKind kind = options.binary && !options.lines ? SeriesKind::Bytes : SeriesKind::Chars;
+    Series* bytes = file_read_series(file.fd, kind, limit, -1);
+    if (!bytes)
+        raise_cannot_open(path);
+    return port_shape_series(bytes, options.binary, options.lines);
 }
 
-std::string file_bytes_of(const Value& value, const FileWriteOptions& options)
+FileBytes file_bytes_of(const Value& value, const FileWriteOptions& options)
 {
+    FileBytes out;
     if (options.lines) {
-        std::string bytes;
         if (value.type == TypeId::Block) {
             for (int32_t i = std::max(value.index, 0); i < value.series->length; ++i)
-                bytes += form_to_text(value.series->cells[i], MoldMode::Form) + "\n";
+                out.built += form_to_text(value.series->cells[i], MoldMode::Form) + "\n";
         } else {
-            bytes = form_to_text(value, MoldMode::Form) + "\n";
+            out.built = form_to_text(value, MoldMode::Form) + "\n";
         }
-        return bytes;
+        out.bytes = out.built;
+        return out;
     }
     if (value.type == TypeId::Binary) {
         // A binary is written from its head, not from its position.
         std::string_view whole(value.series->chars, size_t(value.series->length));
-        return std::string(clamp_part(whole, options.has_part, options.part));
+        out.bytes = clamp_part(whole, options.has_part, options.part);
+        return out;
     }
-    if (is_any_string(value))
-        return std::string(clamp_part(text_of(value), options.has_part, options.part));
-    return form_to_text(value, MoldMode::Mold);
+    if (is_any_string(value)) {
+        const Series* text = value.series;
+        int32_t from = std::clamp(value.index, 0, text->length);
+        std::string_view rest(text->chars + from, size_t(text->length - from));
+        out.bytes = clamp_part(rest, options.has_part, options.part);
+        return out;
+    }
+    out.built = form_to_text(value, MoldMode::Mold);
+    out.bytes = out.built;
+    return out;
 }
 
 void file_write_whole(const Value& destination, const Value& value, const FileWriteOptions& options)
 {
     std::string path = file_local_path(destination);
-    std::string bytes = file_bytes_of(value, options);
+    FileBytes written = file_bytes_of(value, options);
+    std::string_view bytes = written.bytes;
     if (file_name_unsafe(path) || names_directory(path))
         raise_cannot_open(path);
     struct stat info;

@@ -350,6 +350,15 @@ Value port_shape_bytes(std::string_view bytes, bool binary, bool lines)
     return make_string(bytes);
 }
 
+Value port_shape_series(Series* series, bool binary, bool lines)
+{
+    if (!lines && binary && series->kind == SeriesKind::Bytes)
+        return make_series_value(TypeId::Binary, series);
+    if (!lines && !binary && series->kind == SeriesKind::Chars)
+        return make_series_value(TypeId::String, series);
+    return port_shape_bytes({ series->chars, size_t(series->length) }, binary, lines);
+}
+
 // ---- specs -----------------------------------------------------------------------
 
 PortSpec port_spec_from(const Value& value)

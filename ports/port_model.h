@@ -89,6 +89,10 @@ Value port_split_lines(std::string_view bytes);
 // What a read answers for [bytes]: a block of lines, a binary, or a string.
 Value port_shape_bytes(std::string_view bytes, bool binary, bool lines);
 
+// The same for bytes already read into [series], which becomes the answer itself when
+// its kind fits (Bytes for a binary, Chars for a string): a big read is not copied.
+Value port_shape_series(Series* series, bool binary, bool lines);
+
 // ---- specs -----------------------------------------------------------------------
 
 constexpr size_t SPEC_SCHEME_MAX = 15;

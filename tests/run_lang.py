@@ -10,6 +10,12 @@
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
+  ; temp-dir             (the script runs from a copy in a fresh temporary folder, removed
+                          afterwards, so its relative file names are its own)
+  ; sparse-file: NAME N  (a sparse file of N bytes in that folder; implies temp-dir)
+  ; limit-memory: MB     (the address space the run may use; such a script is skipped,
+                          status 77, when the runner is given --sanitized, since
+                          AddressSanitizer cannot run under that limit)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
@@ -17,9 +23,12 @@ must hold that line; without one it must end with status 0.
 """
 import os
 import re
+import resource
 import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
 
 BANNER = "KELPO 2 clone -- "
 EXPECT = re.compile(r";\s*expect:\s?(.*)$")
@@ -30,6 +39,25 @@ ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
+TEMP_DIR = re.compile(r"^\s*;\s*temp-dir\s*$")
+SPARSE_FILE = re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$")
+LIMIT_MEMORY = re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$")
+SKIPPED = 77
+
+
+def read_setup(path):
+    """The folder and limits a script asks for: (temp_dir, sparse files, memory MB)."""
+    temp_dir, sparse, memory = False, [], None
+    with open(path, encoding="latin-1") as source:
+        for line in source:
+            if TEMP_DIR.match(line):
+                temp_dir = True
+            elif m := SPARSE_FILE.match(line):
+                temp_dir = True
+                sparse.append((m.group(1), int(m.group(2))))
+            elif m := LIMIT_MEMORY.match(line):
+                memory = int(m.group(1))
+    return temp_dir, sparse, memory
 
 
 def read_expectations(path):
@@ -59,14 +87,39 @@ def read_expectations(path):
         (status if status is not None else (1 if errors else 0))
 
 
+def run_script(binary, script, args, with_script, stdin, env):
+    temp_dir, sparse, memory = read_setup(script)
+    folder = tempfile.mkdtemp(prefix="kelpo-test-") if temp_dir else None
+    try:
+        if folder:
+            script = shutil.copy(script, folder)
+            for name, size in sparse:
+                with open(os.path.join(folder, name), "wb") as big:
+                    big.truncate(size)
+
+        def limit():
+            if memory:
+                limit_bytes = memory << 20
+                resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+
+        command = [binary, *args] + ([script] if with_script else [])
+        return subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
+                              capture_output=True, text=True, errors="replace",
+                              env=dict(os.environ, **env), cwd=os.path.dirname(script),
+                              timeout=120, preexec_fn=limit)
+    finally:
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
-    binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    sanitized = "--sanitized" in sys.argv[1:]
+    binary, script = [os.path.abspath(a) for a in sys.argv[1:] if a != "--sanitized"][:2]
     expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
-    run_env = dict(os.environ, **env)
-    command = [binary, *args] + ([script] if with_script else [])
-    run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
-                         capture_output=True, text=True, errors="replace", env=run_env,
-                         cwd=os.path.dirname(script), timeout=120)
+    if sanitized and read_setup(script)[2]:
+        print(f"SKIP {script}: a memory limit cannot apply under AddressSanitizer")
+        return SKIPPED
+    run = run_script(binary, script, args, with_script, stdin, env)
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):
