@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +92,72 @@ void write_in_place(const std::string& path, std::string_view bytes, int open_fl
         raise_cannot_open(path);
 }
 
+// Rewrites a regular file in place, for a folder that allows no temporary file beside
+// it. That cannot be atomic, but the old bytes are never cut away before the new ones
+// are there: they are written over from the start and flushed, and only then is the
+// file cut to its new length. A crash in between leaves the new bytes followed by the
+// rest of the old ones, never a truncated file.
+void overwrite_in_place(const std::string& path, std::string_view bytes)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raise_cannot_open(path);
+    bool done = file_pwrite_all(fd, bytes, 0) && fsync(fd) == 0
+        && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0;
+    done = close(fd) == 0 && done;
+    if (!done)
+        raise_cannot_open(path);
+}
+
+// The temporary file a replacing write is filling, so that a signal that ends the
+// process (Ctrl-C, a kill) removes it rather than leaving it in the folder.
+char pending_temporary[PATH_MAX];
+struct sigaction previous_handlers[3];
+constexpr int ENDING_SIGNALS[3] = { SIGINT, SIGTERM, SIGHUP };
+
+void remove_pending_and_end(int signal_number)
+{
+    if (pending_temporary[0])
+        unlink(pending_temporary);
+    for (int i = 0; i < 3; ++i)
+        sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+    raise(signal_number);
+}
+
+// Marks [temporary] as being filled for as long as it lives: an ending signal or an
+// error that leaves the write removes the file. [kept] says the file got its name.
+class PendingTemporary {
+public:
+    explicit PendingTemporary(const std::string& temporary)
+    {
+        if (temporary.size() >= sizeof pending_temporary)
+            return;
+        std::memcpy(pending_temporary, temporary.c_str(), temporary.size() + 1);
+        struct sigaction action { };
+        action.sa_handler = remove_pending_and_end;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < 3; ++i)
+            sigaction(ENDING_SIGNALS[i], &action, &previous_handlers[i]);
+        armed_ = true;
+    }
+    ~PendingTemporary()
+    {
+        if (!kept)
+            unlink(pending_temporary);
+        if (!armed_)
+            return;
+        for (int i = 0; i < 3; ++i)
+            sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+        pending_temporary[0] = 0;
+    }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+    bool kept = false;
+
+private:
+    bool armed_ = false;
+};
+
 // The file a write replaces: a symbolic link's target, so the link survives.
 std::string replaced_file(const std::string& path)
 {
@@ -126,9 +194,10 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         // A folder we may not add to can still hold a file we may write.
-        write_in_place(path, bytes, O_WRONLY | O_CREAT | O_TRUNC);
+        overwrite_in_place(target, bytes);
         return;
     }
+    PendingTemporary pending(temporary);
     bool done;
     if (old) {
         // Keep the owner and group where the host allows it; otherwise the new file is
@@ -142,10 +211,9 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     done = done && file_write_all(fd, bytes) && fsync(fd) == 0;
     done = close(fd) == 0 && done;
     done = done && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!done) {
-        unlink(temporary.c_str());
+    pending.kept = done;
+    if (!done)
         raise_cannot_open(path);
-    }
     sync_directory(directory);
 }
 
