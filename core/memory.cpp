@@ -180,6 +180,12 @@ void memory_free(void* block)
 void memory_collect()
 {
     GC_gcollect();
+    GC_invoke_finalizers();
+}
+
+void memory_set_finaliser(void* block, void (*finaliser)(void* block, void* data), void* data)
+{
+    GC_register_finalizer_no_order(block, finaliser, data, nullptr, nullptr);
 }
 
 size_t memory_heap_size()

@@ -246,7 +246,7 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
     if (file_name_unsafe(path))
         error_raise("cannot-open", file_name_shown(path));
     // Open before the port exists, so a failed open leaves nothing behind.
-    int fd = open(path.c_str(), open_flags_for(flags) | O_CLOEXEC, 0666);
+    int fd = file_open(path, open_flags_for(flags));
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
         if (fd >= 0)

@@ -8,6 +8,7 @@
 #include "ports/files.h"
 
 #include "core/errors.h"
+#include "core/memory.h"
 #include "core/series.h"
 #include "natives/native_row.h"
 #include "ports/file_names.h"
@@ -83,7 +84,7 @@ mode_t creation_mask()
 // the end of a file: nothing to replace.
 void write_in_place(const std::string& path, std::string_view bytes, int open_flags)
 {
-    int fd = open(path.c_str(), open_flags | O_CLOEXEC, 0666);
+    int fd = file_open(path, open_flags);
     if (fd < 0)
         raise_cannot_open(path);
     bool written = file_write_all(fd, bytes);
@@ -99,7 +100,7 @@ void write_in_place(const std::string& path, std::string_view bytes, int open_fl
 // rest of the old ones, never a truncated file.
 void overwrite_in_place(const std::string& path, std::string_view bytes)
 {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fd = file_open(path, O_WRONLY | O_CREAT);
     if (fd < 0)
         raise_cannot_open(path);
     bool done = file_pwrite_all(fd, bytes, 0) && fsync(fd) == 0
@@ -192,11 +193,17 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     std::string directory = directory_part_of(target);
     std::string temporary = directory + ".kelpo-write-XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+        memory_collect(); // forgotten ports give their descriptors back
+        fd = mkostemp(temporary.data(), O_CLOEXEC);
+    }
+    if (fd < 0 && errno != EMFILE && errno != ENFILE) {
         // A folder we may not add to can still hold a file we may write.
         overwrite_in_place(target, bytes);
         return;
     }
+    if (fd < 0)
+        raise_cannot_open(path);
     PendingTemporary pending(temporary);
     bool done;
     if (old) {
@@ -228,6 +235,16 @@ std::string_view clamp_part(std::string_view bytes, bool has_part, int64_t part)
 } // namespace
 
 // ---- descriptor helpers ------------------------------------------------------------
+
+int file_open(const std::string& path, int flags, mode_t mode)
+{
+    int fd = open(path.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+        memory_collect();
+        fd = open(path.c_str(), flags | O_CLOEXEC, mode);
+    }
+    return fd;
+}
 
 bool file_write_all(int fd, std::string_view bytes)
 {
@@ -354,7 +371,7 @@ Value file_read_whole(const Value& source, const FileReadOptions& options)
         raise_cannot_open(path);
     if (names_directory(path))
         return directory_listing(path);
-    OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    OpenFile file(file_open(path, O_RDONLY));
     if (file.fd < 0)
         raise_cannot_open(path);
     struct stat info;

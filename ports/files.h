@@ -67,6 +67,10 @@ bool file_pwrite_all(int fd, std::string_view bytes, int64_t offset);
 // the largest series.
 Series* file_read_series(int fd, SeriesKind kind, int64_t limit, int64_t offset);
 
+// open(2) with close-on-exec. When the process is out of descriptors, ports the script
+// forgot are collected (their finalisers close them) and the open is tried once more.
+int file_open(const std::string& path, int flags, mode_t mode = 0666);
+
 // Closes its descriptor however the scope is left, errors included.
 struct OpenFile {
     explicit OpenFile(int descriptor)

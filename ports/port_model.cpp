@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 #include <vector>
 
 namespace kelpo {
@@ -199,6 +200,30 @@ PortSpec spec_from_object(const Value& object)
 
 // ---- port objects ----------------------------------------------------------------
 
+void port_release_handles(PortSys& sys)
+{
+    if (sys.file >= 0)
+        close(sys.file);
+    if (sys.socket >= 0)
+        close(sys.socket);
+    sys.file = sys.socket = -1;
+    sys.tcp_connected = 0;
+    sys.at_end = 1;
+    sys.buffer = nullptr;
+    sys.buffer_length = sys.buffer_capacity = 0;
+}
+
+namespace {
+
+// The port object is gone: nothing can read or close it any more. A copy made of its
+// words by hand shares the record and finds the port closed.
+void release_unreachable_port(void*, void* sys)
+{
+    port_release_handles(*static_cast<PortSys*>(sys));
+}
+
+} // namespace
+
 Value port_object_new(PortKind kind)
 {
     Context* context = context_new(current_context);
@@ -216,6 +241,7 @@ Value port_object_new(PortKind kind)
     context_append(context, words::port_flag, make_logic(true));
     context_append(context, words::port_kind, make_word(TypeId::Word, kind_name));
     context_append(context, words::port_sys, make_integer(int64_t(port_records().size())));
+    memory_set_finaliser(context, release_unreachable_port, sys);
     return make_object(context);
 }
 

@@ -13,6 +13,7 @@
   ; temp-dir             (the script runs from a copy in a fresh temporary folder, removed
                           afterwards, so its relative file names are its own)
   ; sparse-file: NAME N  (a sparse file of N bytes in that folder; implies temp-dir)
+  ; limit-files: N       (the descriptors the run may have open)
   ; limit-memory: MB     (the address space the run may use; such a script is skipped,
                           status 77, when the runner is given --sanitized, since
                           AddressSanitizer cannot run under that limit)
@@ -42,12 +43,14 @@ STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
 TEMP_DIR = re.compile(r"^\s*;\s*temp-dir\s*$")
 SPARSE_FILE = re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$")
 LIMIT_MEMORY = re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$")
+LIMIT_FILES = re.compile(r"^\s*;\s*limit-files:\s*(\d+)\s*$")
 SKIPPED = 77
 
 
 def read_setup(path):
-    """The folder and limits a script asks for: (temp_dir, sparse files, memory MB)."""
-    temp_dir, sparse, memory = False, [], None
+    """The folder and limits a script asks for: (temp_dir, sparse files, memory MB,
+    open files)."""
+    temp_dir, sparse, memory, files = False, [], None, None
     with open(path, encoding="latin-1") as source:
         for line in source:
             if TEMP_DIR.match(line):
@@ -57,7 +60,9 @@ def read_setup(path):
                 sparse.append((m.group(1), int(m.group(2))))
             elif m := LIMIT_MEMORY.match(line):
                 memory = int(m.group(1))
-    return temp_dir, sparse, memory
+            elif m := LIMIT_FILES.match(line):
+                files = int(m.group(1))
+    return temp_dir, sparse, memory, files
 
 
 def read_expectations(path):
@@ -88,7 +93,7 @@ def read_expectations(path):
 
 
 def run_script(binary, script, args, with_script, stdin, env):
-    temp_dir, sparse, memory = read_setup(script)
+    temp_dir, sparse, memory, files = read_setup(script)
     folder = tempfile.mkdtemp(prefix="kelpo-test-") if temp_dir else None
     try:
         if folder:
@@ -101,6 +106,8 @@ def run_script(binary, script, args, with_script, stdin, env):
             if memory:
                 limit_bytes = memory << 20
                 resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+            if files:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))
 
         command = [binary, *args] + ([script] if with_script else [])
         return subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
