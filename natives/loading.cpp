@@ -73,9 +73,6 @@ Value load_file(const Value& source)
     Value media;
     if (try_media(bytes, media))
         return media;
-    size_t nul = bytes.find('\0');
-    if (nul != std::string::npos)
-        bytes.resize(nul);
     return single_or_block(scan_without_header(bytes));
 }
 

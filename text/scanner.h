@@ -1,7 +1,8 @@
 // text/scanner.h: source text to values, the only reader of the language's notation.
 // Owns: nothing between calls; every call works on the caller's cursor and builds fresh
-// series. Raises one error only, the syntax error "invalid" for a character literal
-// that is not one character and its closing quote; everything else scans to some values.
+// series. Raises one error only, the syntax error "invalid", for a character literal
+// that is not one character and its closing quote and for a NUL byte outside strings;
+// everything else scans to some values.
 // Uses: core/ only (values, series, symbols, the raise of errors).
 #pragma once
 
@@ -12,8 +13,9 @@
 
 namespace kelpo {
 
-// A position in a text being scanned. The text ends at [end] or at its first NUL byte,
-// whichever comes first; both pointers must be valid.
+// A position in a text being scanned. The text ends at [end]; a NUL byte before it is
+// a character inside a string and the error "invalid" anywhere else. Both pointers must
+// be valid.
 struct ScanCursor {
     const char* at;
     const char* end;

@@ -51,9 +51,6 @@ Value load_script_file(std::string_view path, Value* header)
     std::string source;
     if (!read_whole_file(std::string(path), source))
         error_raise("cannot-open", path);
-    size_t nul = source.find('\0');
-    if (nul != std::string::npos)
-        source.resize(nul);
     return scan_text(source, header);
 }
 
