@@ -13,6 +13,7 @@
   ; temp-dir             (the script runs from a copy in a fresh temporary folder, removed
                           afterwards, so its relative file names are its own)
   ; sparse-file: NAME N  (a sparse file of N bytes in that folder; implies temp-dir)
+  ; stdout-full          (standard output is /dev/full: every write to it fails)
   ; limit-files: N       (the descriptors the run may have open)
   ; limit-memory: MB     (the address space the run may use; such a script is skipped,
                           status 77, when the runner is given --sanitized, since
@@ -43,14 +44,16 @@ STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
 TEMP_DIR = re.compile(r"^\s*;\s*temp-dir\s*$")
 SPARSE_FILE = re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$")
 LIMIT_MEMORY = re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$")
+STDOUT_FULL = re.compile(r"^\s*;\s*stdout-full\s*$")
 LIMIT_FILES = re.compile(r"^\s*;\s*limit-files:\s*(\d+)\s*$")
 SKIPPED = 77
 
 
 def read_setup(path):
     """The folder and limits a script asks for: (temp_dir, sparse files, memory MB,
-    open files)."""
+    open files, standard output full)."""
     temp_dir, sparse, memory, files = False, [], None, None
+    full = False
     with open(path, encoding="latin-1") as source:
         for line in source:
             if TEMP_DIR.match(line):
@@ -62,7 +65,9 @@ def read_setup(path):
                 memory = int(m.group(1))
             elif m := LIMIT_FILES.match(line):
                 files = int(m.group(1))
-    return temp_dir, sparse, memory, files
+            elif STDOUT_FULL.match(line):
+                full = True
+    return temp_dir, sparse, memory, files, full
 
 
 def read_expectations(path):
@@ -93,7 +98,7 @@ def read_expectations(path):
 
 
 def run_script(binary, script, args, with_script, stdin, env):
-    temp_dir, sparse, memory, files = read_setup(script)
+    temp_dir, sparse, memory, files, full = read_setup(script)
     folder = tempfile.mkdtemp(prefix="kelpo-test-") if temp_dir else None
     try:
         if folder:
@@ -110,10 +115,14 @@ def run_script(binary, script, args, with_script, stdin, env):
                 resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))
 
         command = [binary, *args] + ([script] if with_script else [])
-        return subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
-                              capture_output=True, text=True, errors="replace",
-                              env=dict(os.environ, **env), cwd=os.path.dirname(script),
-                              timeout=120, preexec_fn=limit)
+        with open("/dev/full" if full else os.devnull, "w") as full_output:
+            run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
+                                 stdout=full_output if full else subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True, errors="replace",
+                                 env=dict(os.environ, **env), cwd=os.path.dirname(script),
+                                 timeout=120, preexec_fn=limit)
+        run.stdout = run.stdout or ""
+        return run
     finally:
         if folder:
             shutil.rmtree(folder, ignore_errors=True)
