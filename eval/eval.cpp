@@ -41,13 +41,14 @@ std::string molded(const Value& value)
     return form_to_text(value, MoldMode::Mold);
 }
 
-// " %s" for each element of [block] from [from] up to (not including) [to].
+// " %s" for each element of [block] from [from] up to (not including) [to], each cut
+// to about 60 characters: a huge neighbour must not flood standard error.
 void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
 {
     const Series* series = block.series;
     to = std::min(to, series->length);
     for (int32_t i = std::max(from, 0); i < to; ++i)
-        std::fprintf(out, " %s", molded(series->cells[i]).c_str());
+        std::fprintf(out, " %s", mold_excerpt(series->cells[i], 60).c_str());
 }
 
 // The report on standard error stays by design: it places the word even when a catch

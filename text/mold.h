@@ -27,6 +27,11 @@ Value mold_to_string(const Value& value, MoldMode mode);
 // error arguments).
 std::string form_to_text(const Value& value, MoldMode mode = MoldMode::Form);
 
+// The mold of [value] cut to about [limit] characters, for diagnostics printed beside
+// other output: long strings, binaries and blocks are shortened before they are molded
+// (objects show as `...`), so a neighbour of ten megabytes costs no more than a short one.
+std::string mold_excerpt(const Value& value, size_t limit);
+
 // Appends [byte] as it is written inside a quoted string: carets, line feeds, tabs and
 // control bytes become caret escapes that the scanner decodes back to [byte].
 void mold_char_escape(Series* out, uint8_t byte);
