@@ -13,8 +13,14 @@
   ; temp-dir             (the script runs from a copy in a fresh temporary folder, removed
                           afterwards, so its relative file names are its own)
   ; sparse-file: NAME N  (a sparse file of N bytes in that folder; implies temp-dir)
+  ; read-only-folder: NAME FILE TEXT
+                         (a folder that takes no new files, holding FILE with TEXT,
+                          which may be written; implies temp-dir)
+  ; unprivileged         (run as nobody when the runner is root, so that folder's
+                          permissions hold; implies temp-dir)
   ; stdout-full          (standard output is /dev/full: every write to it fails)
   ; limit-files: N       (the descriptors the run may have open)
+  ; limit-file-size: N   (the largest file the run may write; a write past it fails)
   ; limit-memory: MB     (the address space the run may use; such a script is skipped,
                           status 77, when the runner is given --sanitized, since
                           AddressSanitizer cannot run under that limit)
@@ -28,6 +34,7 @@ import re
 import resource
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,33 +48,7 @@ ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
-TEMP_DIR = re.compile(r"^\s*;\s*temp-dir\s*$")
-SPARSE_FILE = re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$")
-LIMIT_MEMORY = re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$")
-STDOUT_FULL = re.compile(r"^\s*;\s*stdout-full\s*$")
-LIMIT_FILES = re.compile(r"^\s*;\s*limit-files:\s*(\d+)\s*$")
 SKIPPED = 77
-
-
-def read_setup(path):
-    """The folder and limits a script asks for: (temp_dir, sparse files, memory MB,
-    open files, standard output full)."""
-    temp_dir, sparse, memory, files = False, [], None, None
-    full = False
-    with open(path, encoding="latin-1") as source:
-        for line in source:
-            if TEMP_DIR.match(line):
-                temp_dir = True
-            elif m := SPARSE_FILE.match(line):
-                temp_dir = True
-                sparse.append((m.group(1), int(m.group(2))))
-            elif m := LIMIT_MEMORY.match(line):
-                memory = int(m.group(1))
-            elif m := LIMIT_FILES.match(line):
-                files = int(m.group(1))
-            elif STDOUT_FULL.match(line):
-                full = True
-    return temp_dir, sparse, memory, files, full
 
 
 def read_expectations(path):
@@ -97,30 +78,92 @@ def read_expectations(path):
         (status if status is not None else (1 if errors else 0))
 
 
+class Setup:
+    """What a script asks of its run besides its input: a folder, files, limits."""
+
+    PATTERNS = {
+        "temp_dir": re.compile(r"^\s*;\s*temp-dir\s*$"),
+        "sparse_file": re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$"),
+        "read_only_folder": re.compile(r"^\s*;\s*read-only-folder:\s*(\S+)\s+(\S+)\s+(\S+)\s*$"),
+        "unprivileged": re.compile(r"^\s*;\s*unprivileged\s*$"),
+        "stdout_full": re.compile(r"^\s*;\s*stdout-full\s*$"),
+        "limit_files": re.compile(r"^\s*;\s*limit-files:\s*(\d+)\s*$"),
+        "limit_file_size": re.compile(r"^\s*;\s*limit-file-size:\s*(\d+)\s*$"),
+        "limit_memory": re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$"),
+    }
+
+    def __init__(self, path):
+        self.temp_dir = self.unprivileged = self.stdout_full = False
+        self.sparse, self.read_only = [], []
+        self.files = self.file_size = self.memory = None
+        with open(path, encoding="latin-1") as source:
+            for line in source:
+                for key, pattern in self.PATTERNS.items():
+                    if m := pattern.match(line):
+                        self.take(key, m)
+
+    def take(self, key, m):
+        if key == "sparse_file":
+            self.sparse.append((m.group(1), int(m.group(2))))
+        elif key == "read_only_folder":
+            self.read_only.append(m.groups())
+        elif key in ("limit_files", "limit_file_size", "limit_memory"):
+            setattr(self, {"limit_files": "files", "limit_file_size": "file_size",
+                           "limit_memory": "memory"}[key], int(m.group(1)))
+        else:
+            setattr(self, key, True)
+        if key in ("sparse_file", "read_only_folder", "unprivileged"):
+            self.temp_dir = True
+
+    def prepare(self, folder):
+        """Fills the temporary folder: sparse files, read-only folders holding a file."""
+        for name, size in self.sparse:
+            with open(os.path.join(folder, name), "wb") as big:
+                big.truncate(size)
+        for name, file_name, text in self.read_only:
+            inner = os.path.join(folder, name)
+            os.mkdir(inner)
+            with open(os.path.join(inner, file_name), "w") as kept:
+                kept.write(text)
+            os.chmod(os.path.join(inner, file_name), 0o666)
+            os.chmod(inner, 0o555)
+        if self.unprivileged:
+            os.chmod(folder, 0o777)
+            for entry in os.listdir(folder):
+                if os.path.isfile(os.path.join(folder, entry)):
+                    os.chmod(os.path.join(folder, entry), 0o666)
+
+    def limit(self):
+        """Runs in the child before the interpreter starts."""
+        if self.memory:
+            limit_bytes = self.memory << 20
+            resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+        if self.files:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (self.files, self.files))
+        if self.file_size:
+            # A write past the limit then fails with EFBIG instead of ending the process.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (self.file_size, self.file_size))
+        if self.unprivileged and os.getuid() == 0:
+            os.setgroups([])
+            os.setgid(65534)
+            os.setuid(65534)
+
+
 def run_script(binary, script, args, with_script, stdin, env):
-    temp_dir, sparse, memory, files, full = read_setup(script)
-    folder = tempfile.mkdtemp(prefix="kelpo-test-") if temp_dir else None
+    setup = Setup(script)
+    folder = tempfile.mkdtemp(prefix="kelpo-test-") if setup.temp_dir else None
     try:
         if folder:
             script = shutil.copy(script, folder)
-            for name, size in sparse:
-                with open(os.path.join(folder, name), "wb") as big:
-                    big.truncate(size)
-
-        def limit():
-            if memory:
-                limit_bytes = memory << 20
-                resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
-            if files:
-                resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))
-
+            setup.prepare(folder)
         command = [binary, *args] + ([script] if with_script else [])
-        with open("/dev/full" if full else os.devnull, "w") as full_output:
+        with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
             run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
-                                 stdout=full_output if full else subprocess.PIPE,
+                                 stdout=full_output if setup.stdout_full else subprocess.PIPE,
                                  stderr=subprocess.PIPE, text=True, errors="replace",
                                  env=dict(os.environ, **env), cwd=os.path.dirname(script),
-                                 timeout=120, preexec_fn=limit)
+                                 timeout=120, preexec_fn=setup.limit)
         run.stdout = run.stdout or ""
         return run
     finally:
@@ -132,7 +175,7 @@ def main():
     sanitized = "--sanitized" in sys.argv[1:]
     binary, script = [os.path.abspath(a) for a in sys.argv[1:] if a != "--sanitized"][:2]
     expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
-    if sanitized and read_setup(script)[2]:
+    if sanitized and Setup(script).memory:
         print(f"SKIP {script}: a memory limit cannot apply under AddressSanitizer")
         return SKIPPED
     run = run_script(binary, script, args, with_script, stdin, env)
