@@ -113,23 +113,32 @@ void overwrite_in_place(const std::string& path, std::string_view bytes)
 // The temporary file a replacing write is filling, so that a signal that ends the
 // process (Ctrl-C, a kill) removes it rather than leaving it in the folder.
 char pending_temporary[PATH_MAX];
-struct sigaction previous_handlers[3];
 constexpr int ENDING_SIGNALS[3] = { SIGINT, SIGTERM, SIGHUP };
+struct sigaction previous_handlers[3];
+bool handler_installed[3];
+
+void restore_ending_signals()
+{
+    for (int i = 0; i < 3; ++i)
+        if (handler_installed[i])
+            sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+}
 
 void remove_pending_and_end(int signal_number)
 {
     if (pending_temporary[0])
         unlink(pending_temporary);
-    for (int i = 0; i < 3; ++i)
-        sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+    restore_ending_signals();
     raise(signal_number);
 }
 
 // Marks [temporary] as being filled for as long as it lives: an ending signal or an
-// error that leaves the write removes the file. [kept] says the file got its name.
+// error that leaves the write removes the file. [kept] says the file got its name. A
+// signal the process ignores (Ctrl-C in a background job) stays ignored.
 class PendingTemporary {
 public:
     explicit PendingTemporary(const std::string& temporary)
+        : temporary_(temporary)
     {
         if (temporary.size() >= sizeof pending_temporary)
             return;
@@ -137,18 +146,21 @@ public:
         struct sigaction action { };
         action.sa_handler = remove_pending_and_end;
         sigemptyset(&action.sa_mask);
-        for (int i = 0; i < 3; ++i)
-            sigaction(ENDING_SIGNALS[i], &action, &previous_handlers[i]);
+        for (int i = 0; i < 3; ++i) {
+            sigaction(ENDING_SIGNALS[i], nullptr, &previous_handlers[i]);
+            handler_installed[i] = previous_handlers[i].sa_handler != SIG_IGN;
+            if (handler_installed[i])
+                sigaction(ENDING_SIGNALS[i], &action, nullptr);
+        }
         armed_ = true;
     }
     ~PendingTemporary()
     {
         if (!kept)
-            unlink(pending_temporary);
+            unlink(temporary_.c_str());
         if (!armed_)
             return;
-        for (int i = 0; i < 3; ++i)
-            sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+        restore_ending_signals();
         pending_temporary[0] = 0;
     }
     PendingTemporary(const PendingTemporary&) = delete;
@@ -156,6 +168,7 @@ public:
     bool kept = false;
 
 private:
+    std::string temporary_;
     bool armed_ = false;
 };
 
