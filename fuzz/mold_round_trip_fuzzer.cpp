@@ -4,11 +4,14 @@
 // Some values the scanner makes are spelled by no token, and inputs holding one are
 // skipped: words from prefixed tokens whose names would not scan as words on their own
 // ('2a: is the set-word 2a, whose mold 2a: reads back as 2 and a:), dates that roll over
-// into a year before 0 (+0-0-3 is 3-Dec--001), and URLs and e-mail addresses whose
-// escapes make them longer than the scanner tests for (500 bytes). Each value of these
-// kinds is checked alone; every other kind must read back whatever it holds.
+// into a year before 0 (+0-0-3 is 3-Dec--001), URLs and e-mail addresses whose escapes
+// make them longer than the scanner tests for (500 bytes), and words that open like a
+// tag (<e, made where no > follows), which read back as a tag once a value with a >
+// is molded after them. Each value of these kinds is checked alone; every other kind
+// must read back whatever it holds.
 
 #include "core/series.h"
+#include "core/symbol.h"
 #include "fuzz/harness.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -37,9 +40,20 @@ bool is_checked_alone(TypeId type)
     }
 }
 
+// A word the scanner reads as the start of a tag when a > follows it anywhere later.
+bool opens_like_tag(const Value& cell)
+{
+    if (!is_word(cell) || !cell.word.symbol)
+        return false;
+    std::string_view name = cell.word.symbol->view();
+    return name.size() > 1 && name[0] == '<' && name[1] != '=' && name[1] != '>';
+}
+
 // True when [cell], molded alone, scans back to one value that molds the same.
 bool reads_back(const Value& cell)
 {
+    if (opens_like_tag(cell))
+        return false;
     std::string text = form_to_text(cell, MoldMode::Mold);
     Value back = scan_text(text);
     return back.series->length == 1 && back.series->cells[0].type == cell.type
