@@ -2,17 +2,31 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean bench test-asan fuzz fuzz-corpus check
+.PHONY: run test build configure setup clean bench test-asan fuzz fuzz-corpus check install
 
 setup:
 	@scripts/setup.sh
 
-build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+# The inner builds must not print "Entering directory" lines: they do when they inherit
+# this make's flags.
+CMAKE_BUILD = MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j $(JOBS)
+PREFIX ?= /usr/local
 
-run: build
+configure: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+
+build: configure
+	@$(CMAKE_BUILD)
+
+# The console needs the executable alone, built quietly.
+run: configure
+	@$(CMAKE_BUILD) --target kelpo-view > /dev/null
 	@$(BUILD)/kelpo-view
+
+# kelpo-view on the PATH: $(PREFIX)/bin (sudo when the prefix is not yours).
+install: configure
+	@$(CMAKE_BUILD) --target kelpo-view > /dev/null
+	install -D -m 755 $(BUILD)/kelpo-view $(DESTDIR)$(PREFIX)/bin/kelpo-view
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

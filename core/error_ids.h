@@ -27,6 +27,8 @@ enum class ErrorArgRule : uint8_t {
 // clang-format off
 #define KELPO_ERROR_IDS(X)                                                                                  \
     X(Invalid,              "invalid",                200, "syntax", "invalid",                Default)     \
+    X(Missing,              "missing",                201, "syntax", "missing",                Default)     \
+    X(Unexpected,           "unexpected",             202, "syntax", "unexpected",             Default)     \
     X(NotDefined,           "not-defined",            300, "script", "no-value",               FirstWord)   \
     X(OutOfRange,           "out-of-range",           300, "script", "out-of-range",           Default)     \
     X(NoArg,                "no-arg",                 302, "script", "no-arg",                 Default)     \
@@ -39,9 +41,14 @@ enum class ErrorArgRule : uint8_t {
     X(DivideByZero,         "divide-by-zero",         400, "math",   "zero-divide",            None)        \
     X(CannotOpen,           "cannot-open",            500, "access", "cannot-open",            FirstString) \
     X(InvalidSpec,          "invalid-spec",           505, "access", "invalid-spec",           FirstString) \
+    X(NoHeader,             "no-header",              506, "access", "no-header",              FirstString) \
+    X(CannotSave,           "cannot-save",            507, "access", "cannot-save",            FirstString) \
     X(NoDelete,             "no-delete",              510, "access", "no-delete",              FirstFile)   \
     X(NoMakeDir,            "no-make-dir",            510, "access", "no-make-dir",            FirstString) \
     X(NoRename,             "no-rename",              511, "access", "no-rename",              FirstFile)   \
+    X(CannotConnect,        "cannot-connect",         500, "access", "cannot-connect",         FirstString) \
+    X(NoData,               "no-data",                500, "access", "no-data",                None)        \
+    X(CannotSend,           "cannot-send",            500, "access", "cannot-send",            FirstString) \
     X(InvalidPath,          "invalid-path",           800, "user",   "invalid-path",           Default)     \
     X(InvalidAction,        "invalid-action",         800, "user",   "invalid-action",         Default)     \
     X(NativeNotImplemented, "native-not-implemented", 800, "user",   "native-not-implemented", Default)     \

@@ -45,11 +45,20 @@ void ThrowCatchPoint::restore_context() const
     current_context = saved_context_;
 }
 
+bool error_is_syntax()
+{
+    std::optional<ErrorId> id = error_id_find(interp.error_registers.id);
+    return id && std::string_view(error_id_row(*id).type) == "syntax";
+}
+
 std::string error_message_line()
 {
     const ErrorRegisters& r = interp.error_registers;
     if (r.id == error_id_row(ErrorId::ExpectArg).raised)
         return "** Script error: " + r.arg1;
+    // The second argument of a syntax error says where it stands.
+    if (error_is_syntax())
+        return "** Syntax error: " + r.id + " " + r.arg1 + " (" + r.arg2 + ")";
     return "** Script error: " + r.id + " " + r.arg1 + " " + r.arg2;
 }
 
@@ -70,8 +79,7 @@ std::string error_message_line()
         interp.error_trace_hook();
     if (interp.catch_depth == 0) {
         std::fflush(stdout);
-        std::fprintf(
-            stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.arg1.c_str(), r.arg2.c_str());
+        std::fprintf(stderr, "%s\n", error_message_line().c_str());
         if (interp.error_where_hook)
             interp.error_where_hook();
         std::fflush(stderr);
@@ -119,6 +127,12 @@ void error_raise_arg(
             function_name.data(), int(arg_name.size()), arg_name.data());
     interp.error_registers.type_list.assign(type_list);
     error_raise(ErrorId::ExpectArg, function_name, arg_name);
+}
+
+void raise_interrupt()
+{
+    unwind_clear();
+    throw InterruptSignal {};
 }
 
 void throw_value(const Value& value)

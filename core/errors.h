@@ -57,8 +57,12 @@ private:
 // own, known only at run time, so it needs no row in KELPO_ERROR_IDS.
 [[noreturn]] void error_raise_record(ErrorRecord* record);
 
-// The error line for the registers, as the console and an uncaught error print it.
+// The error line for the registers, as the console and an uncaught error print it:
+// "** Script error: ...", or "** Syntax error: ..." for text that does not scan.
 std::string error_message_line();
+
+// Whether the error in the registers is a syntax error (it carries its own place).
+bool error_is_syntax();
 
 // Kinds of an error! value's argument texts.
 enum class ErrorArgKind : int32_t {
@@ -86,6 +90,20 @@ struct ErrorSignal { };
 // What travels from `throw` to the innermost `catch`; the value is in
 // interp.thrown_value.
 struct ThrowSignal { };
+
+// What travels from an interrupt (Ctrl-C) to the console or the script runner, past
+// every try, attempt and catch: a script cannot swallow the user's request to stop.
+struct InterruptSignal { };
+
+// Clears the interrupt and leaves for the console or the script runner.
+[[noreturn]] void raise_interrupt();
+
+// Where long work has no evaluation to stop it: leaves when Ctrl-C was pressed.
+inline void check_interrupt()
+{
+    if (interp.unwind_state.signal == UnwindSignal::Interrupt)
+        raise_interrupt();
+}
 
 // Marks an active error catch point for as long as it lives, and on the way out,
 // however control leaves, puts back the current context it found. Code that receives

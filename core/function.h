@@ -65,6 +65,8 @@ struct FunctionRecord {
     uint8_t is_library; // made by the boot scripts: a function maker of the library
     uint8_t passes_return; // [throw] in the spec: a return or exit that ends the body
                            // ends the caller's body too, as it would without this call
+    uint8_t inline_op; // natives the evaluator does itself on integers (eval/inline_ops.h)
+    uint8_t inline_call; // conditionals whose calls the evaluator makes itself
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;

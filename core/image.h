@@ -1,5 +1,6 @@
 // core/image.h: the record behind image! values.
-// Owns: ImageRecord and its allocation; effects, decoding and drawing live in graphics/.
+// Owns: ImageRecord, its size limits and its allocation; effects, decoding and drawing
+// live in graphics/.
 // Uses: core/memory.h.
 #pragma once
 
@@ -14,7 +15,18 @@ struct ImageRecord {
     uint8_t* pixels; // width * height * 4 bytes, pointer-free storage
 };
 
-// A new image of [width] x [height] (each at least 1) with all pixel bytes zero.
-ImageRecord* image_new(int width, int height);
+// The largest width or height an image may have.
+constexpr int64_t IMAGE_SIDE_MAX = int64_t(1) << 24;
+
+// True when a [width] x [height] image (each raised to at least 1) may be made: each side
+// at most IMAGE_SIDE_MAX and its bytes within the largest series. Byte counts are 64-bit.
+bool image_size_makeable(int64_t width, int64_t height);
+
+// A new image of [width] x [height] (each at least 1) with all pixel bytes zero; raises
+// no-memory when the size is not makeable.
+ImageRecord* image_new(int64_t width, int64_t height);
+
+// As image_new, but null instead of an error when the size is not makeable.
+ImageRecord* image_try_new(int64_t width, int64_t height);
 
 } // namespace kelpo

@@ -269,6 +269,8 @@ Series* series_copy_range(const Series* source, int32_t from, int32_t count)
     std::memcpy(copy->bytes, source->bytes + size_t(from) * size, size_t(count) * size);
     copy->length = count;
     write_terminator(copy);
+    if (from == 0)
+        copy->source = source->source; // the cells keep their lines
     return copy;
 }
 

@@ -21,6 +21,15 @@ enum class SeriesKind : int32_t {
 // The most elements a series may hold; requests beyond it raise "no-memory".
 constexpr int64_t SERIES_MAX_LENGTH = INT32_MAX - 1;
 
+// Where the cells of a block scanned from a script file were written: the file's name as
+// given and the line of each cell as scanned. Error reports read it; nothing else does,
+// so a block changed since keeps its table and reports the lines it can.
+struct SourceLines {
+    const char* file;
+    int32_t count; // cells scanned
+    const int32_t* line; // line of cell i, from 1
+};
+
 struct Series {
     SeriesKind kind; // fixed at creation
     int32_t length; // elements in use, 0 <= length <= capacity
@@ -32,7 +41,19 @@ struct Series {
         char* chars;
         Value* cells; // Cells kind
     };
+    // Cells scanned from a script file: their lines; null for every other series. The
+    // collector rounds a record up to 32 bytes, so the field costs no memory.
+    const SourceLines* source;
 };
+
+// The line cell [index] of [series] was written on, or 0 when not known.
+inline int32_t source_line(const Series* series, int32_t index)
+{
+    const SourceLines* source = series ? series->source : nullptr;
+    if (!source || source->count == 0 || index < 0)
+        return 0;
+    return source->line[index < source->count ? index : source->count - 1];
+}
 
 // A new series of [kind] with room for max([capacity], 1) elements.
 Series* series_new(SeriesKind kind, int64_t capacity);

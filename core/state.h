@@ -34,8 +34,10 @@ struct ErrorRegisters {
 };
 
 // break, return and exit do not jump: they set this signal, which every block
-// evaluation tests after each expression until a loop or a call consumes it.
-enum class UnwindSignal : uint8_t { None, Break, Return };
+// evaluation tests after each expression until a loop or a call consumes it. Ctrl-C
+// sets Interrupt (from its signal handler): evaluation stops where it stops for the
+// others, and the first loop or call that looks turns it into an InterruptSignal.
+enum class UnwindSignal : uint8_t { None, Break, Return, Interrupt };
 
 struct UnwindState {
     UnwindSignal signal = UnwindSignal::None;
@@ -49,12 +51,26 @@ struct TraceRegisters {
     int32_t index = 0;
 };
 
+// One step on the way to an error: a position in a block, and the function whose body
+// holds it (null at the top level).
+struct ErrorFrame {
+    const Series* series = nullptr;
+    int32_t index = -1;
+    const FunctionRecord* function = nullptr;
+};
+
+// The steps an error report shows at most: where it failed and the calls that led there.
+constexpr int ERROR_FRAME_MAX = 5;
+
 // Where the latest error was raised: the innermost call, or the expression being
-// evaluated when no call was running.
+// evaluated when no call was running; then the way there, innermost first.
 struct ErrorPlace {
     Value block {};
     int32_t index = -1;
     const FunctionRecord* record = nullptr;
+    const CallSite* call = nullptr; // the innermost call when it was raised
+    ErrorFrame frames[ERROR_FRAME_MAX];
+    int frame_count = 0;
 };
 
 constexpr int MOLD_GUARD_SIZE = 64; // objects remembered as "being written"
@@ -67,6 +83,12 @@ struct MoldState {
     int nesting = 0; // composite values open now, up to MOLD_NESTING_LIMIT
     int guard_count = 0; // entries in guard
     int open_count = 0; // entries in open_series
+    // True while mold/all writes: values whose plain text would read back as something
+    // else (none, true, datatypes, objects, rounded decimals) take construction forms.
+    bool construction_forms = false;
+    // What the mold running now could not write, the first such thing (a block or object
+    // that holds itself, a native, ...); null while everything was written.
+    const char* left_out = nullptr;
     Context* guard[MOLD_GUARD_SIZE] {}; // objects being written
     Series* open_series[MOLD_NESTING_LIMIT] {}; // blocks and parens being written
 };

@@ -190,6 +190,13 @@ Value make_binary(const void* bytes, size_t length)
     return make_series_value(TypeId::Binary, series_from_bytes(bytes, length));
 }
 
+Value make_image_of(ImageRecord* record)
+{
+    Value v = typed(TypeId::Image);
+    v.image = record;
+    return v;
+}
+
 Value make_image(int width, int height)
 {
     Value v = typed(TypeId::Image);

@@ -325,6 +325,8 @@ Value make_string(std::string_view text);
 Value make_string_of(TypeId type, std::string_view text);
 Value make_binary(const void* bytes, size_t length);
 Value make_image(int width, int height);
+// An image! over [record], which must not be null.
+Value make_image_of(ImageRecord* record);
 // An empty block! of capacity 8.
 Value make_block();
 // A block-like value of [type] over a new empty cells series of [capacity].

@@ -9,11 +9,13 @@
 #include "eval/call.h"
 
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/memory.h"
 #include "core/scoped_change.h"
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/eval.h"
+#include "eval/inline_ops.h"
 #include "text/scanner.h"
 
 #include <cstring>
@@ -193,18 +195,21 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
     Context* frame = record->frame;
     if (!frame)
         frame = record->frame = context_new(current_context);
+    // A wrong argument is the caller's fault: checked before the body counts as running.
+    if (record->has_types)
+        check_argument_types(record, slots, count);
     Value result;
     {
         FrameGuard guard(frame, KELPO_CELLS(frame->count));
-        ActiveCall call { record, frame, current_context, interp.innermost_function };
+        const CallSite* site = interp.innermost_call;
+        ActiveCall call { record, frame, current_context, interp.innermost_function,
+            site && site->record == record ? site : nullptr };
         ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
         int given = std::min(count, record->arg_count);
         for (int i = 0; i < given; ++i)
             if (record->args[i].frame_slot >= 0)
                 values[record->args[i].frame_slot] = slots[i];
-        if (record->has_types)
-            check_argument_types(record, slots, count);
         for (int r = 0; r < record->refinement_count; ++r) {
             const RefinementSpec& refinement = record->refinements[r];
             int flag = flag_slot(record, r);
@@ -219,9 +224,12 @@ Value run_function(FunctionRecord* record, Value* slots, int count)
         }
         result = eval_block(record->body, frame);
     }
-    if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
-        result = interp.unwind_state.value;
-        unwind_clear();
+    if (interp.unwind_state.signal != UnwindSignal::None) [[unlikely]] {
+        check_interrupt();
+        if (interp.unwind_state.signal == UnwindSignal::Return && !record->passes_return) {
+            result = interp.unwind_state.value;
+            unwind_clear();
+        }
     }
     return result;
 }
@@ -242,6 +250,8 @@ void set_native_resolver(NativeFinder find, NativeBinder bind)
 void native_record_take_name(FunctionRecord* record, Symbol* name)
 {
     record->name = name;
+    record->inline_op = uint8_t(inline_op_named(name->view()));
+    record->inline_call = uint8_t(inline_call_named(name->view()));
     record->native_index = interp.native_finder ? interp.native_finder(name->view()) : -1;
     NativeBinding binding {};
     if (record->native_index >= 0 && interp.native_binder)
@@ -252,8 +262,11 @@ void native_record_take_name(FunctionRecord* record, Symbol* name)
 
 Value apply_function(FunctionRecord* record, Value* slots, int count)
 {
-    if (record->is_routine)
-        error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+    if (record->is_routine) {
+        if (!routine_call_hook)
+            error_raise("native-not-implemented", record->name ? record->name->view() : "routine");
+        return routine_call_hook(record, slots, count);
+    }
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");
@@ -292,28 +305,11 @@ namespace {
     }
 }
 
-} // namespace
-
-Value call_function(
-    const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
+// The refinements written after the arguments, then the call itself. [slots] holds
+// every slot the record has, the arguments already gathered.
+[[gnu::always_inline]] inline Value finish_call(
+    FunctionRecord* record, Value* slots, const Value& block, int32_t& index)
 {
-    FunctionRecord* record = function.function;
-    // On the call-site chain for as long as it runs.
-    CallSite site { &block, index - 1, record, interp.innermost_call };
-    ScopedChange call(interp.innermost_call, &site);
-    if (record->gatherer)
-        return record->gatherer(record, block, index);
-
-    int slot_count = record->slot_count();
-    Value* slots = KELPO_CELLS(slot_count);
-    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
-    // Refinement flags start as none (zeroed cells) and become true when given.
-    if (refinements && refinements->count > 0) {
-        gather_path_call(record, slots, *refinements, block, index);
-    } else {
-        for (int i = 0; i < record->arg_count; ++i)
-            slots[i] = take_argument(record, record->args[i], false, block, index);
-    }
     while (record->refinement_count > 0 && index < block.series->length) {
         const Value& next = block.series->cells[index];
         if (next.type != TypeId::Refinement)
@@ -331,7 +327,89 @@ Value call_function(
             slots[flag + 1 + a] = take_argument(
                 record, record->refinement_args[refinement.first_arg + a], true, block, index);
     }
-    return apply_function(record, slots, slot_count);
+    return apply_function(record, slots, record->slot_count());
+}
+
+// Gathers the arguments from [gathered] on, then as finish_call.
+[[gnu::always_inline]] inline Value call_gathered(
+    FunctionRecord* record, Value* slots, int gathered, const Value& block, int32_t& index)
+{
+    for (int i = gathered; i < record->arg_count; ++i)
+        slots[i] = take_argument(record, record->args[i], false, block, index);
+    return finish_call(record, slots, block, index);
+}
+
+// A block argument written as a literal is taken as it stands, unless an operator
+// follows it (the operator would take the block as its left operand).
+Value take_block_argument(
+    const FunctionRecord* record, const ArgSpec& arg, const Value& block, int32_t& index)
+{
+    const Series* series = block.series;
+    if (index < series->length && series->cells[index].type == TypeId::Block) {
+        bool last = index + 1 >= series->length;
+        const Value& next = series->cells[index + (last ? 0 : 1)];
+        if (last || next.type != TypeId::Word || !word_is_operator(next)) {
+            Value taken = series->cells[index++];
+            taken.flags = 0;
+            return taken;
+        }
+    }
+    return take_argument(record, arg, false, block, index);
+}
+
+// if, either and unless, made here while their words hold the natives: the arguments
+// are gathered as for any call, and the chosen branch runs with no handler between.
+// A refinement after the arguments (if's /else) leaves the call to the general path.
+constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-block
+
+Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
+{
+    Value slots[CONDITIONAL_SLOTS] {};
+    slots[0] = take_argument(record, record->args[0], false, block, index);
+    for (int i = 1; i < record->arg_count; ++i)
+        slots[i] = take_block_argument(record, record->args[i], block, index);
+    const Series* series = block.series;
+    if (record->refinement_count > 0 && index < series->length
+        && series->cells[index].type == TypeId::Refinement)
+        return call_gathered(record, slots, record->arg_count, block, index);
+    bool condition = is_truthy(slots[0]);
+    switch (InlineCall(record->inline_call)) {
+    case InlineCall::If:
+        return condition ? eval_branch(slots[1]) : make_none();
+    case InlineCall::Either:
+        return eval_branch(condition ? slots[1] : slots[2]);
+    case InlineCall::Unless:
+        return condition ? make_none() : eval_branch(slots[1]);
+    case InlineCall::None:
+        break;
+    }
+    return make_none();
+}
+
+} // namespace
+
+Value call_function(
+    const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
+    FunctionRecord* record = function.function;
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange call(interp.innermost_call, &site);
+    if (record->gatherer)
+        return record->gatherer(record, block, index);
+    if (record->inline_call && !refinements && record->arg_count >= 2
+        && record->slot_count() <= CONDITIONAL_SLOTS)
+        return call_conditional(record, block, index);
+
+    int slot_count = record->slot_count();
+    Value* slots = KELPO_CELLS(slot_count);
+    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
+    // Refinement flags start as none (zeroed cells) and become true when given.
+    if (refinements && refinements->count > 0) {
+        gather_path_call(record, slots, *refinements, block, index);
+        return finish_call(record, slots, block, index);
+    }
+    return call_gathered(record, slots, 0, block, index);
 }
 
 } // namespace kelpo

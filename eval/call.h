@@ -58,6 +58,7 @@ struct ActiveCall {
     const Context* frame;
     Context* caller_context;
     ActiveCall* outer;
+    const CallSite* site; // where it was called from, when called from a block
 };
 
 // The context a function made now hangs off when its body and spec hold no bound word:

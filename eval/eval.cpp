@@ -13,6 +13,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
+#include "eval/inline_ops.h"
 #include "eval/paths.h"
 #include "text/mold.h"
 
@@ -76,23 +77,73 @@ void print_trace()
     std::fprintf(stderr, "\n");
 }
 
-void capture_place()
+// An operator raised an error: it is shown from the start of its expression. Operators
+// keep off the call chain, which costs every call; the try that leads here costs nothing
+// until an error passes.
+void place_operator_error(const Value& block, int32_t start, const FunctionRecord* op)
 {
-    if (const CallSite* site = interp.innermost_call) {
-        interp.error_place = { *site->block, site->index, site->record };
+    ErrorPlace& place = interp.error_place;
+    bool raised_here = place.call == interp.innermost_call;
+    if (!raised_here)
         return;
-    }
-    const TraceRegisters& t = interp.trace_registers;
-    Value block = t.series ? make_series_value(TypeId::Block, t.series) : Value {};
-    interp.error_place = { block, t.index, nullptr };
+    place.block = block;
+    place.index = start;
+    place.record = op;
 }
 
-// After an error line: the function it happened in and the expression near it.
-void print_where()
+// The calls looked at on the way out: a deep recursion would make every caught error
+// cost its depth.
+constexpr int CALLS_WALKED = 64;
+
+// The way to the error: the expression being evaluated, in the innermost function body,
+// then where each function body running was called from. Only steps whose line is known
+// are kept (library functions come from no file).
+void capture_frames(ErrorPlace& place)
 {
-    const ErrorPlace& place = interp.error_place;
-    if (place.record && place.record->name)
-        std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    place.frame_count = 0;
+    auto keep = [&](const Series* series, int32_t index, const ActiveCall* holder) {
+        if (place.frame_count < ERROR_FRAME_MAX && source_line(series, index) > 0)
+            place.frames[place.frame_count++]
+                = { series, index, holder ? holder->record : nullptr };
+    };
+    const ActiveCall* call = interp.innermost_function;
+    keep(interp.trace_registers.series, interp.trace_registers.index, call);
+    for (int walked = 0; call && walked < CALLS_WALKED; call = call->outer, ++walked)
+        if (call->site)
+            keep(call->site->block->series, call->site->index, call->outer);
+}
+
+void capture_place()
+{
+    ErrorPlace& place = interp.error_place;
+    place.call = interp.innermost_call;
+    if (const CallSite* site = interp.innermost_call) {
+        place.block = *site->block;
+        place.index = site->index;
+        place.record = site->record;
+    } else {
+        const TraceRegisters& t = interp.trace_registers;
+        place.block = t.series ? make_series_value(TypeId::Block, t.series) : Value {};
+        place.index = t.index;
+        place.record = nullptr;
+    }
+    capture_frames(place);
+}
+
+// "line 3 of app.k, in deposit" for one step of the way to an error.
+std::string frame_text(const ErrorFrame& frame)
+{
+    std::string text = "line " + std::to_string(source_line(frame.series, frame.index));
+    text.append(" of ").append(frame.series->source->file);
+    if (frame.function)
+        text.append(", in ").append(
+            frame.function->name ? frame.function->name->text : "a function");
+    return text;
+}
+
+// The expression near the error, cut to a line.
+void print_near(const ErrorPlace& place)
+{
     if (!is_block_type(place.block.type) || !place.block.series || place.index < 0)
         return;
     std::string near;
@@ -107,6 +158,26 @@ void print_where()
     std::fprintf(stderr, "** Near: %s\n", near.c_str());
 }
 
+// After an error line: the function it happened in, the expression near it, and the
+// lines of the script that led there.
+void print_where()
+{
+    const ErrorPlace& place = interp.error_place;
+    if (error_is_syntax() && place.frame_count == 0 && !place.block.series)
+        return;
+    if (place.record && place.record->name)
+        std::fprintf(stderr, "** Where: %s\n", place.record->name->text);
+    // A native's rejection names only the native on the error line: say which argument.
+    const ErrorRegisters& r = interp.error_registers;
+    if (r.id == "expect-arg" && r.has_arg2 && !r.arg2.empty())
+        std::fprintf(stderr, "** Argument: %s%s%s\n", r.arg2.c_str(),
+            r.type_list.empty() ? "" : " takes ", r.type_list.c_str());
+    print_near(place);
+    for (int i = 0; i < place.frame_count; ++i)
+        std::fprintf(
+            stderr, "** %s %s\n", i == 0 ? "At:" : "From:", frame_text(place.frames[i]).c_str());
+}
+
 // A debug trace kept by design: with K2_SETTRACE set, where the Vado layout words are set.
 void trace_set_word(const Value& word)
 {
@@ -118,21 +189,12 @@ void trace_set_word(const Value& word)
         static_cast<void*>(global_context));
 }
 
-// Natives made by `native [...]` and functions learn the name they are first set to.
-void name_callable(const Value& word, const Value& value)
-{
-    if (value.type == TypeId::Native && value.function && value.function->native_index < 0)
-        native_record_take_name(value.function, word.word.symbol);
-    else if (value.type == TypeId::Function && value.function && !value.function->name)
-        value.function->name = word.word.symbol;
-}
-
 Value eval_set_word(const Value& word, const Value& block, int32_t& index)
 {
     Value value = eval_expression(block, index);
     if (set_trace_enabled())
         trace_set_word(word);
-    name_callable(word, value);
+    name_callable(word.word.symbol, value);
     assign_set_word(word, value);
     return value;
 }
@@ -152,6 +214,29 @@ FunctionRecord* infix_operator(const Value& word)
 }
 
 } // namespace
+
+Value eval_branch(const Value& branch)
+{
+    if (type_in<GROUP_ANY_BLOCK>(branch.type))
+        return eval_block(branch, current_context);
+    Value result = branch;
+    result.flags = 0;
+    return result;
+}
+
+bool word_is_operator(const Value& word)
+{
+    return infix_operator(word) != nullptr;
+}
+
+// Natives made by `native [...]` and functions learn the name they are first set to.
+void name_callable(Symbol* name, const Value& value)
+{
+    if (value.type == TypeId::Native && value.function && value.function->native_index < 0)
+        native_record_take_name(value.function, name);
+    else if (value.type == TypeId::Function && value.function && !value.function->name)
+        value.function->name = name;
+}
 
 Value eval_next(const Value& block, int32_t& index)
 {
@@ -227,6 +312,7 @@ Value eval_next(const Value& block, int32_t& index)
 
 Value eval_expression(const Value& block, int32_t& index)
 {
+    int32_t start = index;
     Value value = eval_next(block, index);
     for (;;) {
         const Series* series = block.series;
@@ -239,8 +325,16 @@ Value eval_expression(const Value& block, int32_t& index)
         if (!op)
             return value;
         ++index;
-        Value slots[2] = { value, eval_next(block, index) };
-        value = apply_function(op, slots, 2);
+        Value right = eval_next(block, index);
+        if (op->inline_op && apply_inline_op(InlineOp(op->inline_op), value, right, value))
+            continue;
+        Value slots[2] = { value, right };
+        try {
+            value = apply_function(op, slots, 2);
+        } catch (const ErrorSignal&) {
+            place_operator_error(block, start, op);
+            throw;
+        }
     }
 }
 

@@ -14,6 +14,17 @@ namespace kelpo {
 // [index] moves past everything consumed. At the end: unset, index unchanged.
 Value eval_next(const Value& block, int32_t& index);
 
+// A native made by `native [...]` or a function learns [name] the first time it is set
+// to one; errors and tracebacks name it so.
+void name_callable(Symbol* name, const Value& value);
+
+// A branch of a conditional or loop: a block or paren is evaluated in the current
+// context; any other value is its own result.
+Value eval_branch(const Value& branch);
+
+// Whether [word] names an operator through the current context chain.
+bool word_is_operator(const Value& word);
+
 // eval_next, then any chain of infix operators after it, grouped from the left.
 Value eval_expression(const Value& block, int32_t& index);
 

@@ -224,6 +224,7 @@ struct DeepCopier {
         const Series* source = value.series;
         Series* copy_series = series_new(SeriesKind::Cells, source->length);
         copy_series->tail_new_line = source->tail_new_line;
+        copy_series->source = source->source;
         done.emplace(source, copy_series);
         for (int32_t i = 0; i < source->length; ++i)
             series_append_cell(copy_series, copy(source->cells[i], depth + 1));

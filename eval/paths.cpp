@@ -8,6 +8,7 @@
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/image.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -263,6 +264,10 @@ Value select_in(const Value& current, const Value& selector)
         return file_join(current, selector);
     case TypeId::Image:
         return image_field(current, selector);
+    case TypeId::Struct:
+        if (selector.type != TypeId::Word)
+            raise_invalid_selector(selector);
+        return struct_field_get(current.structure, word_name(selector));
     case TypeId::Tuple:
         if (selector.type != TypeId::Integer)
             raise_invalid_selector(selector);
@@ -524,6 +529,11 @@ void store(Value* cell, const Value& container, const Value& key, const Value& v
     case TypeId::Image:
         store_in_image(container, key, value);
         break;
+    case TypeId::Struct:
+        if (key.type != TypeId::Word)
+            raise_invalid_selector(key);
+        struct_field_set(container.structure, word_name(key), value);
+        break;
     case TypeId::Pair:
         if (cell)
             store_pair(*cell, key, value);
@@ -551,6 +561,7 @@ bool holds_fields(TypeId type)
     case TypeId::String:
     case TypeId::Binary:
     case TypeId::Image:
+    case TypeId::Struct:
     case TypeId::Pair:
     case TypeId::Tuple:
     case TypeId::Date:
@@ -607,6 +618,11 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
             field_context = current.context;
             field_name = selector.word.symbol;
             element_series = nullptr;
+        } else if (current.type == TypeId::Struct && selector.type == TypeId::Word) {
+            // A struct field lives in the struct's bytes, not in a cell.
+            current = struct_field_get(current.structure, word_name(selector));
+            cell = nullptr;
+            continue;
         } else {
             // A block is entered as reading enters it: by position, or by a word
             // and the value after it.

@@ -1,5 +1,6 @@
 // fuzz/load_fuzzer.cpp: `load` of any bytes. The first byte picks the source: text,
-// which is scanned, or a binary, which is tried as an image and as a sound.
+// which is scanned, or a binary, which is tried as an image and as a sound; and whether
+// /header and /all are given.
 
 #include "fuzz/harness.h"
 
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TypeId type = data[0] & 1 ? TypeId::Binary : TypeId::String;
         // source /header /next /library /markup /all
         Value slots[6] = { fuzz::bytes_value(type, data + 1, size - 1) };
+        slots[1] = make_logic(data[0] & 2);
+        slots[5] = make_logic(data[0] & 4);
         fuzz::call_native("load", slots, 6);
     });
     return 0;

@@ -5,11 +5,20 @@
 // skipped: words from prefixed tokens whose names would not scan as words on their own
 // ('2a: is the set-word 2a, whose mold 2a: reads back as 2 and a:), dates that roll over
 // into a year before 0 (+0-0-3 is 3-Dec--001), URLs and e-mail addresses whose escapes
-// make them longer than the scanner tests for (500 bytes), and words that open like a
-// tag (<e, made where no > follows), which read back as a tag once a value with a >
-// is molded after them. Each value of these kinds is checked alone; every other kind
-// must read back whatever it holds.
+// make them longer than the scanner tests for (500 bytes), amounts under a cent below
+// zero (-$0.0001 molds as -$0.00, which reads back as zero), words that open like a tag
+// (<e, made where no > follows), which read back as a tag once a value with a > is
+// molded after them, and what construction forms make that plain mold writes as code or
+// cannot spell: objects, images, bitsets, errors, paths of any segments. Each value of
+// these kinds is checked alone; every other kind must read back whatever it holds.
+//
+// Mold/all has no such exceptions: whatever the scanner made, its construction-form
+// text scans back to a value whose mold/all is the same text. Only objects nested deeper
+// than the writer's object guard are written as code, and inputs holding them are
+// skipped there.
 
+#include "core/common_words.h"
+#include "core/context.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "fuzz/harness.h"
@@ -34,6 +43,15 @@ bool is_checked_alone(TypeId type)
     case TypeId::Date:
     case TypeId::Url:
     case TypeId::Email:
+    case TypeId::Object:
+    case TypeId::Image:
+    case TypeId::Bitset:
+    case TypeId::Error:
+    case TypeId::Path:
+    case TypeId::SetPath:
+    case TypeId::GetPath:
+    case TypeId::LitPath:
+    case TypeId::Money:
         return true;
     default:
         return false;
@@ -79,6 +97,43 @@ bool representable(const Value& block, int depth = 0)
     return true;
 }
 
+// True when no object inside [value], through blocks and fields, is nested deeper than
+// the writer's object guard holds.
+bool objects_shallow(const Value& value, int objects = 0, int depth = 0)
+{
+    if (depth > 100 || objects > 60)
+        return false;
+    if (value.type == TypeId::Object && value.context) {
+        const Context* context = value.context;
+        for (int32_t i = 0; i < context->count; ++i)
+            if (context->names[i] != words::self
+                && !objects_shallow(context->values[i], objects + 1, depth + 1))
+                return false;
+    } else if (is_any_block(value) && value.series) {
+        for (int32_t i = 0; i < value.series->length; ++i)
+            if (!objects_shallow(value.series->cells[i], objects, depth + 1))
+                return false;
+    }
+    return true;
+}
+
+// Mold/all of [scanned] scans back to one value with the same mold/all.
+void check_construction_forms(const Value& scanned)
+{
+    if (!objects_shallow(scanned))
+        return;
+    std::string once = form_to_text(scanned, MoldMode::Mold, MoldForms::Construction);
+    Value again = scan_text(once);
+    std::string twice = again.series->length == 1
+        ? form_to_text(again.series->cells[0], MoldMode::Mold, MoldForms::Construction)
+        : std::string();
+    if (twice != once) {
+        std::fprintf(stderr, "first mold/all:  %s\nscans back to %d values\nsecond mold/all: %s\n",
+            once.c_str(), again.series->length, twice.c_str());
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -88,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Value scanned = scan_text(text);
         std::string once = form_to_text(scanned, MoldMode::Mold);
         form_to_text(scanned, MoldMode::Form);
+        check_construction_forms(scanned);
         if (!representable(scanned))
             return;
 

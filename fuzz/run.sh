@@ -12,7 +12,7 @@ build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-60}"
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scan mold_round_trip load parse decode eval)
+[ ${#targets[@]} -eq 0 ] && targets=(scan mold_round_trip load parse decode eval draw)
 
 # The targets run in an empty directory: `do` of a file name stays armed in the sandbox.
 sandbox="$(mktemp -d)"
@@ -27,6 +27,7 @@ for target in "${targets[@]}"; do
     [ -d "$root/fuzz/corpus/$target" ] && seeds+=("$root/fuzz/corpus/$target")
     case "$target" in
         scan | mold_round_trip | load | eval) seeds+=("$root/tests/lang") ;;
+        draw) seeds+=("$root/tests/lang/images") ;;
     esac
     echo "fuzz: $target for ${seconds}s"
     # -close_fd_mask=3 silences what scripts print; crash reports still reach stderr.

@@ -1,5 +1,5 @@
-// graphics/graphics_natives.h: the image and draw natives: their rows only, in
-// graphics/graphics_natives.cpp; the handlers come with the image and draw code.
+// graphics/graphics_natives.h: the image and draw natives (graphics/graphics_natives.cpp)
+// and the start-up that hands the image codec and the face renderer to the layers below.
 // Uses: natives/native_row.h.
 #pragma once
 
@@ -9,5 +9,8 @@ namespace kelpo {
 
 // The rows of draw, rgb-to-hsv and hsv-to-rgb.
 extern const NativeRows graphics_natives;
+
+// Lets load decode pictures, save write PNG and `to image!` render faces.
+void graphics_init();
 
 } // namespace kelpo

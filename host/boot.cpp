@@ -19,7 +19,9 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "graphics/graphics_natives.h"
 #include "host/console.h"
+#include "host/foreign_calls.h"
 #include "host/native_table.h"
 #include "host/registry.h"
 #include "host/version.h"
@@ -246,6 +248,8 @@ void boot_scripts()
 {
     interp.making_library_functions = true;
     ports_init();
+    foreign_calls_install();
+    graphics_init();
 
     // The library and the system object; the rest of the boot reads both.
     run_main_script();

@@ -1,7 +1,8 @@
-// host/console.cpp: the console and the command-line runners.
+// host/console.cpp: the catch wrappers and the console.
 //
 // Console lines are read whole, whatever their length, and scanned once: cutting a
-// long line into pieces would run the inside of a long string as code.
+// long line into pieces would run the inside of a long string as code. An input whose
+// block, paren or string is still open goes on at the continuation prompt.
 
 #include "host/console.h"
 
@@ -9,14 +10,16 @@
 #include "core/errors.h"
 #include "core/series.h"
 #include "eval/eval.h"
+#include "host/interrupt.h"
 #include "text/mold.h"
 #include "text/scanner.h"
-#include "text/script_files.h"
 
-#include <cctype>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <editline/readline.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace kelpo {
@@ -34,15 +37,23 @@ void report_error()
 
 } // namespace
 
-Value eval_with_catch(const Value& block, bool* failed)
+Value eval_with_catch(const Value& block, Outcome* outcome)
 {
     ErrorCatchPoint catch_point;
-    if (failed)
-        *failed = false;
+    Outcome ended = Outcome::Failed;
     try {
         Value result = eval_block(block, current_context);
+        check_interrupt();
         unwind_clear();
+        if (outcome)
+            *outcome = Outcome::Done;
         return result;
+    } catch (const InterruptSignal&) {
+        catch_point.restore_context();
+        unwind_clear();
+        std::fflush(stdout);
+        std::fprintf(stderr, "** Interrupted\n");
+        ended = Outcome::Interrupted;
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();
@@ -56,8 +67,8 @@ Value eval_with_catch(const Value& block, bool* failed)
         interp.error_registers.arg2.clear();
         report_error();
     }
-    if (failed)
-        *failed = true;
+    if (outcome)
+        *outcome = ended;
     return make_none();
 }
 
@@ -84,29 +95,30 @@ bool run_module(const Value& block, std::string_view name)
 
 namespace {
 
-// Scans [text] under a catch point: a syntax error in it is reported as any error is,
-// with no expression near it, and answers none with [failed] set.
-Value scan_with_catch(std::string_view text, bool& failed)
+// How a console input scans: whole, still open at its end (a block, paren or string
+// goes on at a continuation prompt), or wrong (the error was reported).
+enum class InputState { Complete, Open, Failed };
+
+// Scans [text] strictly under a catch point into [block].
+InputState scan_input(std::string_view text, Value& block)
 {
     ErrorCatchPoint catch_point;
-    failed = false;
     try {
-        return scan_text(text);
+        ScanSource strict = strict_source();
+        block = scan_text(text, nullptr, &strict);
+        return InputState::Complete;
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
-        interp.error_place = ErrorPlace {};
-        report_error();
     }
-    failed = true;
-    return make_none();
+    interp.error_place = ErrorPlace {}; // nothing ran: no expression is near it
+    if (interp.error_registers.id == "missing")
+        return InputState::Open;
+    report_error();
+    return InputState::Failed;
 }
 
-void evaluate_line(std::string_view line)
+void evaluate_block(const Value& block)
 {
-    bool failed = false;
-    Value block = scan_with_catch(line, failed);
-    if (failed)
-        return;
     Value result = eval_with_catch(block);
     if (result.type != TypeId::None && result.type != TypeId::Unset) {
         std::string text = form_to_text(result, MoldMode::Mold);
@@ -115,238 +127,118 @@ void evaluate_line(std::string_view line)
     std::fflush(stdout);
 }
 
-// Reads one whole line, newline kept; false at the end of input.
-bool read_plain_line(std::string& line)
+// What reading a console line gave: a line, the end of input (Ctrl-D), or nothing
+// because Ctrl-C abandoned it.
+enum class Read { Line, End, Abandoned };
+
+// Where console lines come from: standard input as it is, or the line editor.
+using LineReader = Read (*)(const char* prompt, std::string& line);
+
+// One whole line of standard input, newline kept.
+Read read_piped_line(const char* prompt, std::string& line)
 {
+    std::printf("%s", prompt);
+    std::fflush(stdout);
     line.clear();
     int c;
     while ((c = std::getchar()) != EOF) {
         line.push_back(char(c));
         if (c == '\n')
-            return true;
+            return Read::Line;
     }
-    return !line.empty();
+    if (interrupt_take()) { // the read returned early: the handler does not restart it
+        std::clearerr(stdin);
+        return Read::Abandoned;
+    }
+    return line.empty() ? Read::End : Read::Line;
 }
 
-void plain_console()
+constexpr int HISTORY_LINES = 1000;
+
+// ~/.kelpo_history, or empty without a home.
+std::string history_file()
 {
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.kelpo_history" : std::string();
+}
+
+Read read_edited_line(const char* prompt, std::string& line)
+{
+    char* raw = readline(prompt);
+    if (interrupt_take()) {
+        std::free(raw);
+        std::printf("\n");
+        return Read::Abandoned;
+    }
+    if (!raw)
+        return Read::End;
+    line = raw;
+    std::free(raw);
+    if (!line.empty()) {
+        add_history(line.c_str());
+        if (std::string file = history_file(); !file.empty())
+            write_history(file.c_str());
+    }
+    return Read::Line;
+}
+
+// The line editor reads UTF-8 as the terminal sends it: its character type follows the
+// user's locale, or C.UTF-8 when that is not UTF-8. Only the character type changes, so
+// numbers still print with a point. History comes back from the last session.
+void start_line_editor()
+{
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    using_history();
+    stifle_history(HISTORY_LINES);
+    if (std::string file = history_file(); !file.empty())
+        read_history(file.c_str());
+}
+
+// Lines until they scan whole, then their value. An input left open goes on at the
+// continuation prompt; Ctrl-D or Ctrl-C there abandons it.
+void console_with(LineReader read_line)
+{
+    std::string text;
     std::string line;
     for (;;) {
-        std::printf(">> ");
-        std::fflush(stdout);
-        if (!read_plain_line(line))
+        Read read = read_line(">> ", line);
+        if (read == Read::End) {
+            if (read_line == read_edited_line)
+                std::printf("\n"); // the shell's prompt starts on a line of its own
             return;
-        if (line.empty() || line[0] == '\n')
-            continue;
-        evaluate_line(line);
-    }
-}
-
-// How many blocks, parens and braced strings the text leaves open. Quoted strings and
-// characters, escapes and comments are skipped; a quoted string ends at the line's end.
-int open_depth(std::string_view text)
-{
-    int depth = 0;
-    int braces = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (braces > 0 || quoted) {
-            if (c == '^')
-                ++i;
-            else if (quoted && (c == '"' || c == '\n'))
-                quoted = false;
-            else if (braces > 0 && c == '{')
-                ++braces;
-            else if (braces > 0 && c == '}')
-                --braces;
-            continue;
         }
-        switch (c) {
-        case ';':
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-            break;
-        case '"':
-            quoted = true;
-            break;
-        case '{':
-            braces = 1;
-            break;
-        case '[':
-        case '(':
-            ++depth;
-            break;
-        case ']':
-        case ')':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return depth + braces;
-}
-
-// A line that leaves a block, paren or braced string open goes on at a continuation
-// prompt, and the lines are evaluated together; each line goes into the history.
-void editing_console()
-{
-    for (;;) {
-        char* raw = readline(">> ");
-        if (!raw)
-            return;
-        std::string text(raw);
-        std::free(raw);
-        if (text.empty())
+        if (read == Read::Abandoned || line.empty() || line[0] == '\n')
             continue;
-        add_history(text.c_str());
-        while (open_depth(text) > 0) {
-            raw = readline(".. ");
-            if (!raw)
-                return;
-            if (*raw)
-                add_history(raw);
-            text += '\n';
-            text += raw;
-            std::free(raw);
+        text = line;
+        Value block;
+        InputState state;
+        while ((state = scan_input(text, block)) == InputState::Open) {
+            Read more = read_line(".. ", line);
+            if (more == Read::End && read_line == read_edited_line)
+                std::printf("\n");
+            if (more != Read::Line)
+                break;
+            if (!text.empty() && text.back() != '\n')
+                text += '\n';
+            text += line;
         }
-        evaluate_line(text);
+        if (state == InputState::Complete)
+            evaluate_block(block);
     }
-}
-
-std::string current_directory()
-{
-    char buffer[4096];
-    if (!getcwd(buffer, sizeof buffer))
-        return ".";
-    return buffer;
-}
-
-// Drops "./" at the very start and after each slash; "../" stays.
-std::string drop_dot_segments(const std::string& path)
-{
-    std::string out;
-    for (size_t i = 0; i < path.size(); ++i) {
-        bool at_segment_start = i == 0 || path[i - 1] == '/';
-        if (at_segment_start && path[i] == '.' && i + 1 < path.size() && path[i + 1] == '/') {
-            ++i;
-            continue;
-        }
-        out += path[i];
-    }
-    return out;
-}
-
-void set_script_path(const std::string& directory)
-{
-    Value* system = context_find(global_context, "system");
-    if (!system || system->type != TypeId::Object)
-        return;
-    Value* script = context_find(system->context, "script");
-    if (!script || script->type != TypeId::Object)
-        return;
-    context_set(script->context, "path", make_string_of(TypeId::File, directory));
 }
 
 } // namespace
 
 void console_loop()
 {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        editing_console();
-    else
-        plain_console();
-}
-
-std::string script_directory(std::string_view path, std::string_view working_directory)
-{
-    size_t cut = path.find_last_of("/\\");
-    std::string part
-        = cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
-    if (part.size() > 4095)
-        part.resize(4095);
-    std::string result;
-    bool absolute = !part.empty()
-        && (part[0] == '/' || part[0] == '\\' || (part.size() > 1 && part[1] == ':'));
-    if (absolute) {
-        result = part;
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        start_line_editor();
+        console_with(read_edited_line);
     } else {
-        result = std::string(working_directory) + "/" + part;
-        if (result.size() > 4095)
-            result.resize(4095);
-        result = drop_dot_segments(result);
+        console_with(read_piped_line);
     }
-    if (!result.empty() && result.back() != '/' && result.back() != '\\' && result.size() < 4095)
-        result += '/';
-    for (char& c : result)
-        if (c == '\\')
-            c = '/';
-    if (result.size() >= 2 && std::isalpha(static_cast<unsigned char>(result[0]))
-        && result[1] == ':' && (result.size() == 2 || result[2] == '/')) {
-        result = result.size() == 2 ? std::string("/") + result[0] + "/"
-                                    : std::string("/") + result[0] + result.substr(2);
-    }
-    if (result.empty())
-        result = "./";
-    return result;
-}
-
-namespace {
-
-// The header's title when it is a string, file or URL; else "Untitled".
-Value header_title(const Value& header)
-{
-    const Series* series = header.series;
-    for (int32_t i = 0; i + 1 < series->length; ++i) {
-        const Value& cell = series->cells[i];
-        if (cell.type != TypeId::SetWord || !text_equal_folded(cell.word.symbol->view(), "title"))
-            continue;
-        Value title = series->cells[i + 1];
-        title.flags = 0;
-        if (title.type == TypeId::String || title.type == TypeId::File || title.type == TypeId::Url)
-            return title;
-        break;
-    }
-    return make_string("Untitled");
-}
-
-void record_header(const Value& header)
-{
-    if (header.type != TypeId::Block)
-        return;
-    Value* system = context_find(global_context, "system");
-    if (!system || system->type != TypeId::Object)
-        return;
-    Value* script = context_find(system->context, "script");
-    if (!script || script->type != TypeId::Object)
-        return;
-    context_set(script->context, "header", header);
-    context_set(script->context, "title", header_title(header));
-}
-
-} // namespace
-
-bool run_script_file(std::string_view path)
-{
-    Value header;
-    // A syntax error ends the run before any of the script ran: nothing is near it.
-    interp.trace_registers = TraceRegisters {};
-    Value block = load_script_file(path, &header);
-    record_header(header);
-    set_script_path(script_directory(path, current_directory()));
-    bool failed = false;
-    eval_with_catch(block, &failed);
-    return !failed;
-}
-
-bool run_code(std::string_view code)
-{
-    bool failed = false;
-    Value block = scan_with_catch(code, failed);
-    if (!failed)
-        eval_with_catch(block, &failed);
-    return !failed;
 }
 
 } // namespace kelpo

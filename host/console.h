@@ -1,19 +1,21 @@
-// host/console.h: the catch wrappers, the console loop and running a script file.
-// Owns: eval_with_catch, run_module, the read-evaluate-print loop, the script
-// directory rule.
+// host/console.h: the catch wrappers and the console loop.
+// Owns: eval_with_catch, run_module, the read-evaluate-print loop.
 // Uses: core/, text/, eval/.
 #pragma once
 
 #include "core/value.h"
 
-#include <string>
 #include <string_view>
 
 namespace kelpo {
 
-// Evaluates [block] in the current context; an error is reported on standard error
-// and yields none. Sets [failed] when an error was caught.
-Value eval_with_catch(const Value& block, bool* failed = nullptr);
+// How an evaluation under eval_with_catch ended; the exit status of a script or code
+// run from the command line.
+enum class Outcome : int { Done = 0, Failed = 1, Interrupted = 130 };
+
+// Evaluates [block] in the current context; an error or an interrupt (Ctrl-C) is
+// reported on standard error and yields none. [outcome] says which.
+Value eval_with_catch(const Value& block, Outcome* outcome = nullptr);
 
 // Evaluates [block] as the module [name]; an error is reported as the module stopping.
 // True when it ran to the end.
@@ -22,15 +24,5 @@ bool run_module(const Value& block, std::string_view name);
 // Reads lines from standard input until its end, evaluating each; line editing and
 // history when standard input is a terminal.
 void console_loop();
-
-// The directory of the script named [path] on the command line, as a file text ending
-// in a slash.
-std::string script_directory(std::string_view path, std::string_view working_directory);
-
-// Loads and runs the script file [path]; false when it ended in an error.
-bool run_script_file(std::string_view path);
-
-// Scans and runs [code] as `--do` does; false when it ended in an error.
-bool run_code(std::string_view code);
 
 } // namespace kelpo

@@ -16,7 +16,17 @@ namespace kelpo {
 namespace {
 
 // quit and halt: there is no console session to return to, so both end the program.
-void native_quit(Value&, Args)
+// quit/return with an integer ends it with that status, as a tool's caller expects.
+void native_quit(Value&, Args args)
+{
+    int status = 0;
+    if (args.given(0) && args[1].type == TypeId::Integer)
+        status = int(args[1].integer & 0xFF);
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+void native_halt(Value&, Args)
 {
     std::fflush(stdout);
     std::exit(0);
@@ -90,11 +100,11 @@ void native_connected_q(Value& result, Args)
 const NativeRow rows[] = {
     { 191, "quit", native_quit, R"(
         "Ends the program."
-        /return "Kept for compatibility; has no effect"
-        value [any-type!]
+        /return "Ends with a status for the caller"
+        value [any-type!] "The exit status: an integer from 0 to 255"
         /now "Kept for compatibility; has no effect"
     )" },
-    { 192, "halt", native_quit, R"(
+    { 192, "halt", native_halt, R"(
         "Stops evaluation and ends the program."
     )" },
     { 235, "help", native_help, R"(

@@ -9,9 +9,12 @@
 #include "eval/eval.h"
 #include "host/boot.h"
 #include "host/console.h"
+#include "host/interrupt.h"
 #include "host/registry.h"
+#include "host/script_runner.h"
 #include "host/version.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -32,27 +35,62 @@ void print_usage()
                 "  --do code run code\n");
 }
 
-// Options are read left to right; the first that acts ends the processing.
-int run_command_line(int count, char** arguments)
+bool is(const char* argument, const char* option)
 {
+    return std::strcmp(argument, option) == 0;
+}
+
+// What the command line asks for, and where the script's own arguments start.
+enum class Action { Nothing, Script, Code, Version, Help };
+struct Plan {
+    Action action = Action::Nothing;
+    const char* target = nullptr; // the script file or the code
+    int rest = 0; // arguments from here on belong to the script
+    bool quiet = false; // a -q before the script or code: no banner
+};
+
+// Options are read left to right; the first that acts ends the processing. A name that
+// does not start with "-", or "-" alone (standard input), is the script.
+Plan read_command_line(int count, char** arguments)
+{
+    bool quiet = false;
     for (int i = 0; i < count; ++i) {
         const char* argument = arguments[i];
         bool has_next = i + 1 < count;
-        if (std::strcmp(argument, "-s") == 0) {
+        if (is(argument, "-s") || is(argument, "--do")) {
             if (has_next)
-                return kelpo::run_script_file(arguments[i + 1]) ? 0 : 1;
-        } else if (std::strcmp(argument, "--do") == 0) {
-            if (has_next)
-                return kelpo::run_code(arguments[i + 1]) ? 0 : 1;
-        } else if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0) {
-            std::printf("KELPO/Vado %s (%s)\n", kelpo::VERSION, kelpo::BUILD_TAG);
-            return 0;
-        } else if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
-            print_usage();
-            return 0;
-        } else if (argument[0] != '-') {
-            return kelpo::run_script_file(argument) ? 0 : 1;
+                return { is(argument, "-s") ? Action::Script : Action::Code, arguments[i + 1],
+                    i + 2, quiet };
+        } else if (is(argument, "-v") || is(argument, "--version")) {
+            return { Action::Version };
+        } else if (is(argument, "-h") || is(argument, "--help")) {
+            return { Action::Help };
+        } else if (is(argument, "-q") || is(argument, "--quiet")) {
+            quiet = true;
+        } else if (argument[0] != '-' || argument[1] == 0) {
+            return { Action::Script, argument, i + 1, quiet };
         }
+    }
+    return {};
+}
+
+int run_plan(const Plan& plan, const CommandLine& command_line)
+{
+    kelpo::set_script_arguments(
+        command_line.arguments + plan.rest, std::max(command_line.count - plan.rest, 0));
+    switch (plan.action) {
+    case Action::Script:
+        return int(kelpo::run_script_file(plan.target));
+    case Action::Code:
+        return int(kelpo::run_code(plan.target));
+    case Action::Version:
+        std::printf("KELPO/Vado %s (%s)\n", kelpo::VERSION, kelpo::BUILD_TAG);
+        return 0;
+    case Action::Help:
+        print_usage();
+        return 0;
+    case Action::Nothing:
+        return 0;
     }
     return 0;
 }
@@ -65,13 +103,18 @@ int interpreter_main(void* raw)
     kelpo::set_native_resolver(kelpo::find_native, kelpo::native_binding);
     kelpo::boot_core();
     kelpo::boot_scripts();
-    std::printf(kelpo::BANNER_FORMAT, kelpo::VERSION, kelpo::BUILD_TAG);
-    std::fflush(stdout);
+    Plan plan = read_command_line(command_line->count, command_line->arguments);
+    bool runs = plan.action == Action::Script || plan.action == Action::Code;
+    if (!(plan.quiet && runs)) {
+        std::printf(kelpo::BANNER_FORMAT, kelpo::VERSION, kelpo::BUILD_TAG);
+        std::fflush(stdout);
+    }
     int status = 0;
+    kelpo::interrupt_install(command_line->count == 0);
     if (command_line->count == 0)
         kelpo::console_loop();
     else
-        status = run_command_line(command_line->count, command_line->arguments);
+        status = run_plan(plan, *command_line);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "** Script error: cannot-write standard output\n");
         status = 1;
@@ -84,6 +127,7 @@ int interpreter_main(void* raw)
 int main(int argc, char** argv)
 {
     kelpo::memory_init();
+    kelpo::interrupt_block_here();
     CommandLine command_line { argc - 1, argv + 1 };
     return kelpo::memory_run_with_stack(INTERPRETER_STACK, interpreter_main, &command_line);
 }

@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "eval/inline_ops.h"
 #include "host/native_table.h"
 #include "host/version.h"
 #include "text/scanner.h"
@@ -65,7 +66,8 @@ Value native_arg_spec(const NativeRow& row)
     Value arg_spec = make_block_of(TypeId::Block, spec.series->length);
     for (int32_t i = 0; i < spec.series->length; ++i) {
         Value cell = spec.series->cells[i];
-        if (cell.type == TypeId::Word || cell.type == TypeId::LitWord
+        // Descriptions stay for help; type blocks go, as the handlers check their own.
+        if (cell.type == TypeId::String || cell.type == TypeId::Word || cell.type == TypeId::LitWord
             || cell.type == TypeId::GetWord || cell.type == TypeId::Refinement) {
             cell.set_new_line(false);
             series_append_cell(arg_spec.series, cell);
@@ -80,6 +82,8 @@ FunctionRecord* make_native_record(std::string_view name, const Value& spec)
     auto* record = memory_new_record<FunctionRecord>();
     record->name = intern_symbol(name);
     record->is_native = 1;
+    record->inline_op = uint8_t(inline_op_named(name));
+    record->inline_call = uint8_t(inline_call_named(name));
     record->native_index = find_native(name);
     NativeBinding binding = native_binding(record->native_index);
     record->handler = binding.handler;

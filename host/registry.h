@@ -29,8 +29,8 @@ NativeBinding native_binding(int index);
 // for. The boot declares the native anew with this very block.
 const Value& native_typed_spec(int index);
 
-// The arg-spec of [row]: its spec block without documentation strings and type blocks,
-// on one line.
+// The arg-spec of [row]: its spec block without type blocks, on one line; the
+// descriptions stay for help.
 Value native_arg_spec(const NativeRow& row);
 
 // A new native record named [name]: native flag set, native index find_native([name]),

@@ -5,6 +5,7 @@
 
 #include "core/memory.h"
 #include "eval/call.h"
+#include "host/foreign_calls.h"
 #include "natives/native_row.h"
 
 namespace kelpo {
@@ -59,7 +60,7 @@ const NativeRow rows[] = {
         "Returns its argument unchanged."
         value [any-word! block!]
     )" },
-    { 297, "free", nullptr, R"(
+    { 297, "free", native_free, R"(
         "Unloads a library and returns none."
         value [library!]
     )" },

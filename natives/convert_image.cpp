@@ -45,13 +45,11 @@ bool read_size(const Value& value, int64_t& width, int64_t& height)
     return false;
 }
 
-Value new_image(int64_t width, int64_t height, const Value& spec)
+Value new_image(int64_t width, int64_t height)
 {
-    // Sizes below 1 become 1, as for every image the system creates.
-    constexpr int64_t SIDE_MAX = int64_t(1) << 28;
-    if (width > SIDE_MAX || height > SIDE_MAX)
-        raise_out_of_range(TypeId::Image, spec);
-    return make_image(int(std::max<int64_t>(width, 1)), int(std::max<int64_t>(height, 1)));
+    // Sizes below 1 become 1, as for every image the system creates; a size past the
+    // limits raises no-memory.
+    return make_image_of(image_new(width, height));
 }
 
 // Sets byte [channel] of every pixel from [data]: one byte per pixel per channel.
@@ -73,7 +71,7 @@ Value make_image_from(const Value& spec)
     if (spec.type == TypeId::Image)
         return spec;
     if (read_size(spec, width, height))
-        return new_image(width, height, spec);
+        return new_image(width, height);
     if (spec.type != TypeId::Block)
         raise_invalid_spec(TypeId::Image, spec);
     const Series* series = spec.series;
@@ -81,10 +79,10 @@ Value make_image_from(const Value& spec)
     int32_t count = series->length - from;
     const Value* parts = series->cells + from;
     if (count == 0)
-        return new_image(1, 1, spec);
+        return new_image(1, 1);
     if (count > 3 || !read_size(parts[0], width, height))
         raise_invalid_spec(TypeId::Image, spec);
-    Value image = new_image(width, height, spec);
+    Value image = new_image(width, height);
     ImageRecord* record = image.image;
     size_t pixels = size_t(record->width) * size_t(record->height);
     for (int32_t i = 1; i < count; ++i) {

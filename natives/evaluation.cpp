@@ -75,8 +75,9 @@ void native_apply(Value& result, Args args)
     Value function = args[0];
     Value block = args[1];
     result = make_none();
-    if ((function.type != TypeId::Function && function.type != TypeId::Native)
-        || !is_block_type(block.type))
+    bool callable = function.type == TypeId::Function || function.type == TypeId::Native
+        || function.type == TypeId::Routine;
+    if (!callable || !is_block_type(block.type))
         return;
     constexpr int APPLY_MAX = 64;
     int32_t from = std::max(block.index, 0);

@@ -2,9 +2,11 @@
 
 #include "natives/loading.h"
 
+#include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
+#include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/native_row.h"
@@ -12,6 +14,7 @@
 #include "text/scanner.h"
 #include "text/script_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
 #include <vector>
@@ -25,8 +28,16 @@ bool (*load_directory_hook)(const std::string& path, Value& result) = nullptr;
 bool (*load_library_hook)(const Value& source, Value& result) = nullptr;
 bool (*read_url_hook)(const Value& url, std::string& bytes) = nullptr;
 void (*write_file_hook)(const Value& target, const std::string& bytes) = nullptr;
+bool (*encode_image_hook)(const Value& image, std::string& bytes) = nullptr;
 
 namespace {
+
+// What load was asked for: /header answers the header object followed by the body,
+// /all the body as a block even when it holds one value.
+struct LoadOptions {
+    bool header = false;
+    bool all = false;
+};
 
 // A block holding exactly one value gives that value.
 Value single_or_block(const Value& block)
@@ -39,10 +50,92 @@ Value single_or_block(const Value& block)
     return block;
 }
 
+// Code and data given as text are read strictly: a syntax error is reported, never
+// skipped.
 Value scan_without_header(const std::string& text)
 {
     Value header;
-    return scan_text(text, &header);
+    ScanSource strict = strict_source();
+    return scan_text(text, &header, &strict);
+}
+
+// A header field's value as written; the words none, true and false stand for their
+// values, since nothing in a header is evaluated.
+Value header_field_value(const Value& value)
+{
+    if (value.type == TypeId::Word && value.word.symbol) {
+        std::string_view name = value.word.symbol->view();
+        if (text_equal_folded(name, "none"))
+            return make_none();
+        if (text_equal_folded(name, "true"))
+            return make_logic(true);
+        if (text_equal_folded(name, "false"))
+            return make_logic(false);
+    }
+    Value field = value;
+    field.flags = 0;
+    return field;
+}
+
+// Sets each set-word of [spec] in [object] to the value after it; set-words in a row
+// share that value. Other values are skipped.
+void set_header_fields(Context* object, const Value& spec)
+{
+    if (!type_in<GROUP_ANY_BLOCK>(spec.type) || !spec.series)
+        return;
+    const Series* series = spec.series;
+    std::vector<Symbol*> names;
+    for (int32_t i = std::max(spec.index, 0); i < series->length; ++i) {
+        const Value& cell = series->cells[i];
+        if (cell.type == TypeId::SetWord) {
+            names.push_back(cell.word.symbol);
+            continue;
+        }
+        for (Symbol* name : names)
+            context_set(object, name, header_field_value(cell));
+        names.clear();
+    }
+}
+
+// The header object of a script: the fields of system/standard/script, then those the
+// header block sets, none of them evaluated.
+Value header_object(const Value& header)
+{
+    Context* object = context_new(global_context);
+    context_set(object, words::self, make_object(object));
+    const Value* system = context_find(global_context, words::system);
+    const Value* standard = system && system->type == TypeId::Object
+        ? context_find(system->context, "standard")
+        : nullptr;
+    const Value* script = standard && standard->type == TypeId::Object
+        ? context_find(standard->context, "script")
+        : nullptr;
+    if (script)
+        set_header_fields(object, *script);
+    set_header_fields(object, header);
+    return make_object(object);
+}
+
+// The values of a script's [text] as load answers them; [source] names the text in the
+// error for a missing header.
+Value load_text(const std::string& text, const LoadOptions& options, const Value& source)
+{
+    Value header;
+    // Read strictly: a syntax error is reported, never skipped. A file names itself.
+    std::string file = source.type == TypeId::File ? text_of(source) : std::string();
+    ScanSource strict = strict_source(file);
+    Value body = scan_text(text, &header, &strict);
+    if (!options.header)
+        return options.all ? body : single_or_block(body);
+    if (header.type != TypeId::Block)
+        error_raise(
+            "no-header", source.type == TypeId::String ? std::string("string") : text_of(source));
+    Value answer = make_block_of(TypeId::Block, body.series->length + 1);
+    series_append_cell(answer.series, header_object(header));
+    for (int32_t i = 0; i < body.series->length; ++i)
+        series_append_cell(answer.series, body.series->cells[i]);
+    answer.series->tail_new_line = 1;
+    return answer;
 }
 
 bool is_directory(const std::string& path)
@@ -58,7 +151,7 @@ bool try_media(const std::string& bytes, Value& result)
     return load_sound_hook && load_sound_hook(bytes, result);
 }
 
-Value load_file(const Value& source)
+Value load_file(const Value& source, const LoadOptions& options)
 {
     std::string path = resolve_file_name(source);
     if (is_directory(path)) {
@@ -73,7 +166,7 @@ Value load_file(const Value& source)
     Value media;
     if (try_media(bytes, media))
         return media;
-    return single_or_block(scan_without_header(bytes));
+    return load_text(bytes, options, source);
 }
 
 bool is_callable(TypeId type)
@@ -81,25 +174,81 @@ bool is_callable(TypeId type)
     return type == TypeId::Function || type == TypeId::Native || type == TypeId::Routine;
 }
 
-std::string saved_text(const Value& value)
+// [value] as save writes it. What no text carries (a native, a block that holds itself)
+// would load back as something else: an error, not a file that loses it.
+std::string saved_mold(const Value& value)
 {
-    if (value.type == TypeId::String)
+    std::string text = form_to_text(value, MoldMode::Mold, MoldForms::Construction);
+    if (std::string_view missing = mold_left_out(); !missing.empty())
+        error_raise("cannot-save", missing);
+    return text;
+}
+
+// True when a text starting with [block]'s values would read as a script header: the
+// word kelpo followed by a block.
+bool reads_as_header(const Value& block)
+{
+    const Series* series = block.series;
+    int32_t first = std::max(block.index, 0);
+    if (!series || series->length - first < 2)
+        return false;
+    const Value& word = series->cells[first];
+    return word.type == TypeId::Word && word.word.symbol
+        && text_equal_folded(word.word.symbol->view(), "kelpo")
+        && series->cells[first + 1].type == TypeId::Block;
+}
+
+// What save writes for [value]: a string as its bytes (a script or any text), unless
+// /all asks for the string itself; a block as its values; anything else as one value.
+// Values are written in construction forms, so none, true, datatypes, objects and exact
+// numbers load back as themselves.
+std::string saved_text(const Value& value, bool all)
+{
+    if (value.type == TypeId::String && !all)
         return text_of(value);
     if (value.type != TypeId::Block)
-        return form_to_text(value, MoldMode::Mold);
+        return saved_mold(value);
     std::string text;
     const Series* series = value.series;
     for (int32_t i = std::max(value.index, 0); i < series->length; ++i) {
-        if (!text.empty() || i > std::max(value.index, 0))
+        if (i > std::max(value.index, 0))
             text += ' ';
-        text += form_to_text(series->cells[i], MoldMode::Mold);
+        text += saved_mold(series->cells[i]);
     }
     return text;
+}
+
+// A header field as save/header writes it: none, true and false as the words that
+// load/header reads as those values, everything else as save writes it.
+std::string header_field_text(const Value& value)
+{
+    if (value.type == TypeId::None || value.type == TypeId::Logic)
+        return form_to_text(value, MoldMode::Mold);
+    return saved_mold(value);
+}
+
+// "kelpo [...]" and a line feed: a header block as it is, or an object's fields.
+std::string header_text(const Value& header)
+{
+    if (header.type != TypeId::Object)
+        return "kelpo " + saved_mold(header) + "\n";
+    std::string text = "kelpo [";
+    Context* context = header.context;
+    for (int32_t i = 0; context && i < context->count; ++i) {
+        if (context->names[i] == words::self)
+            continue;
+        text += "\n    ";
+        text += context->names[i]->view();
+        text += ": ";
+        text += header_field_text(context->values[i]);
+    }
+    return text + "\n]\n";
 }
 
 void native_load(Value& result, Args args)
 {
     Value source = args[0];
+    LoadOptions options { args.given(1), args.given(5) };
     bool library = args.given(3);
     if (library && (source.type == TypeId::String || source.type == TypeId::File)) {
         if (load_library_hook && load_library_hook(source, result))
@@ -108,10 +257,10 @@ void native_load(Value& result, Args args)
     }
     switch (source.type) {
     case TypeId::String:
-        result = single_or_block(scan_without_header(text_of(source)));
+        result = load_text(text_of(source), options, source);
         return;
     case TypeId::File:
-        result = load_file(source);
+        result = load_file(source, options);
         return;
     case TypeId::Url: {
         std::string bytes;
@@ -120,7 +269,7 @@ void native_load(Value& result, Args args)
             return;
         }
         if (!try_media(bytes, result))
-            result = single_or_block(scan_text(bytes));
+            result = load_text(bytes, options, source);
         return;
     }
     case TypeId::Binary: {
@@ -134,6 +283,27 @@ void native_load(Value& result, Args args)
     }
 }
 
+bool names_png(const Value& target)
+{
+    std::string name = text_of(target);
+    return name.size() > 3
+        && text_equal_folded(std::string_view(name).substr(name.size() - 4), ".png");
+}
+
+// An image saved under a .png name, or with /png, is written as a PNG file.
+bool writes_png(const Value& value, const Value& target, bool png)
+{
+    return value.type == TypeId::Image && (png || names_png(target));
+}
+
+std::string png_bytes(const Value& image, const Value& target)
+{
+    std::string bytes;
+    if (!encode_image_hook || !encode_image_hook(image, bytes))
+        error_raise("cannot-open", text_of(target));
+    return bytes;
+}
+
 // Saving resolves the target like every other file native, and a file that cannot
 // be written is an error, not a silent success.
 void native_save(Value& result, Args args)
@@ -143,7 +313,15 @@ void native_save(Value& result, Args args)
     result = target;
     if (target.type != TypeId::File && target.type != TypeId::Url && target.type != TypeId::String)
         error_raise_arg("save", "where", "file! url!");
-    std::string text = saved_text(value);
+    bool header = args.given(2);
+    if (header && args[3].type != TypeId::Block && args[3].type != TypeId::Object)
+        error_raise_arg("save", "header-data", "block! object!");
+    bool png = writes_png(value, target, args.given(5));
+    std::string text = png ? png_bytes(value, target) : saved_text(value, args.given(6));
+    if (header && !png)
+        text = header_text(args[3]) + text;
+    else if (!png && value.type == TypeId::Block && reads_as_header(value))
+        text = "kelpo []\n" + text; // so that load keeps the block's first two values
     if (write_file_hook) {
         Value file = target;
         if (file.type != TypeId::File)
@@ -215,22 +393,22 @@ const NativeRow rows[] = {
     { 204, "load", native_load, R"(
         "Returns the values of a string, a file, a URL or a binary: a script's values, an image, a sound or a folder listing."
         source [string! file! url! binary!]
-        /header "Kept for compatibility; has no effect"
+        /header "Answers the script's header as an object, followed by its values"
         /next "Kept for compatibility; has no effect"
         /library "Loads a dynamic library"
         /markup "Kept for compatibility; has no effect"
-        /all "Kept for compatibility; has no effect"
+        /all "Answers a block of the values even when there is only one"
     )" },
     { 207, "save", native_save, R"(
-        "Writes a value to a file in source form, a string as it is and an image as PNG; returns the target."
+        "Writes a value to a file in the source form that load reads back as the same value, a string as it is and an image as PNG; returns the target."
         where [file! url!] "The file to write"
         value [none! logic! number! char! pair! tuple! money! time! date! series! any-word! any-path! object! any-function! datatype! error! bitset! image! library! struct!]
-            "The value to save"
-        /header "Kept for compatibility; has no effect"
-        header-data [block! object!]
+            "The value to save; a block is written as its values"
+        /header "Writes a script header first"
+        header-data [block! object!] "The header's fields"
         /bmp "Kept for compatibility; has no effect"
         /png "Writes an image as PNG whatever the file's suffix"
-        /all "Kept for compatibility; has no effect"
+        /all "Writes a string in source form too, so that it loads back as a string"
     )" },
 };
 // clang-format on

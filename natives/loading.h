@@ -18,6 +18,8 @@ extern bool (*load_library_hook)(const Value& source, Value& result);
 // Replaces the file [target] names with [bytes] safely; raises on failure. Without it,
 // save writes the file in place.
 extern void (*write_file_hook)(const Value& target, const std::string& bytes);
+// Encodes an image! as the bytes of a PNG file; false when it cannot.
+extern bool (*encode_image_hook)(const Value& image, std::string& bytes);
 // Fetches a URL's resource whole; false when nothing came.
 extern bool (*read_url_hook)(const Value& url, std::string& bytes);
 

@@ -88,15 +88,6 @@ int64_t loop_cap()
     return interp.loop_cap;
 }
 
-Value eval_branch(const Value& branch)
-{
-    if (type_in<GROUP_ANY_BLOCK>(branch.type))
-        return eval_block(branch, current_context);
-    Value result = branch;
-    result.flags = 0;
-    return result;
-}
-
 LoopScope::LoopScope(Symbol* const* names, int count, const Value& body)
     : context_(loop_context_new(names, count))
     , saved_context_(current_context)

@@ -42,7 +42,8 @@ private:
 };
 
 // Looks at the unwind signal after a round. break is consumed, makes [result] none
-// and ends the loop; return and exit end it and are left set for the caller.
+// and ends the loop; return and exit end it and are left set for the caller; an
+// interrupt leaves.
 inline bool loop_should_end(Value& result)
 {
     switch (interp.unwind_state.signal) {
@@ -54,12 +55,11 @@ inline bool loop_should_end(Value& result)
         return true;
     case UnwindSignal::Return:
         return true;
+    case UnwindSignal::Interrupt:
+        raise_interrupt();
     }
     return true;
 }
-
-// Runs a block or paren branch; any other value is its own result.
-Value eval_branch(const Value& branch);
 
 // A short list kept inline (on the stack, where the collector sees it) that moves to
 // the heap only when it outgrows [N]: loops are entered often, and most have one word

@@ -566,7 +566,10 @@ const NativeRow rows[] = {
         /secure "Draws from a stronger source of randomness"
         /only "Kept for compatibility; has no effect"
     )" },
-    { 23, "random/seed", native_random_seed, "value", NativeDeclaration::TableOnly },
+    { 23, "random/seed", native_random_seed, R"(
+        "Seeds the random generator: the same seed gives the same sequence."
+        value
+    )", NativeDeclaration::TableOnly },
     { 259, "arccosine", native_inverse_trigonometric<arccosine>, R"(
         "Returns the angle in degrees whose cosine is the value."
         value [number!]

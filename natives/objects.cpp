@@ -71,6 +71,7 @@ struct CopyWalk {
         }
         Series* series = series_new(SeriesKind::Cells, source->length);
         series->tail_new_line = source->tail_new_line;
+        series->source = source->source;
         copied.push_back({ source, series });
         for (int32_t i = 0; i < source->length; ++i) {
             Value cell = source->cells[i];
@@ -169,6 +170,7 @@ void run_spec(Context* object, const Value& spec)
             Symbol* name = cell.word.symbol;
             ++i;
             Value value = eval_expression(spec, i);
+            name_callable(name, value);
             context_set(object, name, value);
         } else {
             eval_expression(spec, i);

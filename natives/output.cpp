@@ -66,11 +66,13 @@ bool is_block_or_paren(const Value& value)
 }
 
 // mold value /only /all /flat: a new string with the mold; /only drops the brackets of
-// a block or paren. /all and /flat change nothing.
+// a block or paren; /all writes construction forms where plain text would read back as
+// something else. /flat changes nothing.
 void native_mold(Value& result, Args args)
 {
     const Value& value = args[0];
-    result = mold_to_string(value, MoldMode::Mold);
+    MoldForms forms = args.given(2) ? MoldForms::Construction : MoldForms::Plain;
+    result = mold_to_string(value, MoldMode::Mold, forms);
     Series* text = result.series;
     if (args.given(1) && is_block_or_paren(value) && text->length > 1) {
         series_remove(text, text->length - 1, 1);
@@ -154,7 +156,7 @@ const NativeRow rows[] = {
         "Returns the source text of a value, which loads back as an equal value."
         value [any-type!]
         /only "Leaves out the outer brackets of a block"
-        /all "Kept for compatibility; has no effect"
+        /all "Writes none, logic values, datatypes, objects and exact numbers in construction forms that load back as the same value"
         /flat "Kept for compatibility; has no effect"
     )" },
     { 206, "form", native_form, R"(

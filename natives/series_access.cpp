@@ -10,6 +10,7 @@
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/function.h"
 #include "core/image.h"
 #include "core/series.h"
@@ -180,9 +181,12 @@ bool component(const Value& v, int64_t offset, Value& out)
         out = offset == 1 ? v.function->body : v.function->spec;
         out.flags = 0;
         return true;
+    case TypeId::Struct:
+        if (offset > 2 || !v.structure)
+            return false;
+        out = struct_component(v.structure, int(offset));
+        return true;
     default:
-        // FIXME: struct! components (field words, values, binary form) come with the
-        // foreign-call records.
         return false;
     }
 }

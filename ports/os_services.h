@@ -1,7 +1,6 @@
-// ports/os_services.h: the operating-system natives (environment variables, starting
-// programs): their rows only, in ports/os_services.cpp; the handlers come with the
-// services themselves.
-// Uses: natives/native_row.h.
+// ports/os_services.h: the operating-system natives: environment variables and starting
+// programs (ports/os_services.cpp).
+// Uses: natives/native_row.h, text/, core/.
 #pragma once
 
 #include "natives/native_row.h"

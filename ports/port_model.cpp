@@ -70,7 +70,8 @@ void sleep_pump(int mode)
     if (mode <= 0)
         return;
     timespec delay { mode / 1000, long(mode % 1000) * 1000000L };
-    while (nanosleep(&delay, &delay) != 0) { }
+    while (nanosleep(&delay, &delay) != 0)
+        check_interrupt();
 }
 
 WaitHooks wait_hooks { sleep_pump, nullptr, nullptr };

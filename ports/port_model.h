@@ -213,6 +213,9 @@ struct ObjectPortHooks {
     void (*sound_play)(
         const Value& port, const Value& samples, int64_t rate, int64_t channels, int64_t bits);
     void (*sound_stop)(const Value& port);
+    // Called by `wait` once the playing time has passed; returns when the device has
+    // played what it still holds.
+    void (*sound_wait)(const Value& port);
     // Sends one message; raises "cannot-open" with the host when it cannot.
     void (*mail_send)(const Value& port, const Value& message);
     void (*mail_close)(const Value& port);

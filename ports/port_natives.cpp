@@ -17,9 +17,14 @@
 #include "natives/series_access.h"
 #include "natives/series_modify.h"
 #include "ports/files.h"
+#include "ports/ftp_client.h"
+#include "ports/http_client.h"
+#include "ports/mail_clients.h"
 #include "ports/port_model.h"
 #include "ports/port_open.h"
 #include "ports/ports.h"
+#include "ports/sockets.h"
+#include "ports/sound_port.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -286,6 +291,7 @@ std::vector<Value> wait_for_ports(const std::vector<Value>& ports, int64_t limit
         std::vector<Value> ready = ports_ready(ports, slice);
         if (!ready.empty())
             return ready;
+        check_interrupt();
         if (limit_ms >= 0 && Clock::now() >= end)
             return ready;
         if (port_window_open())
@@ -384,6 +390,11 @@ void ports_init()
     files_install();
     console_port_install();
     directories_install();
+    sound_install();
+    sockets_install();
+    http_client_install();
+    ftp_client_install();
+    mail_clients_install();
 }
 
 namespace {
@@ -560,6 +571,8 @@ void native_wait(Value& result, Args args)
         const Value* state = port_field(value, words::state);
         if (state && state->type == TypeId::Integer && state->integer > 0)
             port_pump(int(std::min<int64_t>(state->integer, INT32_MAX)));
+        if (port_is_sound(value) && port_object_hooks().sound_wait)
+            port_object_hooks().sound_wait(value);
         return;
     }
     if (value.type == TypeId::Block)

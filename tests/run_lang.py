@@ -6,6 +6,8 @@
   ; stdin: a line given to the script on standard input
   ; env: NAME=value      (set for the run)
   ; args: --do "..."     (extra command-line arguments before the script)
+  ; script-args: a "b c"  (command-line arguments after the script)
+  ; banner: no           (standard output must not hold the banner line)
   ; no-script            (run without the script argument: the console, --do ...)
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
@@ -24,20 +26,36 @@
   ; limit-memory: MB     (the address space the run may use; such a script is skipped,
                           status 77, when the runner is given --sanitized, since
                           AddressSanitizer cannot run under that limit)
+  ; fixture: prog args   (a helper started before the run and stopped after it, also
+                          when the run fails: `python3 prog args` in a fresh temporary
+                          folder; it prints `word: value` lines, then `ready`, and the
+                          script finds those words set, with `fixture-dir:` the folder;
+                          a printed `env NAME=value` is set for the run instead)
+
+The console in a pseudo-terminal, as a user meets it:
+
+  ; terminal             (run in a terminal: the console with no-script, else the script)
+  ; keys: print 1\r      (keys typed, with Python escapes: \r Enter, \x03 Ctrl-C, \x04
+                          Ctrl-D, \x1b[A up; each line once the screen has settled)
+  ; session              (the console must have ended; a new one starts, same home)
+  ; expect screen: text  (a later line of the screen holds the text)
 
 Standard output, with the banner line taken off, must equal the `expect:` texts in
 order. With an `expect error:` the run must end with status 1 and standard error
 must hold that line; without one it must end with status 0.
 """
 import os
+import pty
 import re
 import resource
+import select
 import shlex
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 BANNER = "KELPO 2 clone -- "
 EXPECT = re.compile(r";\s*expect:\s?(.*)$")
@@ -45,37 +63,192 @@ EXPECT_ERROR = re.compile(r";\s*expect error:\s?(.*)$")
 STDIN = re.compile(r"^\s*;\s*stdin:\s?(.*)$")
 ENV = re.compile(r"^\s*;\s*env:\s*(\w+)=(.*)$")
 ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
+SCRIPT_ARGS = re.compile(r"^\s*;\s*script-args:\s*(.*)$")
+NO_BANNER = re.compile(r"^\s*;\s*banner:\s*no\s*$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
-SKIPPED = 77
+TERMINAL = re.compile(r"^\s*;\s*terminal\s*$")
+KEYS = re.compile(r"^\s*;\s*keys:\s?(.*)$")
+SESSION = re.compile(r"^\s*;\s*session\s*$")
+EXPECT_SCREEN = re.compile(r";\s*expect screen:\s?(.*)$")
+FIXTURE = re.compile(r"^\s*;\s*fixture:\s*(.*)$")
+FIXTURE_START_SECONDS = 60
+
+
+class Expectations:
+    def __init__(self):
+        self.stdout, self.stderr, self.stdin, self.env = [], [], [], {}
+        self.args, self.script_args = [], []
+        self.with_script, self.banner, self.status = True, True, None
+        self.terminal, self.sessions, self.screen = False, [[]], []
+        self.fixtures = []
 
 
 def read_expectations(path):
-    expected, errors, stdin, env, args = [], [], [], {}, []
-    with_script = True
-    stderr_lines, status = [], None
+    e = Expectations()
+    errors = []
     with open(path, encoding="latin-1") as source:
         for line in source:
             line = line.rstrip("\n")
-            if NO_SCRIPT.match(line):
-                with_script = False
+            if m := FIXTURE.match(line):
+                e.fixtures.append(shlex.split(m.group(1)))
+            elif TERMINAL.match(line):
+                e.terminal = True
+            elif m := KEYS.match(line):
+                e.sessions[-1].append(m.group(1).encode("latin-1").decode("unicode_escape")
+                                      .encode("latin-1"))
+            elif SESSION.match(line):
+                e.sessions.append([])
+            elif m := EXPECT_SCREEN.search(line):
+                # The script is read as bytes (latin-1); the screen shows UTF-8.
+                e.screen.append(m.group(1).rstrip().encode("latin-1").decode("utf-8", "replace"))
+            elif NO_SCRIPT.match(line):
+                e.with_script = False
+            elif NO_BANNER.match(line):
+                e.banner = False
             elif m := STATUS.match(line):
-                status = int(m.group(1))
+                e.status = int(m.group(1))
             elif m := EXPECT_STDERR.search(line):
-                stderr_lines.append(m.group(1).rstrip())
+                e.stderr.append(m.group(1).rstrip())
             elif m := STDIN.match(line):
-                stdin.append(m.group(1))
+                e.stdin.append(m.group(1))
             elif m := ENV.match(line):
-                env[m.group(1)] = m.group(2)
+                e.env[m.group(1)] = m.group(2)
             elif m := ARGS.match(line):
-                args += shlex.split(m.group(1))
+                e.args += shlex.split(m.group(1))
+            elif m := SCRIPT_ARGS.match(line):
+                e.script_args += shlex.split(m.group(1))
             elif m := EXPECT_ERROR.search(line):
                 errors.append(m.group(1).rstrip())
             elif m := EXPECT.search(line):
-                expected.append(m.group(1).rstrip())
-    return expected, errors + stderr_lines, stdin, env, args, with_script, \
-        (status if status is not None else (1 if errors else 0))
+                e.stdout.append(m.group(1).rstrip())
+    e.stderr = errors + e.stderr
+    if e.status is None:
+        e.status = 1 if errors else 0
+    return e
+
+
+def start_fixture(command, folder, script_dir, helpers):
+    """Starts one helper in its own process group (added to helpers at once, so it is
+    stopped whatever happens); answers the lines it printed before `ready`."""
+    helper = subprocess.Popen([sys.executable, os.path.join(script_dir, command[0]),
+                               *command[1:]], cwd=folder, stdout=subprocess.PIPE,
+                              start_new_session=True)
+    helpers.append(helper)
+    printed, end = b"", time.monotonic() + FIXTURE_START_SECONDS
+    while not printed.endswith(b"ready\n"):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([helper.stdout], [], [], left)[0]:
+            raise RuntimeError(f"fixture {command} did not get ready")
+        chunk = os.read(helper.stdout.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"fixture {command} ended before it was ready")
+        printed += chunk
+    return printed.decode("latin-1").splitlines()[:-1]
+
+
+def stop_fixture(helper):
+    try:
+        os.killpg(helper.pid, signal.SIGTERM)
+        helper.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(helper.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def start_fixtures(e, script, run_env, helpers):
+    """Starts the script's helpers in a new folder; their words reach the script as a
+    module run at start-up (K2_EXTRA_MODULE). Answers the folder."""
+    folder = tempfile.mkdtemp(prefix="kelpo-fixture-")
+    words = [f"fixture-dir: %{folder}/"]
+    for fixture in e.fixtures:
+        for line in start_fixture(fixture, folder, os.path.dirname(script), helpers):
+            if line.startswith("env "):
+                name, _, value = line[4:].partition("=")
+                run_env[name] = value
+            else:
+                words.append(line)
+    module = os.path.join(folder, "fixture.k")
+    with open(module, "w", encoding="latin-1") as out:
+        out.write("KELPO []\n" + "\n".join(words) + "\n")
+    run_env["K2_EXTRA_MODULE"] = module
+    return folder
+
+
+def read_settled(fd, limit=5.0, quiet=0.3):
+    """What the terminal shows until it has been quiet for a while."""
+    out, end, last = b"", time.time() + limit, time.time()
+    while time.time() < end and time.time() - last < quiet:
+        ready, _, _ = select.select([fd], [], [], 0.05)
+        if ready:
+            try:
+                chunk = os.read(fd, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            out, last = out + chunk, time.time()
+    return out
+
+
+def run_session(command, keys, env, cwd):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.execve(command[0], command, env)
+    screen = read_settled(fd, quiet=0.5)
+    for key in keys:
+        os.write(fd, key)
+        screen += read_settled(fd)
+    deadline = time.time() + 5
+    while time.time() < deadline:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            os.close(fd)
+            return screen, os.waitstatus_to_exitcode(status)
+        screen += read_settled(fd, limit=0.2)
+    os.kill(pid, 9)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return screen, None
+
+
+def run_terminal(binary, script, e):
+    """The console in a pseudo-terminal: keys in, the screen checked line by line."""
+    failures, screen = [], b""
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ, HOME=home, TERM="dumb", **e.env)
+        env.pop("LANG", None)
+        env.pop("LC_ALL", None)
+        env.pop("LC_CTYPE", None)
+        command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else [])
+        for keys in e.sessions:
+            shown, status = run_session(command, keys, env, os.path.dirname(script))
+            screen += shown
+            if status != e.status:
+                failures.append(f"console ended with {status}, expected {e.status}")
+    lines = screen.decode("utf-8", "replace").replace("\r", "").split("\n")
+    at = 0
+    for wanted in e.screen:
+        while at < len(lines) and wanted not in lines[at]:
+            at += 1
+        if at == len(lines):
+            failures.append(f"the screen lacks {wanted!r} (in order)")
+            break
+        at += 1
+    if failures:
+        print(f"FAIL {script}")
+        for failure in failures:
+            print("  " + failure)
+        print("--- screen ---\n" + "\n".join(lines))
+        return 1
+    return 0
+
+
+SKIPPED = 77
 
 
 class Setup:
@@ -150,43 +323,54 @@ class Setup:
             os.setuid(65534)
 
 
-def run_script(binary, script, args, with_script, stdin, env):
-    setup = Setup(script)
-    folder = tempfile.mkdtemp(prefix="kelpo-test-") if setup.temp_dir else None
-    try:
-        if folder:
-            script = shutil.copy(script, folder)
-            setup.prepare(folder)
-        command = [binary, *args] + ([script] if with_script else [])
-        with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
-            run = subprocess.run(command, input="\n".join(stdin) + ("\n" if stdin else ""),
-                                 stdout=full_output if setup.stdout_full else subprocess.PIPE,
-                                 stderr=subprocess.PIPE, text=True, errors="replace",
-                                 env=dict(os.environ, **env), cwd=os.path.dirname(script),
-                                 timeout=120, preexec_fn=setup.limit)
-        run.stdout = run.stdout or ""
-        return run
-    finally:
-        if folder:
-            shutil.rmtree(folder, ignore_errors=True)
-
-
 def main():
-    sanitized = "--sanitized" in sys.argv[1:]
-    binary, script = [os.path.abspath(a) for a in sys.argv[1:] if a != "--sanitized"][:2]
-    expected, errors, stdin, env, args, with_script, want_status = read_expectations(script)
-    if sanitized and Setup(script).memory:
+    binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    sanitized = "--sanitized" in sys.argv[3:]
+    e = read_expectations(script)
+    setup = Setup(script)
+    if sanitized and setup.memory:
         print(f"SKIP {script}: a memory limit cannot apply under AddressSanitizer")
         return SKIPPED
-    run = run_script(binary, script, args, with_script, stdin, env)
+    if e.terminal:
+        return run_terminal(binary, script, e)
+    expected, errors, want_status = e.stdout, e.stderr, e.status
+    run_env = dict(os.environ, **e.env)
+    helpers, folder, temp = [], None, None
+    try:
+        if setup.temp_dir:
+            temp = tempfile.mkdtemp(prefix="kelpo-test-")
+            script = shutil.copy(script, temp)
+            setup.prepare(temp)
+        # The script is named as a user names it, from its own folder, so messages that
+        # name the file read the same on every machine.
+        command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else []) \
+            + e.script_args
+        if e.fixtures:
+            folder = start_fixtures(e, script, run_env, helpers)
+        with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
+            run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
+                                 stdout=full_output if setup.stdout_full else subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True, errors="replace",
+                                 env=run_env, cwd=os.path.dirname(script), timeout=120,
+                                 preexec_fn=setup.limit)
+        run.stdout = run.stdout or ""
+    finally:
+        for helper in helpers:
+            stop_fixture(helper)
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
+        if temp:
+            shutil.rmtree(temp, ignore_errors=True)
+    failures = []
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):
         if line.startswith(BANNER):
+            if not e.banner:
+                failures.append("standard output holds the banner")
             del out[i]
             break
     out = [line.rstrip() for line in out]
-    failures = []
     for i in range(max(len(out), len(expected))):
         got = out[i] if i < len(out) else "<nothing>"
         want = expected[i] if i < len(expected) else "<nothing>"

@@ -15,6 +15,7 @@
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/foreign.h"
 #include "core/function.h"
 #include "core/scoped_change.h"
 #include "core/stack_guard.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace kelpo {
 
@@ -43,6 +45,19 @@ bool nesting_full()
     char here;
     return state.nesting >= MOLD_NESTING_LIMIT
         || reinterpret_cast<uintptr_t>(&here) < detail::stack_limit;
+}
+
+// Notes the first thing the writer leaves out, for mold_left_out.
+void leave_out(const char* what)
+{
+    if (!state.left_out)
+        state.left_out = what;
+}
+
+// Leaves out the contents of a composite value that is open already or nested too deep.
+void leave_out_repeat(bool repeat, const char* what)
+{
+    leave_out(repeat ? what : "data nested too deep");
 }
 
 bool series_is_open(const Series* series)
@@ -143,6 +158,7 @@ void write_block(Series* out, const Value& block, MoldMode mode)
         put(out, paren ? '(' : '[');
     if (series && (series_is_open(series) || nesting_full())) {
         // The block contains itself (or the data is nested beyond reason).
+        leave_out_repeat(series_is_open(series), "a block that holds itself");
         put(out, "...");
     } else if (series) {
         ScopedChange nested(state.nesting, state.nesting + 1);
@@ -223,6 +239,7 @@ void write_path(Series* out, const Value& path, MoldMode mode)
 void write_port(Series* out, Context* port, MoldMode mode)
 {
     if (object_is_guarded(port) || nesting_full()) {
+        leave_out_repeat(object_is_guarded(port), "a port that holds itself");
         if (mode == MoldMode::Mold)
             put(out, "make port! [...]");
         return;
@@ -250,6 +267,68 @@ void write_port(Series* out, Context* port, MoldMode mode)
     }
 }
 
+// Which objects hold only data, found out once per check: the objects whose fields are
+// being looked at now (a cycle back to one of them is not data) and those found to be.
+struct DataCheck {
+    std::vector<Context*> open;
+    std::vector<Context*> data;
+};
+
+bool object_is_data(Context* context, DataCheck& check);
+
+// True when [value] is written as one value that reads back as itself. Functions are
+// written as the code that makes them, ports likewise; natives, routines, libraries,
+// structs and vectors have no text at all.
+bool field_is_data(const Value& value, DataCheck& check)
+{
+    switch (value.type) {
+    case TypeId::Function:
+    case TypeId::Native:
+    case TypeId::Op:
+    case TypeId::Routine:
+    case TypeId::Library:
+    case TypeId::Struct:
+    case TypeId::Vector:
+    case TypeId::Port:
+        return false;
+    case TypeId::Object:
+        return !value.context || object_is_data(value.context, check);
+    default:
+        return true;
+    }
+}
+
+bool object_is_data(Context* context, DataCheck& check)
+{
+    auto holds = [](const std::vector<Context*>& list, const Context* c) {
+        return std::find(list.begin(), list.end(), c) != list.end();
+    };
+    if (holds(check.data, context))
+        return true;
+    if (context_is_port(context) || holds(check.open, context) || object_is_guarded(context)
+        || check.open.size() >= size_t(MOLD_GUARD_SIZE))
+        return false;
+    check.open.push_back(context);
+    bool data = true;
+    for (int32_t i = 0; data && i < context->count; ++i)
+        data = context->names[i] == words::self || field_is_data(context->values[i], check);
+    check.open.pop_back();
+    if (data)
+        check.data.push_back(context);
+    return data;
+}
+
+// Under construction forms an object of data is written #[object! [name: value ...]],
+// its fields as they are, and reads back as an object. Any other object is written as
+// the code that makes it.
+bool writes_object_construction(Context* context, MoldMode mode)
+{
+    if (!writes_construction_forms(mode))
+        return false;
+    DataCheck check;
+    return !context || object_is_data(context, check);
+}
+
 void write_object(Series* out, const Value& object, MoldMode mode)
 {
     Context* context = object.context;
@@ -258,31 +337,40 @@ void write_object(Series* out, const Value& object, MoldMode mode)
         return;
     }
     if (context && (object_is_guarded(context) || nesting_full())) {
+        leave_out_repeat(object_is_guarded(context), "an object that holds itself");
         if (mode == MoldMode::Mold)
             put(out, "make object! [...]");
         return;
     }
+    bool construction = writes_object_construction(context, mode);
     ScopedChange nested(state.nesting, state.nesting + 1);
     GuardEntry entry(context);
     int e = state.depth;
     ScopedChange indented(state.depth, mode == MoldMode::Mold ? e + 1 : e);
     if (mode == MoldMode::Mold)
-        put(out, "make object! [");
+        put(out, construction ? "#[object! [" : "make object! [");
     for (int32_t i = 0; context && i < context->count; ++i) {
         Symbol* name = context->names[i];
         if (name == words::self)
             continue;
         if (mode == MoldMode::Mold)
             put_line_break(out, state.depth);
-        put(out, name->view());
-        put(out, ": ");
-        write_field_value(out, context->values[i], mode);
+        if (construction) {
+            // A name that no set-word token spells takes the set-word's construction form.
+            write_value(out, make_word(TypeId::SetWord, name), mode);
+            put(out, ' ');
+            write_value(out, context->values[i], mode);
+        } else {
+            put(out, name->view());
+            put(out, ": ");
+            write_field_value(out, context->values[i], mode);
+        }
         if (mode == MoldMode::Form)
             put(out, '\n');
     }
     if (mode == MoldMode::Mold) {
         put_line_break(out, e);
-        put(out, ']');
+        put(out, construction ? "]]" : "]");
     }
 }
 
@@ -290,6 +378,7 @@ void write_function(Series* out, const Value& function)
 {
     const FunctionRecord* record = function.function;
     if (!record) {
+        leave_out("function!");
         put(out, "?function");
         return;
     }
@@ -327,6 +416,46 @@ void write_datatype(Series* out, TypeId id, MoldMode mode)
     put(out, name);
 }
 
+// make struct! [name [type] ...] [value ...]: the spec as declared (a nested struct kept
+// inline with its spec) and the values the bytes hold now, which reads back as the same
+// struct. Form writes the same text.
+void write_struct(Series* out, const Value& value)
+{
+    StructRecord* record = value.structure;
+    put(out, "make struct! [");
+    if (record && record->aligned)
+        put(out, record->count > 0 ? "aligned " : "aligned");
+    for (int32_t i = 0; record && i < record->count; ++i) {
+        const StructField& field = record->fields[i];
+        if (i > 0)
+            put(out, ' ');
+        put(out, field.name->view());
+        put(out, " [");
+        const Value& type = field.type_name;
+        if (is_word(type))
+            put(out, type.word.symbol->view());
+        else if (type.type == TypeId::String)
+            put(out, mold_detail::text_of(type));
+        else if (type.type == TypeId::Datatype)
+            put(out, type_name(type.datatype));
+        else
+            put(out, type.type == TypeId::Struct ? "struct!" : "integer!");
+        if (field.nested_spec.type == TypeId::Block) {
+            put(out, ' ');
+            mold_detail::write_value(out, field.nested_spec, MoldMode::Mold);
+        }
+        put(out, ']');
+    }
+    put(out, "] [");
+    for (int32_t i = 0; record && i < record->count; ++i) {
+        if (i > 0)
+            put(out, ' ');
+        mold_detail::write_value(
+            out, struct_field_read(record->fields[i], record->data), MoldMode::Mold);
+    }
+    put(out, ']');
+}
+
 } // namespace
 
 namespace mold_detail {
@@ -359,8 +488,23 @@ std::string_view text_of(const Value& value)
     return { series->chars + first, size_t(series->length - first) };
 }
 
+bool writes_construction_forms(MoldMode mode)
+{
+    return mode == MoldMode::Mold && state.construction_forms;
+}
+
+std::string nested_mold_text(const Value& value, MoldForms forms)
+{
+    ScopedChange construction(state.construction_forms, forms == MoldForms::Construction);
+    Series* text = series_new(SeriesKind::Chars, 64);
+    write_value(text, value, MoldMode::Mold);
+    return std::string(text->chars, size_t(text->length));
+}
+
 void write_value(Series* out, const Value& value, MoldMode mode)
 {
+    if (writes_construction_forms(mode) && write_construction(out, value))
+        return;
     switch (value.type) {
     case TypeId::None:
         put(out, "none");
@@ -430,6 +574,7 @@ void write_value(Series* out, const Value& value, MoldMode mode)
         write_function(out, value);
         break;
     case TypeId::Native:
+        leave_out("native!");
         put(out, "?native");
         break;
     case TypeId::Datatype:
@@ -454,18 +599,21 @@ void write_value(Series* out, const Value& value, MoldMode mode)
         write_bitset(out, value);
         break;
     case TypeId::Library:
+        leave_out("library!");
         put(out, "library");
         break;
     case TypeId::Routine:
+        leave_out("routine!");
         put(out, "routine");
         break;
     case TypeId::Struct:
-        // FIXME: fields and values once struct records exist.
-        put(out, "make struct! [...]");
+        leave_out("struct!"); // its memory is the host's: no text carries it
+        write_struct(out, value);
         break;
     case TypeId::Op:
     case TypeId::Vector:
     case TypeId::Port:
+        leave_out(type_name(value.type).data());
         put(out, '?');
         break;
     }
@@ -503,25 +651,32 @@ void mold_char_escape(Series* out, uint8_t byte)
     }
 }
 
-void mold_value(Series* out, const Value& value, MoldMode mode)
+void mold_value(Series* out, const Value& value, MoldMode mode, MoldForms forms)
 {
+    ScopedChange construction(state.construction_forms, forms == MoldForms::Construction);
     if (state.nesting == 0) {
         // A top-level call: nothing is open, whatever an abandoned call left behind.
         state.depth = 0;
         state.guard_count = 0;
         state.open_count = 0;
+        state.left_out = nullptr;
     }
     write_value(out, value, mode);
 }
 
-Value mold_to_string(const Value& value, MoldMode mode)
+std::string_view mold_left_out()
+{
+    return state.left_out ? std::string_view(state.left_out) : std::string_view {};
+}
+
+Value mold_to_string(const Value& value, MoldMode mode, MoldForms forms)
 {
     Series* out = series_new(SeriesKind::Chars, 32);
-    mold_value(out, value, mode);
+    mold_value(out, value, mode, forms);
     return make_series_value(TypeId::String, out);
 }
 
-std::string form_to_text(const Value& value, MoldMode mode)
+std::string form_to_text(const Value& value, MoldMode mode, MoldForms forms)
 {
     // One scratch series serves every call: the writer never calls back into code
     // that could form while a form is in progress.
@@ -529,7 +684,7 @@ std::string form_to_text(const Value& value, MoldMode mode)
     if (!scratch || scratch->capacity > (1 << 20))
         scratch = series_new(SeriesKind::Chars, 256);
     series_set_length(scratch, 0);
-    mold_value(scratch, value, mode);
+    mold_value(scratch, value, mode, forms);
     return std::string(scratch->chars, size_t(scratch->length));
 }
 

@@ -20,6 +20,7 @@
 #include "text/scanner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace kelpo::mold_detail {
@@ -290,6 +291,12 @@ void write_decimal(Series* out, double d, bool path_segment)
 {
     char buffer[40];
     int length = std::snprintf(buffer, sizeof buffer, "%.15g", d);
+    // Fifteen digits round the largest decimals up past the largest double, text that
+    // would read back as infinity: those keep the digits they need.
+    if (std::isfinite(d) && std::fabs(d) > 1.79769313486231e308)
+        length = int(
+            std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr
+            - buffer);
     std::string_view text(buffer, size_t(length));
     if (text.find_first_of(".eni") == std::string_view::npos) {
         put(out, text);
@@ -401,6 +408,21 @@ void write_date(Series* out, const DatePayload& date)
     }
 }
 
+bool scans_as_one(std::string_view written, Value& value)
+{
+    ErrorCatchPoint catch_point;
+    try {
+        Value block = scan_text(written);
+        if (block.series->length != 1)
+            return false;
+        value = block.series->cells[0];
+        return true;
+    } catch (const ErrorSignal&) {
+        catch_point.restore_context();
+        return false;
+    }
+}
+
 void put_escaped(Series* out, std::string_view text)
 {
     const char* run = text.data();
@@ -427,17 +449,8 @@ void write_quoted(Series* out, std::string_view text)
 // True when [written] scans back as one value of [type] holding exactly [text].
 bool reads_back(std::string_view written, TypeId type, std::string_view text)
 {
-    ErrorCatchPoint catch_point;
-    try {
-        Value block = scan_text(written);
-        if (block.series->length != 1)
-            return false;
-        const Value& value = block.series->cells[0];
-        return value.type == type && text_of(value) == text;
-    } catch (const ErrorSignal&) {
-        catch_point.restore_context();
-        return false;
-    }
+    Value value;
+    return scans_as_one(written, value) && value.type == type && text_of(value) == text;
 }
 
 // A url!, email!, tag! or issue! in its own notation, or in the #[type! "text"] form
@@ -519,7 +532,7 @@ void write_binary(Series* out, const Value& value)
         data = series->bytes + first;
         length = size_t(series->length - first);
     }
-    int base = binary_base();
+    int base = writes_construction_forms(MoldMode::Mold) ? 16 : binary_base();
     if (base == 2) {
         put(out, "2#{");
         enbase_append(out, data, length, 2);

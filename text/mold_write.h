@@ -8,6 +8,7 @@
 #include "text/mold.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kelpo::mold_detail {
@@ -54,8 +55,27 @@ void put_escaped(Series* out, std::string_view text);
 // [text] between double quotes with caret escapes, as the scanner reads a quoted string.
 void write_quoted(Series* out, std::string_view text);
 
+// Bytes in the notation system/options/binary-base asks for; base 16 while construction
+// forms are written, since base 2 does not read back.
 void write_binary(Series* out, const Value& value);
 void write_image(Series* out, const Value& value);
 void write_bitset(Series* out, const Value& value);
+
+// True when [written] scans as exactly one value, given in [value]; false for more,
+// none, or text the scanner rejects.
+bool scans_as_one(std::string_view written, Value& value);
+
+// True while mold/all or save writes: construction forms instead of the plain text of
+// values that would read back as something else.
+bool writes_construction_forms(MoldMode mode);
+
+// The mold of [value] in [forms], written apart from the text being written now: for
+// the writer's own checks, where form_to_text would start over.
+std::string nested_mold_text(const Value& value, MoldForms forms);
+
+// The construction form of [value] when it needs one and is a scalar, a bitset or an
+// image (text/mold_construct.cpp); false, writing nothing, for any other value. Objects
+// write their own form.
+bool write_construction(Series* out, const Value& value);
 
 } // namespace kelpo::mold_detail

@@ -1,6 +1,6 @@
-// text/scan_internal.h: what the scanner's source files, text/scanner.cpp and
-// text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs), share; no other
-// file includes it.
+// text/scan_internal.h: what the scanner's source files, text/scanner.cpp,
+// text/scan_numbers.cpp (numbers, money, times, dates, tuples, pairs) and
+// text/scan_construct.cpp (construction forms), share; no other file includes it.
 // Owns: the Scanner state of one call, the byte classes, the digit readers.
 // Uses: core/value.h, core/series.h, core/ascii.h.
 #pragma once
@@ -13,6 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace kelpo::scan {
@@ -94,8 +97,20 @@ struct TextView {
 
 // The state of one scan.
 struct Scanner : TextView {
-    using TextView::TextView;
+    Scanner(const char* text, const char* stop, const ScanSource* from = nullptr)
+        : TextView(text, stop)
+        , begin(text)
+        , source(from)
+        , counted_to(text)
+    {
+    }
 
+    const char* begin; // lines count from here
+    const ScanSource* source; // null: the lenient reading, no lines kept
+    // Lines are counted forward as the scan moves: up to where, and the line there.
+    const char* counted_to;
+    int32_t counted_line = 1;
+    mutable const char* file_copy = nullptr; // the file name, copied once for the blocks
     int depth = 0;
     // Cells of the blocks and paths under construction, innermost last; each block
     // copies its cells out into an exactly sized series when it closes.
@@ -105,6 +120,9 @@ struct Scanner : TextView {
     const char* tag_search_from = nullptr;
     const char* tag_close = nullptr;
 };
+
+// The line [q] stands on, from 1.
+int32_t line_at(Scanner& s, const char* q);
 
 // Reads the decimal digits at [q] (possibly none), saturating at UINT64_MAX, and moves
 // [q] past them.
@@ -138,6 +156,13 @@ bool scan_money(Scanner& s, Value& out);
 // A decimal read wholly from [text] (sign, digits, point, exponent); false when the text
 // is not exactly such a number or holds no `.`. Path segments use it.
 bool read_whole_decimal(std::string_view text, double& out);
+
+// The datatype named [name] with its `!` ("integer!"), as #[integer! ...] names it.
+std::optional<TypeId> construct_type(std::string_view name);
+
+// The value of [type] that the construction form #[type! args] stands for, built from its
+// scanned [args] (scan_construct.cpp); false when they make no such value.
+bool construct_value(TypeId type, std::span<const Value> args, Value& out);
 
 // Decodes one character at [q], resolving a caret escape, reading nothing at or past
 // [end] or a NUL; [q] must not be at the end.

@@ -12,6 +12,7 @@
 #include "text/scanner.h"
 
 #include "core/errors.h"
+#include "core/memory.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/scan_internal.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace kelpo {
 
@@ -39,6 +42,29 @@ constexpr size_t URL_TEST_LIMIT = 500; // longer letter tokens are never URLs or
 constexpr std::ptrdiff_t ESCAPE_TEXT_LIMIT = 14; // the most characters inside ^( )
 
 bool scan_one(Scanner& s, Value& out);
+
+bool strict(const Scanner& s)
+{
+    return s.source && s.source->strict;
+}
+
+// Raises syntax error [id] about [what], placed by the line of [at]: "opened at line 3 of
+// app.k" for an item left open there, "at line 5 of app.k" for one that stands there.
+[[noreturn]] void raise_syntax(
+    Scanner& s, RaisedErrorId id, std::string_view what, const char* at, bool opened)
+{
+    std::string place = (opened ? "opened at line " : "at line ") + std::to_string(line_at(s, at));
+    if (s.source && !s.source->file.empty())
+        place.append(" of ").append(s.source->file);
+    error_raise(id, what, place);
+}
+
+// An item opened at [opener] reached the end of the text: the strict reading says so.
+void check_closed(Scanner& s, const char* stop, const char* opener, std::string_view closer)
+{
+    if (strict(s) && !s.at(stop))
+        raise_syntax(s, "missing", closer, opener, true);
+}
 
 // Skips blanks and comments; true when a line feed was crossed, the one that ends a
 // comment included.
@@ -81,11 +107,57 @@ const char* text_stop(const Scanner& s)
     return nul ? nul : s.end;
 }
 
+// Lines of the cells a block gathers, kept only when the scan keeps lines.
+struct CellLines {
+    std::vector<int32_t> lines;
+    bool kept;
+
+    explicit CellLines(const Scanner& s)
+        : kept(s.source && s.source->track_lines)
+    {
+    }
+    void note(Scanner& s, const char* value_start)
+    {
+        if (kept)
+            lines.push_back(line_at(s, value_start));
+    }
+    void drop_front(size_t count)
+    {
+        if (kept)
+            lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(count));
+    }
+    // Gives [block] its table of lines.
+    void attach(const Scanner& s, const Value& block) const
+    {
+        if (!kept || lines.empty())
+            return;
+        auto* line = static_cast<int32_t*>(memory_alloc_atomic(lines.size() * sizeof(int32_t)));
+        std::memcpy(line, lines.data(), lines.size() * sizeof(int32_t));
+        auto* source = memory_new_record<SourceLines>();
+        source->file = file_name(s);
+        source->count = int32_t(lines.size());
+        source->line = line;
+        block.series->source = source;
+    }
+    // One copy of the file name a scan shares among its blocks.
+    static const char* file_name(const Scanner& s)
+    {
+        if (!s.file_copy) {
+            std::string_view file = s.source->file;
+            char* copy = static_cast<char*>(memory_alloc_atomic(file.size() + 1));
+            std::memcpy(copy, file.data(), file.size());
+            copy[file.size()] = 0;
+            s.file_copy = copy;
+        }
+        return s.file_copy;
+    }
+};
+
 // A NUL byte outside strings has no meaning in source text: an error where it stands,
 // rather than a silent end of the text.
-[[noreturn]] void raise_stray_nul()
+[[noreturn]] void raise_stray_nul(Scanner& s)
 {
-    error_raise("invalid", "nul", "^@");
+    raise_syntax(s, "invalid", "nul", s.p, false);
 }
 
 // Moves the cells gathered since [base] into a new series of an exact size.
@@ -186,6 +258,7 @@ OUT_OF_LINE Value scan_quoted(Scanner& s, TypeId type)
             ++q;
         }
     }
+    check_closed(s, q, s.p, "closing quote");
     Value value = make_decoded(type, begin, q, escaped);
     s.p = s.at(q) == '"' ? q + 1 : q;
     return value;
@@ -211,28 +284,48 @@ OUT_OF_LINE Value scan_braced(Scanner& s)
             break;
         ++q;
     }
+    check_closed(s, q, s.p, "\"}\"");
     Value value = make_decoded(TypeId::String, begin, q, escaped);
     s.p = s.at(q) == '}' ? q + 1 : q;
     return value;
 }
 
+// A block or paren opened at [opener] ends at the end of the text or at a closer not its
+// own; the strict reading says which closer is missing.
+void check_block_end(Scanner& s, const char* opener, uint8_t closer)
+{
+    if (!strict(s))
+        return;
+    const char* text = closer == ']' ? "\"]\"" : "\")\"";
+    raise_syntax(s, "missing", text, opener, true);
+}
+
 // [ ... ] or ( ... ); [s.p] is just past the opener.
 Value scan_block(Scanner& s, TypeId type, uint8_t closer)
 {
+    const char* opener = s.p - 1;
     ++s.depth;
     size_t base = s.cells.size();
     bool tail_line = false;
+    CellLines lines(s);
     for (;;) {
         bool line = skip_blanks(s);
         uint8_t c = s.peek();
         Value value;
-        // A mismatched closer comes back from scan_one as the end and ends this block too.
-        if (c == 0 && s.p < s.end)
-            raise_stray_nul();
-        if (c == 0 || c == closer || !scan_one(s, value)) {
+        if (c == closer) {
             tail_line = line;
             break;
         }
+        const char* value_start = s.p;
+        if (c == 0 && s.p < s.end)
+            raise_stray_nul(s);
+        // A mismatched closer comes back from scan_one as the end and ends this block too.
+        if (c == 0 || !scan_one(s, value)) {
+            check_block_end(s, opener, closer);
+            tail_line = line;
+            break;
+        }
+        lines.note(s, value_start);
         // The integers 0 and 1 never take the flag: they stay on the line before.
         bool zero_or_one
             = value.type == TypeId::Integer && (value.integer == 0 || value.integer == 1);
@@ -244,12 +337,16 @@ Value scan_block(Scanner& s, TypeId type, uint8_t closer)
     --s.depth;
     Value block = take_cells(s, type, base);
     block.series->tail_new_line = tail_line ? 1 : 0;
+    lines.attach(s, block);
     return block;
 }
 
 bool scan_nested(Scanner& s, Value& out)
 {
     if (s.depth >= MAX_NESTING) {
+        // Code nested this deep is no program anyone wrote: say so instead of dropping it.
+        if (strict(s))
+            error_raise("stack-overflow", "scan");
         s.p = text_stop(s);
         return false;
     }
@@ -276,7 +373,7 @@ OUT_OF_LINE Value scan_file(Scanner& s)
 
 // A literal of [type] starting at [start] has no valid reading: raises "invalid" with
 // the type and the literal's text, up to its closing quote on the same line.
-[[noreturn]] void raise_invalid_literal(const Scanner& s, TypeId type, const char* start)
+[[noreturn]] void raise_invalid_literal(Scanner& s, TypeId type, const char* start)
 {
     constexpr std::ptrdiff_t SHOWN = 20;
     const char* q = start + 2;
@@ -284,7 +381,8 @@ OUT_OF_LINE Value scan_file(Scanner& s)
         if (*q++ == '"')
             break;
     }
-    error_raise("invalid", type_name(type), std::string_view(start, size_t(q - start)));
+    std::string what = std::string(type_name(type)) + " " + std::string(start, size_t(q - start));
+    raise_syntax(s, "invalid", what, start, false);
 }
 
 // #"c": one character; #"" is NUL. Anything but one character and the closing quote is
@@ -300,7 +398,7 @@ Value scan_char(Scanner& s)
     int c = s.peek() ? decode_char(s.p, s.end) : 0;
     if (s.peek() == '"')
         ++s.p;
-    else if (s.peek()) // an unclosed literal at the end of the text stands, as elsewhere
+    else if (s.peek() || strict(s)) // leniently, an unclosed literal at the end stands
         raise_invalid_literal(s, TypeId::Char, start);
     return make_char(c);
 }
@@ -324,6 +422,7 @@ Value scan_base16(Scanner& s)
         *out++ = uint8_t(byte);
     }
     series_set_length(series, int32_t(out - series->bytes));
+    check_closed(s, stop, s.p, "\"}\"");
     s.p = s.at(stop) ? stop + 1 : stop;
     return make_series_value(TypeId::Binary, series);
 }
@@ -368,45 +467,51 @@ OUT_OF_LINE Value scan_base64(Scanner& s)
         }
     }
     series_set_length(series, int32_t(out - series->bytes));
+    check_closed(s, stop, s.p, "\"}\"");
     s.p = s.at(stop) ? stop + 1 : stop;
     return make_series_value(TypeId::Binary, series);
 }
 
-// #[url! "text"], #[email! "text"], #[tag! "text"], #[issue! "text"]: what mold writes
-// for a value whose text its own notation cannot carry (a url! without a scheme, a tag
-// holding ">", an issue longer than an issue token). False, with [s] untouched, for
-// anything else.
+// #[type! args...]: the arguments are scanned as values up to the `]` and the value is
+// built from them (scan_construct.cpp); that is how mold/all writes values whose plain
+// text reads back as something else. False, with [s] untouched, when the text after the
+// `#[` names no datatype. A form that names one but builds nothing is an error here:
+// read on, it would scan as other values.
 bool scan_typed_construct(Scanner& s, Value& out)
 {
-    struct Form {
-        std::string_view prefix; // up to and with the opening quote
-        TypeId type;
-    };
-    static constexpr Form forms[] = {
-        { "url! \"", TypeId::Url },
-        { "email! \"", TypeId::Email },
-        { "tag! \"", TypeId::Tag },
-        { "issue! \"", TypeId::Issue },
-    };
-    const char* begin = s.p + 2;
-    for (const Form& form : forms) {
-        bool match = true;
-        for (size_t i = 0; match && i < form.prefix.size(); ++i)
-            match = s.at(begin, std::ptrdiff_t(i)) == uint8_t(form.prefix[i]);
-        if (!match)
-            continue;
-        const char* start = s.p;
-        s.p = begin + form.prefix.size() - 1; // at the quote
-        Value value = scan_quoted(s, form.type);
-        if (s.at(s.p) != ']') {
-            s.p = start;
-            return false;
-        }
-        ++s.p;
-        out = value;
+    const char* start = s.p;
+    const char* name_end = token_end(s, start + 2);
+    std::optional<TypeId> type
+        = construct_type(std::string_view(start + 2, size_t(name_end - start - 2)));
+    if (!type)
+        return false;
+    if (s.depth >= MAX_NESTING) {
+        s.p = text_stop(s);
+        out = make_none();
         return true;
     }
-    return false;
+    s.p = name_end;
+    ++s.depth;
+    std::vector<Value> args;
+    bool closed = false;
+    for (Value arg;;) {
+        skip_blanks(s);
+        if (s.peek() == ']') {
+            ++s.p;
+            closed = true;
+            break;
+        }
+        if (!scan_one(s, arg))
+            break;
+        args.push_back(arg);
+    }
+    --s.depth;
+    if (!closed || !construct_value(*type, args, out)) {
+        constexpr std::ptrdiff_t SHOWN = 40;
+        std::string_view text(start, size_t(std::min(s.p - start, SHOWN)));
+        error_raise("invalid", type_name(*type), text.substr(0, text.find('\n')));
+    }
+    return true;
 }
 
 // #[none], #[true], #[false], #[unset]; any other text is an issue of that text.
@@ -676,7 +781,7 @@ bool scan_one(Scanner& s, Value& out)
     switch (c) {
     case 0:
         if (s.p < s.end)
-            raise_stray_nul();
+            raise_stray_nul(s);
         return false;
     case ']':
     case ')':
@@ -808,16 +913,44 @@ uint8_t decode_char(const char*& q, const char* end)
     return escape;
 }
 
+int32_t line_at(Scanner& s, const char* q)
+{
+    if (q < s.counted_to) {
+        s.counted_to = s.begin;
+        s.counted_line = 1;
+    }
+    for (const char* p = s.counted_to; p < q; ++p)
+        s.counted_line += *p == '\n';
+    s.counted_to = q;
+    return s.counted_line;
+}
+
 } // namespace scan
 
 using scan::Scanner;
 
-Value scan_text(std::string_view text, Value* header)
+Value scan_text(std::string_view text, Value* header, const ScanSource* source)
 {
-    Scanner s { text.data(), text.data() + text.size() };
+    Scanner s { text.data(), text.data() + text.size(), source };
+    scan::CellLines lines(s);
     Value value;
-    while (scan::scan_one(s, value))
+    for (;;) {
+        scan::skip_blanks(s);
+        const char* value_start = s.p;
+        uint8_t c = s.peek();
+        if (c == 0 && s.p < s.end)
+            scan::raise_stray_nul(s);
+        if (c == 0)
+            break;
+        if ((c == ']' || c == ')') && scan::strict(s)) {
+            const char* closer = c == ']' ? "\"]\"" : "\")\"";
+            scan::raise_syntax(s, "unexpected", closer, value_start, false);
+        }
+        if (!scan::scan_one(s, value))
+            break;
         s.cells.push_back(value);
+        lines.note(s, value_start);
+    }
 
     size_t skip = 0;
     if (s.cells.size() > 1 && s.cells[0].type == TypeId::Word
@@ -827,9 +960,11 @@ Value scan_text(std::string_view text, Value* header)
     if (header)
         *header = skip ? s.cells[1] : make_none();
     s.cells.erase(s.cells.begin(), s.cells.begin() + std::ptrdiff_t(skip));
+    lines.drop_front(skip);
 
     Value block = scan::take_cells(s, TypeId::Block, 0);
     block.series->tail_new_line = 1;
+    lines.attach(s, block);
     return block;
 }
 

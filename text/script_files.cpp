@@ -44,6 +44,24 @@ bool read_whole_file(const std::string& path, std::string& contents)
     return !failed;
 }
 
+namespace {
+
+// Scans a script's text strictly under the name [file]. A first line starting with
+// "#!" names the program that runs the script: it is skipped, its line break kept so
+// that lines count from the file's own first line.
+Value scan_script(std::string& source, std::string_view file, Value* header)
+{
+    std::string_view text = source;
+    if (text.starts_with("#!")) {
+        size_t line_end = text.find('\n');
+        text.remove_prefix(line_end == std::string_view::npos ? text.size() : line_end);
+    }
+    ScanSource from = strict_source(file);
+    return scan_text(text, header, &from);
+}
+
+} // namespace
+
 Value load_script_file(std::string_view path, Value* header)
 {
     if (header)
@@ -51,7 +69,19 @@ Value load_script_file(std::string_view path, Value* header)
     std::string source;
     if (!read_whole_file(std::string(path), source))
         error_raise("cannot-open", path);
-    return scan_text(source, header);
+    return scan_script(source, path, header);
+}
+
+Value load_script_input(Value* header)
+{
+    if (header)
+        *header = make_none();
+    std::string source;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        source.append(buffer, got);
+    return scan_script(source, "(standard input)", header);
 }
 
 // The running script's directory, or "./".

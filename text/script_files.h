@@ -11,10 +11,14 @@
 
 namespace kelpo {
 
-// Reads the file at host path [path] whole and scans it, up to a NUL byte if it holds
-// one. With [header], a leading `kelpo [...]` header goes there (none when absent).
-// Raises "cannot-open" with [path] when the file cannot be read.
+// Reads the file at host path [path] whole and scans it strictly, up to a NUL byte if it
+// holds one; its blocks keep their lines. With [header], a leading `kelpo [...]` header goes there
+// (none when absent). Raises "cannot-open" with [path] when the file cannot be read. A first line
+// that starts with "#!" is skipped.
 Value load_script_file(std::string_view path, Value* header);
+
+// The same for a script read from standard input to its end.
+Value load_script_input(Value* header);
 
 // The host path of a file! or string! value (from its position): backslashes become
 // slashes; absolute names stay; relative ones are joined to system/script/path.

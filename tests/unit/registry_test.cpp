@@ -119,8 +119,10 @@ TEST(RegistryRecords, EveryArgSpecScansAndParsesWhole)
         int words = 0;
         const Series* spec = record->spec.series;
         for (int i = 0; i < spec->length; ++i) {
-            EXPECT_TRUE(is_word(spec->cells[i])) << entry.name << ": element " << i;
-            words += is_word(spec->cells[i]);
+            const Value& cell = spec->cells[i];
+            EXPECT_TRUE(is_word(cell) || cell.type == TypeId::String)
+                << entry.name << ": element " << i;
+            words += is_word(cell);
         }
         EXPECT_EQ(words, record->slot_count()) << entry.name;
         EXPECT_EQ(record->local_count, 0) << entry.name;

@@ -6,4 +6,4 @@
 ; expect: >> 1
 ; expect: >> >> 3
 ; expect: >>
-; expect stderr: ** Script error: invalid char! #"ab"
+; expect stderr: ** Syntax error: invalid char! #"ab" (at line 1)

@@ -214,6 +214,13 @@ probe do %/tmp/kelpo-guide-hello.k
 ; expect: Hello from a script
 ; expect: 42
 
+print mold/all reduce [none true integer! 0.1 + 0.2]
+; expect: [#[none] #[true] #[datatype! integer!] 0.30000000000000004]
+loaded: load/header {kelpo [title: "Notes"] 1 2}
+print loaded/1/title            ; expect: Notes
+probe next loaded               ; expect: [1 2
+                                ; expect: ]
+
 write %/tmp/kelpo-guide-notes.txt "first line^/"
 write/append %/tmp/kelpo-guide-notes.txt "second line^/"
 probe read/lines %/tmp/kelpo-guide-notes.txt    ; expect: ["first line" "second line"]

@@ -1,11 +1,14 @@
 ; Nesting far beyond reason never overflows the host stack. Where an error is allowed
 ; it is "stack-overflow", which try catches; the scanner and mold, which raise nothing,
 ; cut the nesting instead.
-; A million opening brackets: the scanner keeps a couple of thousand levels.
-b: load head insert/dup copy "" "[" 1000000
+; A million opening brackets: read leniently, the scanner keeps a couple of thousand
+; levels; read as code, the nesting is an error.
+b: to block! head insert/dup copy "" "[" 1000000
 n: 0 while [all [block? b not empty? b]] [n: n + 1 b: first b]
 probe all [n > 1000 n < 1000000]                          ; expect: true
-probe length? load head insert/dup copy "" "(" 1000000    ; expect: 1
+probe length? to block! head insert/dup copy "" "(" 1000000    ; expect: 1
+text: rejoin [head insert/dup copy "" "[" 1000000 head insert/dup copy "" "]" 1000000]
+probe get in disarm try [load text] 'id                   ; expect: stack-overflow
 ; Data nested a million deep, built at run time.
 deep: copy [] loop 1000000 [deep: reduce [deep]]
 probe (length? mold deep) < 100000                        ; expect: true

@@ -9,7 +9,10 @@ probe do "1 + 2"                        ; expect: 3
 probe do 5                              ; expect: 5
 probe load 5                            ; expect: 5
 
-file: %/tmp/kelpo-load-save-test.txt
+random/seed now
+dir: rejoin [%/tmp/kelpo-load-save- random/secure 1000000000 "/"]
+make-dir dir
+file: dir/out.txt
 save file [a "b" 1]
 probe read-back: load file              ; expect: [a "b" 1
                                         ; expect: ]
@@ -17,8 +20,10 @@ save file "text"
 probe load file                         ; expect: text
 save file [x: 40 + 2 x]
 probe do file                           ; expect: 42
-probe save file 12                      ; expect: %/tmp/kelpo-load-save-test.txt
+probe file = save file 12               ; expect: true
 probe load file                         ; expect: 12
 probe get in disarm try [load %/tmp/no-such-kelpo-file.k] 'id    ; expect: cannot-open
 probe get in disarm try [do %/tmp/no-such-kelpo-file.k] 'arg1    ; expect: "/tmp/no-such-kelpo-file.k"
 probe get in disarm try [save %/no-such-dir/x.txt 1] 'id         ; expect: cannot-open
+delete file
+delete dir

@@ -37,4 +37,5 @@ probe back to tag! " x"                 ; expect: true
 probe back to issue! head insert/dup copy "" "]" 70         ; expect: true
 probe back to url! append copy "http://x/" head insert/dup copy "" " " 600 ; expect: true
 probe type? load {#[url! "a b"]}        ; expect: url!
-probe type? load "#[url! x]"            ; expect: issue!
+; A form that names a datatype but builds no value of it is a syntax error.
+probe get in disarm try [load "#[url! x]"] 'id    ; expect: invalid

@@ -1,0 +1,57 @@
+; ftp:// reads, writes, listings and dir? against vsftpd, and against a scripted server
+; for the passive-mode answers vsftpd never gives (tests/lang/network/servers.py).
+; fixture: servers.py ftp
+base: join "ftp://127.0.0.1:" ftp-port
+at: func [path] [to-url join base path]
+
+; anonymous: "anonymous" with the password "ftpclient@"
+probe read at "/pub/hello.txt"                     ; expect: "Hello^M^/over FTP^/"
+probe read/lines at "/pub/hello.txt"               ; expect: ["Hello" "over FTP"]
+probe read/binary at "/pub/hello.txt"              ; expect: #{48656C6C6F0D0A6F766572204654500A}
+; listings: names with blanks and a link's arrow kept, directories marked
+probe sort read at "/pub/"                         ; expect: [%hello.txt %"link -> hello.txt" %"sub dir/"]
+; a directory named without its slash: RETR fails, CWD works, the listing comes
+probe sort read at "/pub"                          ; expect: [%hello.txt %"link -> hello.txt" %"sub dir/"]
+probe find read at "/" %pub/                       ; expect: [%pub/]
+probe read at "/pub/missing.txt"                   ; expect: none
+probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [true false true]
+
+; a file written, appended to and read back; a string from its index, a binary whole
+probe (write at "/pub/new.txt" next "xline one^/") = at "/pub/new.txt"  ; expect: true
+probe (write/append at "/pub/new.txt" next #{4142}) = at "/pub/new.txt"  ; expect: true
+probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
+probe write at "/no-such-dir/x.txt" "x"            ; expect: none
+probe write to-url join "ftp://127.0.0.1:" ftp-port "x"  ; expect: none
+
+; passive mode: the address a server names is not used, only its port; EPSV when PASV fails
+probe read to-url join "ftp://127.0.0.1:" [elsewhere-port "/f"]  ; expect: "file /f via elsewhere"
+probe read to-url join "ftp://127.0.0.1:" [epsv-port "/g"]       ; expect: "file /g via epsv"
+; a user and password in the URL log in as that user, percent-decoded
+probe read to-url join "ftp://bob%40home:p%20w@127.0.0.1:" [elsewhere-port "/u"]  ; expect: "file /u via elsewhere"
+commands: parse/all read join fixture-dir %ftp-elsewhere.log "^/"
+probe copy/part commands 4                         ; expect: ["USER anonymous" "PASS ftpclient@" "TYPE I" "PASV"]
+probe copy/part find commands "USER bob@home" 2    ; expect: ["USER bob@home" "PASS p w"]
+; a transfer the server reports as broken answers none, not the part that came
+probe read to-url join "ftp://127.0.0.1:" [epsv-port "/dies"]    ; expect: none
+; a block spec with the ftp scheme is read as its URL
+probe read compose [scheme: 'ftp host: "127.0.0.1" port-id: (ftp-port) path: %/pub/ target: %hello.txt]  ; expect: "Hello^M^/over FTP^/"
+
+; CR, LF or NUL in a user, password or path are refused before anything is sent
+log: join fixture-dir %vsftpd.log
+before: length? read log
+foreach url [
+    "/pub/hello.txt%0D%0ADELE%20/pub/new.txt"
+    "/pub/hello.txt%0ADELE /pub/new.txt"
+    "/pub/hello.txt%00"
+] [probe read at url]
+; expect: none
+; expect: none
+; expect: none
+probe read to-url join "ftp://x%0D%0ADELE%20new.txt@127.0.0.1:" [ftp-port "/pub/hello.txt"]  ; expect: none
+probe read to-url join "ftp://u:p%0Ax@127.0.0.1:" [ftp-port "/pub/hello.txt"]  ; expect: none
+probe write at "/pub/n.txt%0D%0ADELE /pub/new.txt" "x"  ; expect: none
+probe dir? at "/pub%0D%0ADELE /pub/new.txt"        ; expect: false
+probe read at join "/pub/hello.txt" "^M^/DELE /pub/new.txt"  ; expect: none
+probe (length? read log) = before                  ; expect: true
+probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
+probe find read log "DELE"                         ; expect: none
