@@ -210,8 +210,9 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
         memory_collect(); // forgotten ports give their descriptors back
         fd = mkostemp(temporary.data(), O_CLOEXEC);
     }
-    if (fd < 0 && errno != EMFILE && errno != ENFILE) {
-        // A folder we may not add to can still hold a file we may write.
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        // A folder we may not add to can still hold a file we may write. Any other
+        // failure (a full disk, no descriptors) leaves the old file as it is.
         overwrite_in_place(target, bytes);
         return;
     }
