@@ -204,10 +204,12 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     if (old && access(target.c_str(), W_OK) != 0)
         raise_cannot_open(path);
     std::string directory = directory_part_of(target);
-    std::string temporary = directory + ".kelpo-write-XXXXXX";
+    const std::string pattern = directory + ".kelpo-write-XXXXXX";
+    std::string temporary = pattern;
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
         memory_collect(); // forgotten ports give their descriptors back
+        temporary = pattern; // a failed call may have filled in the Xs
         fd = mkostemp(temporary.data(), O_CLOEXEC);
     }
     if (fd < 0 && (errno == EACCES || errno == EPERM)) {
