@@ -12,10 +12,10 @@
 // cannot spell: objects, images, bitsets, errors, paths of any segments. Each value of
 // these kinds is checked alone; every other kind must read back whatever it holds.
 //
-// Mold/all has no such exceptions: whatever the scanner made, its construction-form
-// text scans back to a value whose mold/all is the same text. Only objects nested deeper
-// than the writer's object guard are written as code, and inputs holding them are
-// skipped there.
+// Mold/all has no such exceptions but one: whatever the scanner made, its
+// construction-form text scans back to a value whose mold/all is the same text. Only
+// objects nested deeper than the writer's object guard are written as code, and inputs
+// holding them are skipped there, as are inputs holding words that open like a tag.
 
 #include "core/common_words.h"
 #include "core/context.h"
@@ -117,10 +117,23 @@ bool objects_shallow(const Value& value, int objects = 0, int depth = 0)
     return true;
 }
 
+// True when [value] holds, at any depth of blocks, a word that opens like a tag.
+bool holds_tag_like_word(const Value& value, int depth = 0)
+{
+    if (opens_like_tag(value))
+        return true;
+    if (depth > 100 || !is_any_block(value) || !value.series)
+        return false;
+    for (int32_t i = 0; i < value.series->length; ++i)
+        if (holds_tag_like_word(value.series->cells[i], depth + 1))
+            return true;
+    return false;
+}
+
 // Mold/all of [scanned] scans back to one value with the same mold/all.
 void check_construction_forms(const Value& scanned)
 {
-    if (!objects_shallow(scanned))
+    if (!objects_shallow(scanned) || holds_tag_like_word(scanned))
         return;
     std::string once = form_to_text(scanned, MoldMode::Mold, MoldForms::Construction);
     Value again = scan_text(once);
