@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure setup clean bench test-asan fuzz check install
+.PHONY: run test build configure setup clean bench test-asan fuzz fuzz-corpus check install
 
 setup:
 	@scripts/setup.sh
@@ -57,6 +57,11 @@ fuzz: setup
 		-DKELPO_FUZZ=ON > /dev/null
 	@MAKEFLAGS=--no-print-directory cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Merges what the fuzzers found into the seed corpus kept in the repository, keeping
+# only inputs that reach new code (docs/reliability.md).
+fuzz-corpus:
+	@fuzz/merge_corpus.sh $(FUZZ_BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -53,6 +53,7 @@ enum class ErrorArgRule : uint8_t {
     X(InvalidAction,        "invalid-action",         800, "user",   "invalid-action",         Default)     \
     X(NativeNotImplemented, "native-not-implemented", 800, "user",   "native-not-implemented", Default)     \
     X(NoCatch,              "no-catch",               800, "user",   "no-catch",               Default)     \
+    X(CannotWrite,          "cannot-write",           800, "user",   "cannot-write",           Default)     \
     X(NoMemory,             "no-memory",              800, "user",   "no-memory",              Default)     \
     X(StackOverflow,        "stack-overflow",         800, "user",   "stack-overflow",         Default)     \
     X(FuzzDisarmed,         "fuzz-disarmed",          800, "user",   "fuzz-disarmed",          Default)

@@ -131,9 +131,14 @@ int memory_run_with_stack(size_t stack_size, int (*body)(void*), void* argument)
 
 // A request the system refuses (a block of a billion cells) is a script error that try
 // can catch, not the end of the process; the old block of a failed resize is kept.
-[[noreturn]] static void raise_no_memory()
+void memory_refused()
 {
     error_raise("no-memory", "out of memory");
+}
+
+[[noreturn]] static void raise_no_memory()
+{
+    memory_refused();
 }
 
 void* memory_alloc(size_t size)
@@ -175,6 +180,12 @@ void memory_free(void* block)
 void memory_collect()
 {
     GC_gcollect();
+    GC_invoke_finalizers();
+}
+
+void memory_set_finaliser(void* block, void (*finaliser)(void* block, void* data), void* data)
+{
+    GC_register_finalizer_no_order(block, finaliser, data, nullptr, nullptr);
 }
 
 size_t memory_heap_size()
@@ -189,12 +200,14 @@ size_t memory_heap_in_use()
 
 } // namespace kelpo
 
-// Routing C++ allocation through the collector, as uncollectable memory.
+// Routing C++ allocation through the collector, as uncollectable memory. A request the
+// system refuses (a text or table grown past what memory holds) is the same "no-memory"
+// error as a refused series, which try catches; a bad_alloc would end the process.
 static void* allocate_uncollectable(std::size_t size)
 {
     void* block = GC_MALLOC_UNCOLLECTABLE(size ? size : 1);
     if (!block)
-        throw std::bad_alloc();
+        kelpo::memory_refused();
     return mark_handed_out(block, size);
 }
 

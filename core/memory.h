@@ -24,8 +24,18 @@ void* memory_realloc(void* block, size_t size);
 // Returns [block] at once; only for blocks nothing can reach any more.
 void memory_free(void* block);
 
-// Runs a full collection (the `recycle` native).
+// Raises "no-memory": the system refused an allocation.
+[[noreturn]] void memory_refused();
+
+// Runs a full collection and the finalisers of what it found unreachable (the
+// `recycle` native).
 void memory_collect();
+
+// Calls [finaliser] with [block] and [data] once the collector finds [block] (a block
+// from memory_alloc) unreachable: records that own handles of the system (descriptors,
+// sockets) give them back even when the script never closes them. A finaliser runs on
+// the interpreter's thread, between allocations, and must not evaluate anything.
+void memory_set_finaliser(void* block, void (*finaliser)(void* block, void* data), void* data);
 
 // Bytes in the collector's heap, and bytes in use after the last collection.
 size_t memory_heap_size();

@@ -40,9 +40,16 @@ static void* allocate_storage(SeriesKind kind, int64_t capacity)
     error_raise("no-memory", "series too large");
 }
 
-static void check_length(int64_t needed)
+// The most elements [kind] may allocate: chars keep their NUL inside the capacity, so a
+// string of the largest length needs one more.
+static int64_t capacity_limit(SeriesKind kind)
 {
-    if (needed > SERIES_MAX_LENGTH || needed < 0)
+    return kind == SeriesKind::Chars ? SERIES_MAX_LENGTH + 1 : SERIES_MAX_LENGTH;
+}
+
+static void check_length(SeriesKind kind, int64_t needed)
+{
+    if (needed > capacity_limit(kind) || needed < 0)
         raise_too_large();
 }
 
@@ -55,7 +62,7 @@ SeriesWatcher series_watcher = ignore_change;
 
 Series* series_new(SeriesKind kind, int64_t capacity)
 {
-    check_length(std::max<int64_t>(capacity, 0));
+    check_length(kind, std::max<int64_t>(capacity, 0));
     auto* series = memory_new_record<Series>();
     series->kind = kind;
     series->length = 0;
@@ -82,11 +89,11 @@ void series_grow(Series* series, int64_t needed)
 {
     if (series->capacity >= needed)
         return;
-    check_length(needed);
+    check_length(series->kind, needed);
     int64_t capacity = std::max<int64_t>(series->capacity, 1);
     while (capacity < needed)
         capacity *= 2;
-    capacity = std::min(capacity, SERIES_MAX_LENGTH);
+    capacity = std::min(capacity, capacity_limit(series->kind));
     size_t old_bytes = storage_bytes(series->kind, series->capacity);
     size_t new_bytes = storage_bytes(series->kind, capacity);
     series->bytes = static_cast<uint8_t*>(memory_realloc(series->bytes, new_bytes));

@@ -2,6 +2,7 @@
 
 #include "core/value.h"
 
+#include "core/errors.h"
 #include "core/image.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -112,10 +113,18 @@ Value make_time(int64_t seconds, int32_t nanoseconds)
     return v;
 }
 
+int64_t date_day_checked(int64_t day)
+{
+    if (day < DATE_DAY_MIN || day > DATE_DAY_MAX)
+        error_raise("out-of-range", "date!");
+    return day;
+}
+
 Value make_date(const DatePayload& date)
 {
     Value v = typed(TypeId::Date);
     v.date = date;
+    v.date.day = date_day_checked(date.day);
     return v;
 }
 

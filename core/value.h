@@ -299,6 +299,16 @@ Value make_tuple_bytes(const uint8_t* bytes, int count);
 Value make_pair(int64_t x, int64_t y);
 Value make_datatype(TypeId id);
 Value make_time(int64_t seconds, int32_t nanoseconds = 0);
+// The day numbers of 1-Jan of year -2147483648 and of 31-Dec of year 2147483647: the
+// dates whose year fits the calendar's int, the only ones mold can write as they are.
+constexpr int64_t DATE_DAY_MIN = -784353015833;
+constexpr int64_t DATE_DAY_MAX = 784351576776;
+
+// [day] when it lies between DATE_DAY_MIN and DATE_DAY_MAX; "out-of-range" otherwise,
+// so date arithmetic never wraps to a wrong year.
+int64_t date_day_checked(int64_t day);
+
+// A date! value; raises "out-of-range" for a day number outside the calendar.
 Value make_date(const DatePayload& date);
 Value make_native(FunctionRecord* record);
 Value make_function_value(TypeId type, FunctionRecord* record);

@@ -280,7 +280,6 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
         record->handler(result, Args(slots, count));
         return result;
     }
-    stack_check();
     return run_function(record, slots, count);
 }
 

@@ -42,13 +42,14 @@ std::string molded(const Value& value)
     return form_to_text(value, MoldMode::Mold);
 }
 
-// " %s" for each element of [block] from [from] up to (not including) [to].
+// " %s" for each element of [block] from [from] up to (not including) [to], each cut
+// to about 60 characters: a huge neighbour must not flood standard error.
 void print_elements(FILE* out, const Value& block, int32_t from, int32_t to)
 {
     const Series* series = block.series;
     to = std::min(to, series->length);
     for (int32_t i = std::max(from, 0); i < to; ++i)
-        std::fprintf(out, " %s", molded(series->cells[i]).c_str());
+        std::fprintf(out, " %s", mold_excerpt(series->cells[i], 60).c_str());
 }
 
 // The report on standard error stays by design: it places the word even when a catch
@@ -246,7 +247,9 @@ Value eval_next(const Value& block, int32_t& index)
     interp.trace_registers.index = index;
     int32_t position = index++;
     // Read in place: only the cases that evaluate more code before they are done with
-    // the element copy it, since that code may move the series' storage.
+    // the element copy it, since that code may move the series' storage. Those cases are
+    // every way evaluation nests (a call whose arguments are calls, a chain of set-words,
+    // paths, parens), so each checks the stack; plain values and words pay nothing.
     const Value& element = series->cells[position];
     switch (element.type) {
     case TypeId::Word: {
@@ -254,12 +257,14 @@ Value eval_next(const Value& block, int32_t& index)
         if (!cell)
             raise_not_defined(element, block, position);
         if (is_callable(cell->type)) {
+            stack_check();
             Value function = *cell; // the context may grow while arguments are gathered
             return call_function(function, block, index);
         }
         return *cell;
     }
     case TypeId::SetWord: {
+        stack_check();
         Value word = element;
         return eval_set_word(word, block, index);
     }
@@ -276,20 +281,24 @@ Value eval_next(const Value& block, int32_t& index)
         return word;
     }
     case TypeId::Paren: {
+        stack_check();
         Value paren = element;
         return eval_block(paren, current_context);
     }
     case TypeId::Path: {
         if (!element.series || element.series->length == 0)
             return make_none();
+        stack_check();
         Value path = element;
         return eval_path(path, block, index);
     }
     case TypeId::SetPath: {
+        stack_check();
         Value path = element;
         return eval_set_path(path, block, index);
     }
     case TypeId::GetPath: {
+        stack_check();
         Value path = element;
         return eval_get_path(path);
     }
@@ -331,7 +340,6 @@ Value eval_expression(const Value& block, int32_t& index)
 
 Value eval_block(const Value& block, Context* context)
 {
-    stack_check();
     Value result = make_unset();
     if (!block.series)
         return result;

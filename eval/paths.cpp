@@ -412,7 +412,7 @@ void store_date(Value& cell, const Value& key, const Value& value)
     if (is_year || is_month || is_day) {
         int n = value.type == TypeId::Integer ? int(value.integer) : 0;
         (is_year ? year : is_month ? month : day) = n;
-        d.day = days_from_civil(year, month, day);
+        d.day = date_day_checked(days_from_civil(year, month, day));
     } else if (name == words::date) {
         if (value.type != TypeId::Date)
             error_raise("invalid-arg", "date");

@@ -7,7 +7,7 @@
 // is why the targets run in an empty directory.
 //
 // Budget: a CPU timer that, when it fires, moves the stack guard's limit above every
-// address. Each evaluation step, call and parse item checks the guard, so whatever runs
+// address. Each call, set-word, paren, path and parse item checks the guard, so whatever runs
 // unwinds with "stack-overflow" (try blocks on the way catch it, and the next check
 // raises again). SIGALRM belongs to libFuzzer's own timeout, so this uses SIGVTALRM.
 //

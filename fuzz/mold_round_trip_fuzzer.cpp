@@ -6,19 +6,21 @@
 // ('2a: is the set-word 2a, whose mold 2a: reads back as 2 and a:), dates that roll over
 // into a year before 0 (+0-0-3 is 3-Dec--001), URLs and e-mail addresses whose escapes
 // make them longer than the scanner tests for (500 bytes), amounts under a cent below
-// zero (-$0.0001 molds as -$0.00, which reads back as zero), and what construction forms
-// make that plain mold writes as code or cannot spell: objects, images, bitsets, errors,
-// paths of any segments. Each value of these kinds is checked alone; every other kind
-// must read back whatever it holds.
+// zero (-$0.0001 molds as -$0.00, which reads back as zero), words that open like a tag
+// (<e, made where no > follows), which read back as a tag once a value with a > is
+// molded after them, and what construction forms make that plain mold writes as code or
+// cannot spell: objects, images, bitsets, errors, paths of any segments. Each value of
+// these kinds is checked alone; every other kind must read back whatever it holds.
 //
-// Mold/all has no such exceptions: whatever the scanner made, its construction-form
-// text scans back to a value whose mold/all is the same text. Only objects nested deeper
-// than the writer's object guard are written as code, and inputs holding them are
-// skipped there.
+// Mold/all has no such exceptions but one: whatever the scanner made, its
+// construction-form text scans back to a value whose mold/all is the same text. Only
+// objects nested deeper than the writer's object guard are written as code, and inputs
+// holding them are skipped there, as are inputs holding words that open like a tag.
 
 #include "core/common_words.h"
 #include "core/context.h"
 #include "core/series.h"
+#include "core/symbol.h"
 #include "fuzz/harness.h"
 #include "text/mold.h"
 #include "text/scanner.h"
@@ -56,9 +58,20 @@ bool is_checked_alone(TypeId type)
     }
 }
 
+// A word the scanner reads as the start of a tag when a > follows it anywhere later.
+bool opens_like_tag(const Value& cell)
+{
+    if (!is_word(cell) || !cell.word.symbol)
+        return false;
+    std::string_view name = cell.word.symbol->view();
+    return name.size() > 1 && name[0] == '<' && name[1] != '=' && name[1] != '>';
+}
+
 // True when [cell], molded alone, scans back to one value that molds the same.
 bool reads_back(const Value& cell)
 {
+    if (opens_like_tag(cell))
+        return false;
     std::string text = form_to_text(cell, MoldMode::Mold);
     Value back = scan_text(text);
     return back.series->length == 1 && back.series->cells[0].type == cell.type
@@ -104,10 +117,23 @@ bool objects_shallow(const Value& value, int objects = 0, int depth = 0)
     return true;
 }
 
+// True when [value] holds, at any depth of blocks, a word that opens like a tag.
+bool holds_tag_like_word(const Value& value, int depth = 0)
+{
+    if (opens_like_tag(value))
+        return true;
+    if (depth > 100 || !is_any_block(value) || !value.series)
+        return false;
+    for (int32_t i = 0; i < value.series->length; ++i)
+        if (holds_tag_like_word(value.series->cells[i], depth + 1))
+            return true;
+    return false;
+}
+
 // Mold/all of [scanned] scans back to one value with the same mold/all.
 void check_construction_forms(const Value& scanned)
 {
-    if (!objects_shallow(scanned))
+    if (!objects_shallow(scanned) || holds_tag_like_word(scanned))
         return;
     std::string once = form_to_text(scanned, MoldMode::Mold, MoldForms::Construction);
     Value again = scan_text(once);

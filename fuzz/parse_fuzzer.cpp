@@ -5,9 +5,8 @@
 // scanned from the input text), bit 4 split mode (the rules text is the delimiters).
 // Actions in the rules run like any code, inside the sandbox.
 //
-// Counts in the rules are cut to at most 100000 (their high 32 bits, which parse
-// ignores, are kept): `2000000000 x:` asks for two thousand million empty matches,
-// which parse performs as asked, in one loop the fuzz budget cannot stop.
+// Counts in the rules are used as written: a count whose item matches without
+// consuming input settles at once, so even the largest count cannot spin.
 
 #include "core/series.h"
 #include "fuzz/harness.h"
@@ -16,30 +15,6 @@
 #include <cstring>
 
 using namespace kelpo;
-
-namespace {
-
-constexpr int64_t COUNT_LIMIT = 100000;
-
-void cut_counts(const Value& rules, int depth = 0)
-{
-    if (!rules.series || depth > 100)
-        return;
-    for (int32_t i = 0; i < rules.series->length; ++i) {
-        Value& cell = rules.series->cells[i];
-        if (cell.type == TypeId::Integer) {
-            const int64_t low = int32_t(cell.integer);
-            if (low > COUNT_LIMIT || low < -COUNT_LIMIT)
-                // Wrapping arithmetic: the high half of an extreme count must not overflow.
-                cell.integer
-                    = int64_t(uint64_t(cell.integer) - uint64_t(low) + uint64_t(low % COUNT_LIMIT));
-        } else if (cell.type == TypeId::Block) {
-            cut_counts(cell, depth + 1);
-        }
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -69,8 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Value rules = flags & 16 ? fuzz::bytes_value(TypeId::String, rules_begin, rules_size)
                                  : scan_text(rules_text);
-        if (rules.type == TypeId::Block)
-            cut_counts(rules);
         // input rules /all /case
         Value slots[4] = { input, rules, make_logic(flags & 1), make_logic(flags & 2) };
         fuzz::call_native("parse", slots, 4);

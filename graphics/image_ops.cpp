@@ -149,6 +149,16 @@ void fill_gradient(
 {
     int64_t width = image->width;
     int64_t height = image->height;
+    // Only the direction counts: huge components are scaled down together, so that no
+    // product below can overflow (9223372036854775807x1 runs as 1048575x0 does).
+    constexpr uint64_t COMPONENT_LIMIT = uint64_t(1) << 20;
+    uint64_t size_x = dx < 0 ? 0 - uint64_t(dx) : uint64_t(dx);
+    uint64_t size_y = dy < 0 ? 0 - uint64_t(dy) : uint64_t(dy);
+    if (uint64_t largest = std::max(size_x, size_y); largest > COMPONENT_LIMIT) {
+        uint64_t divisor = largest / COMPONENT_LIMIT + 1;
+        dx = (dx < 0 ? -1 : 1) * int64_t(size_x / divisor);
+        dy = (dy < 0 ? -1 : 1) * int64_t(size_y / divisor);
+    }
     // No direction at all runs top to bottom, as a gradient without a pair does.
     if (dx == 0 && dy == 0)
         dy = 1;

@@ -72,6 +72,15 @@ void* open_library(const std::string& name)
     return dlopen(("lib" + name + ".so").c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+// Nothing holds the library any more: no value, and no routine (each keeps its library).
+void close_unreachable_library(void* record, void*)
+{
+    auto* library = static_cast<LibraryRecord*>(record);
+    if (library->handle)
+        dlclose(library->handle);
+    library->handle = nullptr;
+}
+
 // load/library name: the name as given; without a "." also name.so and libname.so.
 bool load_library(const Value& source, Value& result)
 {
@@ -82,6 +91,7 @@ bool load_library(const Value& source, Value& result)
     auto* record = memory_new_record<LibraryRecord>();
     record->handle = handle;
     record->name = private_copy(name);
+    memory_set_finaliser(record, close_unreachable_library, nullptr);
     result = make_library_value(record);
     return true;
 }

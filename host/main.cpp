@@ -115,7 +115,10 @@ int interpreter_main(void* raw)
         kelpo::console_loop();
     else
         status = run_plan(plan, *command_line);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "** Script error: cannot-write standard output\n");
+        status = 1;
+    }
     return status;
 }
 

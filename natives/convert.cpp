@@ -59,7 +59,8 @@ Value make_error_from(const Value& spec)
         raise_invalid_spec(TypeId::Error, spec);
     std::string_view text = text_at(spec);
     char* copy = static_cast<char*>(memory_alloc_atomic(text.size() + 1));
-    std::memcpy(copy, text.data(), text.size());
+    if (!text.empty()) // an empty text may have no storage to copy from
+        std::memcpy(copy, text.data(), text.size());
     copy[text.size()] = 0;
     auto* record = memory_new_record<ErrorRecord>();
     record->code = 800;

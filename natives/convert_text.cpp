@@ -349,7 +349,8 @@ Value to_bitset(const Value& value, bool fresh)
         std::string_view bytes = text_at(value);
         if (bytes.size() > 32)
             raise_out_of_range(TypeId::Bitset, value);
-        std::memcpy(builder.bits(), bytes.data(), bytes.size());
+        if (!bytes.empty()) // an empty binary may have no storage to copy from
+            std::memcpy(builder.bits(), bytes.data(), bytes.size());
         break;
     }
     case TypeId::Char:

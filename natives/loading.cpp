@@ -166,9 +166,6 @@ Value load_file(const Value& source, const LoadOptions& options)
     Value media;
     if (try_media(bytes, media))
         return media;
-    size_t nul = bytes.find('\0');
-    if (nul != std::string::npos)
-        bytes.resize(nul);
     return load_text(bytes, options, source);
 }
 

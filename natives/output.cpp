@@ -3,6 +3,7 @@
 
 #include "natives/output.h"
 
+#include "core/errors.h"
 #include "core/series.h"
 #include "eval/eval.h"
 #include "natives/native_row.h"
@@ -24,10 +25,16 @@ void write_stdout(const Value& value, MoldMode mode, bool line_feed)
         scratch = series_new(SeriesKind::Chars, 256);
     series_set_length(scratch, 0);
     mold_value(scratch, value, mode);
-    std::fwrite(scratch->chars, 1, std::strlen(scratch->chars), stdout);
+    size_t length = std::strlen(scratch->chars);
+    bool written = std::fwrite(scratch->chars, 1, length, stdout) == length;
     if (line_feed)
-        std::fputc('\n', stdout);
-    std::fflush(stdout);
+        written = std::fputc('\n', stdout) != EOF && written;
+    written = std::fflush(stdout) == 0 && written;
+    if (!written) {
+        // A full disk or a closed pipe: the output is lost, which the script must learn.
+        std::clearerr(stdout);
+        error_raise("cannot-write", "standard output");
+    }
 }
 
 void print_value(const Value& argument, bool line_feed)

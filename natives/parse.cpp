@@ -371,15 +371,16 @@ bool literal_item(const Value& cell, Value& target)
 }
 
 // The item at [ptr] matched at least [low] and at most [high] times, each time after
-// skipping blanks. Once [low] matches are in, an iteration that consumes nothing ends
-// the repetition, since it would match forever. The position ends after the last
-// match; the rule pointer after the item.
-bool parse_repetition(Parser& p, const Series* rules, int32_t& ptr, int32_t low, int32_t high)
+// skipping blanks. An iteration that matches without consuming anything would match
+// the same way every time after it: it settles the count at once (at least [low]
+// matches) instead of being repeated up to a count no loop can finish. The position ends
+// after the last match; the rule pointer after the item.
+bool parse_repetition(Parser& p, const Series* rules, int32_t& ptr, int64_t low, int64_t high)
 {
     DepthGuard guard(p);
     const int32_t item = ptr;
     const int32_t start = p.position;
-    int32_t done = 0;
+    int64_t done = 0;
     int32_t after = item;
     Value literal;
     const bool direct = item < rules->length && literal_item(rules->cells[item], literal);
@@ -407,8 +408,10 @@ bool parse_repetition(Parser& p, const Series* rules, int32_t& ptr, int32_t low,
         }
         ++done;
         after = at;
-        if (p.position == before && done >= low)
+        if (p.position == before) {
+            done = std::max(done, low);
             break;
+        }
     }
     if (p.halted || done < low) {
         p.position = start;
@@ -421,10 +424,10 @@ bool parse_repetition(Parser& p, const Series* rules, int32_t& ptr, int32_t low,
 // A count, or a range of counts when a second integer follows (`1 3 digit`).
 bool parse_count(Parser& p, const Series* rules, int32_t& ptr, const Value& count_cell)
 {
-    const int32_t low = int32_t(count_cell.integer); // only the low 32 bits count
-    int32_t high = low;
+    const int64_t low = count_cell.integer;
+    int64_t high = low;
     if (ptr < rules->length && rules->cells[ptr].type == TypeId::Integer)
-        high = int32_t(rules->cells[ptr++].integer);
+        high = rules->cells[ptr++].integer;
     return parse_repetition(p, rules, ptr, low, high);
 }
 
@@ -584,9 +587,9 @@ bool parse_word(Parser& p, const Series* rules, int32_t& ptr, const Value& word)
         ++p.position;
         return true;
     case Keyword::Some:
-        return parse_repetition(p, rules, ptr, 1, INT32_MAX);
+        return parse_repetition(p, rules, ptr, 1, INT64_MAX);
     case Keyword::Any:
-        return parse_repetition(p, rules, ptr, 0, INT32_MAX);
+        return parse_repetition(p, rules, ptr, 0, INT64_MAX);
     case Keyword::Opt:
         return parse_repetition(p, rules, ptr, 0, 1);
     case Keyword::To:

@@ -107,12 +107,13 @@ Value file_read(const Value&, PortSys& sys, bool has_part, int64_t part)
         int64_t limit = sys.size - sys.position;
         if (has_part)
             limit = std::min(limit, wanted);
-        std::string bytes;
-        if (!file_read_some(sys.file, bytes, limit, sys.position))
+        SeriesKind kind = sys.binary && !sys.lines ? SeriesKind::Bytes : SeriesKind::Chars;
+        Series* bytes = file_read_series(sys.file, kind, limit, sys.position);
+        if (!bytes)
             raise_port_error(sys);
-        sys.position += int64_t(bytes.size());
-        if (!bytes.empty())
-            return port_shape_bytes(bytes, sys.binary, sys.lines);
+        sys.position += bytes->length;
+        if (bytes->length > 0)
+            return port_shape_series(bytes, sys.binary, sys.lines);
     }
     return make_string("");
 }
@@ -144,12 +145,13 @@ int64_t file_read_io(const Value&, PortSys& sys, Series* buffer, int64_t length)
 {
     if (sys.file < 0 || !sys.readable || sys.position >= sys.size)
         return 0;
-    std::string bytes;
-    if (!file_read_some(sys.file, bytes, std::min(length, sys.size - sys.position), sys.position))
+    int64_t wanted = std::min(length, sys.size - sys.position);
+    Series* bytes = file_read_series(sys.file, SeriesKind::Bytes, wanted, sys.position);
+    if (!bytes)
         return 0;
-    series_append_bytes(buffer, bytes.data(), bytes.size());
-    sys.position += int64_t(bytes.size());
-    return int64_t(bytes.size());
+    series_append_bytes(buffer, bytes->bytes, size_t(bytes->length));
+    sys.position += bytes->length;
+    return bytes->length;
 }
 
 int64_t file_write_io(const Value& port, PortSys& sys, std::string_view bytes)
@@ -201,22 +203,23 @@ int open_flags_for(const PortOpenFlags& flags)
 
 void pre_read(const Value& port, PortSys& sys)
 {
-    std::string bytes;
-    if (!file_read_some(sys.file, bytes, -1, 0)) {
+    Series* bytes = file_read_series(sys.file, SeriesKind::Chars, -1, 0);
+    if (!bytes) {
         close(sys.file);
         sys.file = -1;
         sys.at_end = 1;
         raise_port_error(sys);
     }
-    sys.buffer = static_cast<uint8_t*>(memory_alloc_atomic(bytes.size() + 1));
-    std::memcpy(sys.buffer, bytes.data(), bytes.size());
-    sys.buffer_length = int32_t(std::min<size_t>(bytes.size(), INT32_MAX));
-    sys.buffer_capacity = sys.buffer_length;
+    // The buffer keeps the storage alive; inBuffer gets a copy a script may change.
+    sys.buffer = bytes->bytes;
+    sys.buffer_length = bytes->length;
+    sys.buffer_capacity = bytes->capacity;
     sys.buffered = 1;
     sys.position = sys.seek ? 0 : sys.size;
     Value* state = port_field(port, words::state);
     if (state && state->type == TypeId::Object) {
-        context_set(state->context, "inBuffer", make_string(bytes));
+        context_set(state->context, "inBuffer",
+            make_series_value(TypeId::String, series_copy_range(bytes, 0, bytes->length)));
         context_set(state->context, "num", make_integer(1));
         context_set(state->context, "tail", make_integer(1));
     }
@@ -243,7 +246,7 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
     if (file_name_unsafe(path))
         error_raise("cannot-open", file_name_shown(path));
     // Open before the port exists, so a failed open leaves nothing behind.
-    int fd = open(path.c_str(), open_flags_for(flags) | O_CLOEXEC, 0666);
+    int fd = file_open(path, open_flags_for(flags));
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
         if (fd >= 0)

@@ -8,6 +8,7 @@
 #include "ports/files.h"
 
 #include "core/errors.h"
+#include "core/memory.h"
 #include "core/series.h"
 #include "natives/native_row.h"
 #include "ports/file_names.h"
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,7 +84,7 @@ mode_t creation_mask()
 // the end of a file: nothing to replace.
 void write_in_place(const std::string& path, std::string_view bytes, int open_flags)
 {
-    int fd = open(path.c_str(), open_flags | O_CLOEXEC, 0666);
+    int fd = file_open(path, open_flags);
     if (fd < 0)
         raise_cannot_open(path);
     bool written = file_write_all(fd, bytes);
@@ -89,6 +92,85 @@ void write_in_place(const std::string& path, std::string_view bytes, int open_fl
     if (!written || !closed)
         raise_cannot_open(path);
 }
+
+// Rewrites a regular file in place, for a folder that allows no temporary file beside
+// it. That cannot be atomic, but the old bytes are never cut away before the new ones
+// are there: they are written over from the start and flushed, and only then is the
+// file cut to its new length. A crash in between leaves the new bytes followed by the
+// rest of the old ones, never a truncated file.
+void overwrite_in_place(const std::string& path, std::string_view bytes)
+{
+    int fd = file_open(path, O_WRONLY | O_CREAT);
+    if (fd < 0)
+        raise_cannot_open(path);
+    bool done = file_pwrite_all(fd, bytes, 0) && fsync(fd) == 0
+        && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0;
+    done = close(fd) == 0 && done;
+    if (!done)
+        raise_cannot_open(path);
+}
+
+// The temporary file a replacing write is filling, so that a signal that ends the
+// process (Ctrl-C, a kill) removes it rather than leaving it in the folder.
+char pending_temporary[PATH_MAX];
+constexpr int ENDING_SIGNALS[3] = { SIGINT, SIGTERM, SIGHUP };
+struct sigaction previous_handlers[3];
+bool handler_installed[3];
+
+void restore_ending_signals()
+{
+    for (int i = 0; i < 3; ++i)
+        if (handler_installed[i])
+            sigaction(ENDING_SIGNALS[i], &previous_handlers[i], nullptr);
+}
+
+void remove_pending_and_end(int signal_number)
+{
+    if (pending_temporary[0])
+        unlink(pending_temporary);
+    restore_ending_signals();
+    raise(signal_number);
+}
+
+// Marks [temporary] as being filled for as long as it lives: an ending signal or an
+// error that leaves the write removes the file. [kept] says the file got its name. A
+// signal the process ignores (Ctrl-C in a background job) stays ignored.
+class PendingTemporary {
+public:
+    explicit PendingTemporary(const std::string& temporary)
+        : temporary_(temporary)
+    {
+        if (temporary.size() >= sizeof pending_temporary)
+            return;
+        std::memcpy(pending_temporary, temporary.c_str(), temporary.size() + 1);
+        struct sigaction action { };
+        action.sa_handler = remove_pending_and_end;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < 3; ++i) {
+            sigaction(ENDING_SIGNALS[i], nullptr, &previous_handlers[i]);
+            handler_installed[i] = previous_handlers[i].sa_handler != SIG_IGN;
+            if (handler_installed[i])
+                sigaction(ENDING_SIGNALS[i], &action, nullptr);
+        }
+        armed_ = true;
+    }
+    ~PendingTemporary()
+    {
+        if (!kept)
+            unlink(temporary_.c_str());
+        if (!armed_)
+            return;
+        restore_ending_signals();
+        pending_temporary[0] = 0;
+    }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+    bool kept = false;
+
+private:
+    std::string temporary_;
+    bool armed_ = false;
+};
 
 // The file a write replaces: a symbolic link's target, so the link survives.
 std::string replaced_file(const std::string& path)
@@ -122,13 +204,23 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     if (old && access(target.c_str(), W_OK) != 0)
         raise_cannot_open(path);
     std::string directory = directory_part_of(target);
-    std::string temporary = directory + ".kelpo-write-XXXXXX";
+    const std::string pattern = directory + ".kelpo-write-XXXXXX";
+    std::string temporary = pattern;
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        // A folder we may not add to can still hold a file we may write.
-        write_in_place(path, bytes, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+        memory_collect(); // forgotten ports give their descriptors back
+        temporary = pattern; // a failed call may have filled in the Xs
+        fd = mkostemp(temporary.data(), O_CLOEXEC);
+    }
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        // A folder we may not add to can still hold a file we may write. Any other
+        // failure (a full disk, no descriptors) leaves the old file as it is.
+        overwrite_in_place(target, bytes);
         return;
     }
+    if (fd < 0)
+        raise_cannot_open(path);
+    PendingTemporary pending(temporary);
     bool done;
     if (old) {
         // Keep the owner and group where the host allows it; otherwise the new file is
@@ -142,10 +234,9 @@ void replace_file(const std::string& path, std::string_view bytes, const struct 
     done = done && file_write_all(fd, bytes) && fsync(fd) == 0;
     done = close(fd) == 0 && done;
     done = done && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!done) {
-        unlink(temporary.c_str());
+    pending.kept = done;
+    if (!done)
         raise_cannot_open(path);
-    }
     sync_directory(directory);
 }
 
@@ -160,6 +251,16 @@ std::string_view clamp_part(std::string_view bytes, bool has_part, int64_t part)
 } // namespace
 
 // ---- descriptor helpers ------------------------------------------------------------
+
+int file_open(const std::string& path, int flags, mode_t mode)
+{
+    int fd = open(path.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+        memory_collect();
+        fd = open(path.c_str(), flags | O_CLOEXEC, mode);
+    }
+    return fd;
+}
 
 bool file_write_all(int fd, std::string_view bytes)
 {
@@ -191,29 +292,90 @@ bool file_pwrite_all(int fd, std::string_view bytes, int64_t offset)
     return true;
 }
 
-bool file_read_some(int fd, std::string& out, int64_t limit, int64_t offset)
+namespace {
+
+// Elements [series] can take before it must grow (a string keeps room for its NUL).
+int64_t room_in(const Series* series)
 {
-    char chunk[65536];
+    int64_t nul = series->kind == SeriesKind::Chars ? 1 : 0;
+    return int64_t(series->capacity) - series->length - nul;
+}
+
+// The bytes a regular file still holds past [offset] (the current position when
+// negative); 0 for anything else, whose length nobody knows beforehand.
+int64_t bytes_expected(int fd, int64_t offset)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    if (offset < 0)
+        offset = int64_t(lseek(fd, 0, SEEK_CUR));
+    return std::max<int64_t>(int64_t(info.st_size) - std::max<int64_t>(offset, 0), 0);
+}
+
+// Reads one byte at [offset] (the current position when negative) into [byte]: 1 when
+// it was there, 0 at the end, -1 on an error.
+int read_one_byte(int fd, uint8_t& byte, int64_t offset)
+{
     for (;;) {
-        size_t want = sizeof chunk;
-        if (limit >= 0) {
-            int64_t left = limit - int64_t(out.size());
-            if (left <= 0)
-                return true;
-            want = size_t(std::min<int64_t>(left, int64_t(sizeof chunk)));
+        ssize_t got = offset >= 0 ? pread(fd, &byte, 1, off_t(offset)) : read(fd, &byte, 1);
+        if (got >= 0 || errno != EINTR)
+            return int(got);
+    }
+}
+
+} // namespace
+
+Series* file_read_series(int fd, SeriesKind kind, int64_t limit, int64_t offset)
+{
+    // A regular file says how much it holds: the series takes room for all of it at
+    // once, so a big file is read straight into place with no growth and no copy.
+    const int64_t nul = kind == SeriesKind::Chars ? 1 : 0;
+    int64_t expected = bytes_expected(fd, offset);
+    if (limit >= 0)
+        expected = std::min(expected, limit);
+    expected = std::min(expected, SERIES_MAX_LENGTH);
+    Series* series = series_new(kind, expected + nul);
+    int64_t length = 0;
+    while (limit < 0 || length < limit) {
+        series->length = int32_t(length);
+        if (room_in(series) == 0) {
+            // Full: grow only when the source has more. One that never ends (a device,
+            // a pipe) stops at the largest series instead of growing for ever.
+            uint8_t byte;
+            int got = read_one_byte(fd, byte, offset);
+            if (got < 0)
+                return nullptr;
+            if (got == 0)
+                break;
+            if (length >= SERIES_MAX_LENGTH)
+                error_raise("no-memory", "file too large");
+            series_grow(series, int64_t(series->capacity) + 1);
+            series->bytes[length++] = byte;
+            if (offset >= 0)
+                ++offset;
+            continue;
         }
-        ssize_t got = offset >= 0 ? pread(fd, chunk, want, off_t(offset)) : read(fd, chunk, want);
+        int64_t want = std::min<int64_t>(room_in(series), 1 << 30);
+        if (limit >= 0)
+            want = std::min(want, limit - length);
+        uint8_t* into = series->bytes + length;
+        ssize_t got = offset >= 0 ? pread(fd, into, size_t(want), off_t(offset))
+                                  : read(fd, into, size_t(want));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return nullptr;
         }
         if (got == 0)
-            return true;
-        out.append(chunk, size_t(got));
+            break;
+        length += got;
         if (offset >= 0)
             offset += got;
     }
+    series->length = 0;
+    series_set_length(series, int32_t(length));
+    return series;
 }
 
 // ---- whole files ---------------------------------------------------------------------
@@ -225,46 +387,56 @@ Value file_read_whole(const Value& source, const FileReadOptions& options)
         raise_cannot_open(path);
     if (names_directory(path))
         return directory_listing(path);
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    OpenFile file(file_open(path, O_RDONLY));
+    if (file.fd < 0)
         raise_cannot_open(path);
     struct stat info;
-    std::string bytes;
-    bool read_ok = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    int64_t limit = options.has_part && options.part >= 0 ? options.part : -1;
-    read_ok = read_ok && file_read_some(fd, bytes, limit, -1);
-    close(fd);
-    if (!read_ok)
+    if (fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
         raise_cannot_open(path);
-    return port_shape_bytes(bytes, options.binary, options.lines);
+    int64_t limit = options.has_part && options.part >= 0 ? options.part : -1;
+    SeriesKind kind = options.binary && !options.lines ? SeriesKind::Bytes : SeriesKind::Chars;
+    Series* bytes = file_read_series(file.fd, kind, limit, -1);
+    if (!bytes)
+        raise_cannot_open(path);
+    return port_shape_series(bytes, options.binary, options.lines);
 }
 
-std::string file_bytes_of(const Value& value, const FileWriteOptions& options)
+FileBytes file_bytes_of(const Value& value, const FileWriteOptions& options)
 {
+    FileBytes out;
     if (options.lines) {
-        std::string bytes;
         if (value.type == TypeId::Block) {
             for (int32_t i = std::max(value.index, 0); i < value.series->length; ++i)
-                bytes += form_to_text(value.series->cells[i], MoldMode::Form) + "\n";
+                out.built += form_to_text(value.series->cells[i], MoldMode::Form) + "\n";
         } else {
-            bytes = form_to_text(value, MoldMode::Form) + "\n";
+            out.built = form_to_text(value, MoldMode::Form) + "\n";
         }
-        return bytes;
+        out.bytes = out.built;
+        return out;
     }
     if (value.type == TypeId::Binary) {
         // A binary is written from its head, not from its position.
         std::string_view whole(value.series->chars, size_t(value.series->length));
-        return std::string(clamp_part(whole, options.has_part, options.part));
+        out.bytes = clamp_part(whole, options.has_part, options.part);
+        return out;
     }
-    if (is_any_string(value))
-        return std::string(clamp_part(text_of(value), options.has_part, options.part));
-    return form_to_text(value, MoldMode::Mold);
+    if (is_any_string(value)) {
+        const Series* text = value.series;
+        int32_t from = std::clamp(value.index, 0, text->length);
+        std::string_view rest(text->chars + from, size_t(text->length - from));
+        out.bytes = clamp_part(rest, options.has_part, options.part);
+        return out;
+    }
+    out.built = form_to_text(value, MoldMode::Mold);
+    out.bytes = out.built;
+    return out;
 }
 
 void file_write_whole(const Value& destination, const Value& value, const FileWriteOptions& options)
 {
     std::string path = file_local_path(destination);
-    std::string bytes = file_bytes_of(value, options);
+    FileBytes written = file_bytes_of(value, options);
+    std::string_view bytes = written.bytes;
     if (file_name_unsafe(path) || names_directory(path))
         raise_cannot_open(path);
     struct stat info;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 #include <vector>
 
 namespace kelpo {
@@ -200,6 +201,30 @@ PortSpec spec_from_object(const Value& object)
 
 // ---- port objects ----------------------------------------------------------------
 
+void port_release_handles(PortSys& sys)
+{
+    if (sys.file >= 0)
+        close(sys.file);
+    if (sys.socket >= 0)
+        close(sys.socket);
+    sys.file = sys.socket = -1;
+    sys.tcp_connected = 0;
+    sys.at_end = 1;
+    sys.buffer = nullptr;
+    sys.buffer_length = sys.buffer_capacity = 0;
+}
+
+namespace {
+
+// The port object is gone: nothing can read or close it any more. A copy made of its
+// words by hand shares the record and finds the port closed.
+void release_unreachable_port(void*, void* sys)
+{
+    port_release_handles(*static_cast<PortSys*>(sys));
+}
+
+} // namespace
+
 Value port_object_new(PortKind kind)
 {
     Context* context = context_new(current_context);
@@ -217,6 +242,7 @@ Value port_object_new(PortKind kind)
     context_append(context, words::port_flag, make_logic(true));
     context_append(context, words::port_kind, make_word(TypeId::Word, kind_name));
     context_append(context, words::port_sys, make_integer(int64_t(port_records().size())));
+    memory_set_finaliser(context, release_unreachable_port, sys);
     return make_object(context);
 }
 
@@ -349,6 +375,15 @@ Value port_shape_bytes(std::string_view bytes, bool binary, bool lines)
     if (binary)
         return make_binary(bytes.data(), bytes.size());
     return make_string(bytes);
+}
+
+Value port_shape_series(Series* series, bool binary, bool lines)
+{
+    if (!lines && binary && series->kind == SeriesKind::Bytes)
+        return make_series_value(TypeId::Binary, series);
+    if (!lines && !binary && series->kind == SeriesKind::Chars)
+        return make_series_value(TypeId::String, series);
+    return port_shape_bytes({ series->chars, size_t(series->length) }, binary, lines);
 }
 
 // ---- specs -----------------------------------------------------------------------

@@ -55,6 +55,11 @@ struct PortSys {
 // and a zero-filled PortSys (socket and file -1, timeout 3000).
 Value port_object_new(PortKind kind);
 
+// Closes the descriptor and socket of [sys] and marks it at its end, as closing the
+// port does; what is already closed stays so. Also run when the collector finds the
+// port object unreachable, so forgotten ports do not hold descriptors for ever.
+void port_release_handles(PortSys& sys);
+
 // Builds the `state` object of [port] and stores it there.
 void port_state_new(
     const Value& port, int64_t flags, int64_t func, std::string_view with, int64_t num);
@@ -88,6 +93,10 @@ Value port_split_lines(std::string_view bytes);
 
 // What a read answers for [bytes]: a block of lines, a binary, or a string.
 Value port_shape_bytes(std::string_view bytes, bool binary, bool lines);
+
+// The same for bytes already read into [series], which becomes the answer itself when
+// its kind fits (Bytes for a binary, Chars for a string): a big read is not copied.
+Value port_shape_series(Series* series, bool binary, bool lines);
 
 // ---- specs -----------------------------------------------------------------------
 

@@ -223,9 +223,11 @@ int64_t milliseconds_of(const Value& value)
         return value.integer > 0 ? std::min<int64_t>(value.integer, INT32_MAX / 1000) * 1000 : 0;
     case TypeId::Decimal:
         return value.decimal > 0 ? int64_t(std::min(value.decimal * 1000.0, double(INT32_MAX))) : 0;
-    case TypeId::Time:
-        return std::clamp<int64_t>(
-            value.time.seconds * 1000 + value.time.nanoseconds / 1000000, 0, INT32_MAX);
+    case TypeId::Time: {
+        // Clamped before scaling: a time of billions of hours must not overflow.
+        int64_t seconds = std::clamp<int64_t>(value.time.seconds, -1, INT32_MAX / 1000 + 1);
+        return std::clamp<int64_t>(seconds * 1000 + value.time.nanoseconds / 1000000, 0, INT32_MAX);
+    }
     default:
         return 0;
     }

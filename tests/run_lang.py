@@ -12,6 +12,20 @@
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
   ; status: N            (the exit status expected, when it is not the usual one)
+  ; temp-dir             (the script runs from a copy in a fresh temporary folder, removed
+                          afterwards, so its relative file names are its own)
+  ; sparse-file: NAME N  (a sparse file of N bytes in that folder; implies temp-dir)
+  ; read-only-folder: NAME FILE TEXT
+                         (a folder that takes no new files, holding FILE with TEXT,
+                          which may be written; implies temp-dir)
+  ; unprivileged         (run as nobody when the runner is root, so that folder's
+                          permissions hold; implies temp-dir)
+  ; stdout-full          (standard output is /dev/full: every write to it fails)
+  ; limit-files: N       (the descriptors the run may have open)
+  ; limit-file-size: N   (the largest file the run may write; a write past it fails)
+  ; limit-memory: MB     (the address space the run may use; such a script is skipped,
+                          status 77, when the runner is given --sanitized, since
+                          AddressSanitizer cannot run under that limit)
   ; fixture: prog args   (a helper started before the run and stopped after it, also
                           when the run fails: `python3 prog args` in a fresh temporary
                           folder; it prints `word: value` lines, then `ready`, and the
@@ -33,6 +47,7 @@ must hold that line; without one it must end with status 0.
 import os
 import pty
 import re
+import resource
 import select
 import shlex
 import shutil
@@ -233,29 +248,119 @@ def run_terminal(binary, script, e):
     return 0
 
 
+SKIPPED = 77
+
+
+class Setup:
+    """What a script asks of its run besides its input: a folder, files, limits."""
+
+    PATTERNS = {
+        "temp_dir": re.compile(r"^\s*;\s*temp-dir\s*$"),
+        "sparse_file": re.compile(r"^\s*;\s*sparse-file:\s*(\S+)\s+(\d+)\s*$"),
+        "read_only_folder": re.compile(r"^\s*;\s*read-only-folder:\s*(\S+)\s+(\S+)\s+(\S+)\s*$"),
+        "unprivileged": re.compile(r"^\s*;\s*unprivileged\s*$"),
+        "stdout_full": re.compile(r"^\s*;\s*stdout-full\s*$"),
+        "limit_files": re.compile(r"^\s*;\s*limit-files:\s*(\d+)\s*$"),
+        "limit_file_size": re.compile(r"^\s*;\s*limit-file-size:\s*(\d+)\s*$"),
+        "limit_memory": re.compile(r"^\s*;\s*limit-memory:\s*(\d+)\s*$"),
+    }
+
+    def __init__(self, path):
+        self.temp_dir = self.unprivileged = self.stdout_full = False
+        self.sparse, self.read_only = [], []
+        self.files = self.file_size = self.memory = None
+        with open(path, encoding="latin-1") as source:
+            for line in source:
+                for key, pattern in self.PATTERNS.items():
+                    if m := pattern.match(line):
+                        self.take(key, m)
+
+    def take(self, key, m):
+        if key == "sparse_file":
+            self.sparse.append((m.group(1), int(m.group(2))))
+        elif key == "read_only_folder":
+            self.read_only.append(m.groups())
+        elif key in ("limit_files", "limit_file_size", "limit_memory"):
+            setattr(self, {"limit_files": "files", "limit_file_size": "file_size",
+                           "limit_memory": "memory"}[key], int(m.group(1)))
+        else:
+            setattr(self, key, True)
+        if key in ("sparse_file", "read_only_folder", "unprivileged"):
+            self.temp_dir = True
+
+    def prepare(self, folder):
+        """Fills the temporary folder: sparse files, read-only folders holding a file."""
+        for name, size in self.sparse:
+            with open(os.path.join(folder, name), "wb") as big:
+                big.truncate(size)
+        for name, file_name, text in self.read_only:
+            inner = os.path.join(folder, name)
+            os.mkdir(inner)
+            with open(os.path.join(inner, file_name), "w") as kept:
+                kept.write(text)
+            os.chmod(os.path.join(inner, file_name), 0o666)
+            os.chmod(inner, 0o555)
+        if self.unprivileged:
+            os.chmod(folder, 0o777)
+            for entry in os.listdir(folder):
+                if os.path.isfile(os.path.join(folder, entry)):
+                    os.chmod(os.path.join(folder, entry), 0o666)
+
+    def limit(self):
+        """Runs in the child before the interpreter starts."""
+        if self.memory:
+            limit_bytes = self.memory << 20
+            resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+        if self.files:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (self.files, self.files))
+        if self.file_size:
+            # A write past the limit then fails with EFBIG instead of ending the process.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (self.file_size, self.file_size))
+        if self.unprivileged and os.getuid() == 0:
+            os.setgroups([])
+            os.setgid(65534)
+            os.setuid(65534)
+
+
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    sanitized = "--sanitized" in sys.argv[3:]
     e = read_expectations(script)
+    setup = Setup(script)
+    if sanitized and setup.memory:
+        print(f"SKIP {script}: a memory limit cannot apply under AddressSanitizer")
+        return SKIPPED
     if e.terminal:
         return run_terminal(binary, script, e)
     expected, errors, want_status = e.stdout, e.stderr, e.status
     run_env = dict(os.environ, **e.env)
-    # The script is named as a user names it, from its own folder, so messages that
-    # name the file read the same on every machine.
-    command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else []) \
-        + e.script_args
-    helpers, folder = [], None
+    helpers, folder, temp = [], None, None
     try:
+        if setup.temp_dir:
+            temp = tempfile.mkdtemp(prefix="kelpo-test-")
+            script = shutil.copy(script, temp)
+            setup.prepare(temp)
+        # The script is named as a user names it, from its own folder, so messages that
+        # name the file read the same on every machine.
+        command = [binary, *e.args] + ([os.path.basename(script)] if e.with_script else []) \
+            + e.script_args
         if e.fixtures:
             folder = start_fixtures(e, script, run_env, helpers)
-        run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
-                             capture_output=True, text=True, errors="replace", env=run_env,
-                             cwd=os.path.dirname(script), timeout=120)
+        with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
+            run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
+                                 stdout=full_output if setup.stdout_full else subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True, errors="replace",
+                                 env=run_env, cwd=os.path.dirname(script), timeout=120,
+                                 preexec_fn=setup.limit)
+        run.stdout = run.stdout or ""
     finally:
         for helper in helpers:
             stop_fixture(helper)
         if folder:
             shutil.rmtree(folder, ignore_errors=True)
+        if temp:
+            shutil.rmtree(temp, ignore_errors=True)
     failures = []
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.

@@ -688,4 +688,41 @@ std::string form_to_text(const Value& value, MoldMode mode, MoldForms forms)
     return std::string(scratch->chars, size_t(scratch->length));
 }
 
+namespace {
+
+// A short stand-in for [value]: at most [limit] elements of a series (block elements
+// shortened in turn, a few levels deep), objects as the word `...`.
+Value excerpt_of(const Value& value, int32_t limit, int depth)
+{
+    if (value.type == TypeId::Object)
+        return make_word(TypeId::Word, "...");
+    if (!is_series_type(value.type) || !value.series || value.type == TypeId::Bitset)
+        return value;
+    const Series* series = value.series;
+    int32_t from = std::clamp(value.index, 0, series->length);
+    bool cells = series->kind == SeriesKind::Cells;
+    int32_t count = std::min(series->length - from, cells ? std::min(limit, 16) : limit);
+    if (count == series->length - from && !cells)
+        return value;
+    Series* copy = series_copy_range(series, from, cells && depth >= 3 ? 0 : count);
+    if (cells)
+        for (int32_t i = 0; i < copy->length; ++i)
+            copy->cells[i] = excerpt_of(copy->cells[i], limit, depth + 1);
+    Value shortened = value;
+    shortened.series = copy;
+    shortened.index = 0;
+    return shortened;
+}
+
+} // namespace
+
+std::string mold_excerpt(const Value& value, size_t limit)
+{
+    std::string text = form_to_text(excerpt_of(value, int32_t(limit), 0), MoldMode::Mold);
+    if (text.size() > limit)
+        text = text.substr(0, limit) + "...";
+    std::replace(text.begin(), text.end(), '\n', ' '); // one diagnostic, one line
+    return text;
+}
+
 } // namespace kelpo

@@ -40,6 +40,11 @@ std::string form_to_text(
 // raises; callers that must not lose data, such as save, ask here.
 std::string_view mold_left_out();
 
+// The mold of [value] cut to about [limit] characters, for diagnostics printed beside
+// other output: long strings, binaries and blocks are shortened before they are molded
+// (objects show as `...`), so a neighbour of ten megabytes costs no more than a short one.
+std::string mold_excerpt(const Value& value, size_t limit);
+
 // Appends [byte] as it is written inside a quoted string: carets, line feeds, tabs and
 // control bytes become caret escapes that the scanner decodes back to [byte].
 void mold_char_escape(Series* out, uint8_t byte);

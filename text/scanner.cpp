@@ -1,12 +1,13 @@
 // text/scanner.cpp: the dispatch of scan_value, blocks, strings, binaries, words and paths.
 //
 // One Scanner walks the text forward; a NUL byte and the end pointer both read as byte 0,
-// so no loop ever reads past the text. Strings are measured first and then decoded into
-// one exactly sized series; blocks gather their cells on the Scanner's cell stack and copy
-// them out once when they close; words are interned straight from the source bytes. The
-// end of a block is a separate signal from the values it holds, so #[unset] can be kept as
-// a value. Nesting is capped: past MAX_NESTING the rest of the text is dropped instead of
-// recursing further. Numbers, money, times and dates live in scan_numbers.cpp.
+// so no loop ever reads past the text. Strings tell the two apart and keep a NUL; where a
+// value would start, a NUL short of the end is a syntax error. Strings are measured first and then
+// decoded into one exactly sized series; blocks gather their cells on the Scanner's cell stack and
+// copy them out once when they close; words are interned straight from the source bytes. The end of
+// a block is a separate signal from the values it holds, so #[unset] can be kept as a value.
+// Nesting is capped: past MAX_NESTING the rest of the text is dropped instead of recursing further.
+// Numbers, money, times and dates live in scan_numbers.cpp.
 
 #include "text/scanner.h"
 
@@ -152,6 +153,13 @@ struct CellLines {
     }
 };
 
+// A NUL byte outside strings has no meaning in source text: an error where it stands,
+// rather than a silent end of the text.
+[[noreturn]] void raise_stray_nul(Scanner& s)
+{
+    raise_syntax(s, "invalid", "nul", s.p, false);
+}
+
 // Moves the cells gathered since [base] into a new series of an exact size.
 Value take_cells(Scanner& s, TypeId type, size_t base)
 {
@@ -236,12 +244,13 @@ const char* escaped_token_end(const Scanner& s, const char* q, std::ptrdiff_t li
 }
 
 // "text" with caret escapes, ending at the next unescaped quote or the end of the text.
+// A NUL byte inside is kept as a character, in quoted and braced text alike.
 OUT_OF_LINE Value scan_quoted(Scanner& s, TypeId type)
 {
     const char* begin = s.p + 1;
     const char* q = begin;
     bool escaped = false;
-    for (uint8_t c; (c = s.at(q)) && c != '"';) {
+    for (uint8_t c; q < s.end && (c = uint8_t(*q)) != '"';) {
         if (c == '^') {
             escaped = true;
             q += s.at(q, 1) ? 2 : 1;
@@ -262,7 +271,8 @@ OUT_OF_LINE Value scan_braced(Scanner& s)
     const char* q = begin;
     bool escaped = false;
     int64_t depth = 1;
-    for (uint8_t c; (c = s.at(q));) {
+    for (uint8_t c; q < s.end;) {
+        c = uint8_t(*q);
         if (c == '^') {
             escaped = true;
             q += s.at(q, 1) ? 2 : 1;
@@ -307,6 +317,8 @@ Value scan_block(Scanner& s, TypeId type, uint8_t closer)
             break;
         }
         const char* value_start = s.p;
+        if (c == 0 && s.p < s.end)
+            raise_stray_nul(s);
         // A mismatched closer comes back from scan_one as the end and ends this block too.
         if (c == 0 || !scan_one(s, value)) {
             check_block_end(s, opener, closer);
@@ -768,6 +780,8 @@ bool scan_one(Scanner& s, Value& out)
     uint8_t next = s.peek(1);
     switch (c) {
     case 0:
+        if (s.p < s.end)
+            raise_stray_nul(s);
         return false;
     case ']':
     case ')':
@@ -924,6 +938,8 @@ Value scan_text(std::string_view text, Value* header, const ScanSource* source)
         scan::skip_blanks(s);
         const char* value_start = s.p;
         uint8_t c = s.peek();
+        if (c == 0 && s.p < s.end)
+            scan::raise_stray_nul(s);
         if (c == 0)
             break;
         if ((c == ']' || c == ')') && scan::strict(s)) {

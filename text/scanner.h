@@ -1,9 +1,9 @@
 // text/scanner.h: source text to values, the only reader of the language's notation.
 // Owns: nothing between calls; every call works on the caller's cursor and builds fresh
 // series. The lenient reading raises the syntax error "invalid" only, for a character
-// literal that is not one character and its closing quote, and for a construction form
-// #[type! ...] that builds no value of its type; the strict reading also raises the
-// syntax errors of unclosed and stray items.
+// literal that is not one character and its closing quote, for a construction form
+// #[type! ...] that builds no value of its type and for a NUL byte outside strings; the
+// strict reading also raises the syntax errors of unclosed and stray items.
 // Uses: core/ only (values, series, symbols, the raise of errors).
 #pragma once
 
@@ -14,8 +14,9 @@
 
 namespace kelpo {
 
-// A position in a text being scanned. The text ends at [end] or at its first NUL byte,
-// whichever comes first; both pointers must be valid.
+// A position in a text being scanned. The text ends at [end]; a NUL byte before it is
+// a character inside a string and the error "invalid" anywhere else. Both pointers must
+// be valid.
 struct ScanCursor {
     const char* at;
     const char* end;

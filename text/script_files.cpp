@@ -31,8 +31,14 @@ bool read_whole_file(const std::string& path, std::string& contents)
         return false;
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        // A device or pipe that never ends stops at the largest text a series holds.
+        if (contents.size() + got > size_t(SERIES_MAX_LENGTH)) {
+            std::fclose(file);
+            error_raise("no-memory", "file too large");
+        }
         contents.append(buffer, got);
+    }
     bool failed = std::ferror(file);
     std::fclose(file);
     return !failed;
@@ -45,9 +51,6 @@ namespace {
 // that lines count from the file's own first line.
 Value scan_script(std::string& source, std::string_view file, Value* header)
 {
-    size_t nul = source.find('\0');
-    if (nul != std::string::npos)
-        source.resize(nul);
     std::string_view text = source;
     if (text.starts_with("#!")) {
         size_t line_end = text.find('\n');

@@ -352,7 +352,6 @@ TEST(Scanner, BlocksNewLinesAndClosers)
         { "[#[unset] 1] #[unset] 2", "[unset 1] unset 2" },
         { "; only a comment", "" },
         { "a ;c\nb", "w:a w:b" },
-        { std::string("a\0b", 3), "w:a" },
     });
 }
 

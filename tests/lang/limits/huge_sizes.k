@@ -10,3 +10,6 @@ probe get in disarm try [insert/dup "" "ab" 4611686018427387904] 'id ; expect: n
 ; negative sizes make empty series
 probe make string! -9223372036854775808                              ; expect: ""
 probe make block! -9223372036854775808                               ; expect: []
+; The largest series, 2147483646 elements, can be made; a string keeps its NUL beyond it.
+probe length? make string! 2147483646                                ; expect: 0
+probe get in disarm try [make string! 2147483647] 'id                ; expect: out-of-range
