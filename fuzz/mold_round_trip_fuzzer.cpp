@@ -15,7 +15,8 @@
 // Mold/all has no such exceptions but one: whatever the scanner made, its
 // construction-form text scans back to a value whose mold/all is the same text. Only
 // objects nested deeper than the writer's object guard are written as code, and inputs
-// holding them are skipped there, as are inputs holding words that open like a tag.
+// holding them are skipped there, as are inputs holding words that open like a tag. Both
+// checks skip data nested so deep that the writer left some of it out.
 
 #include "core/common_words.h"
 #include "core/context.h"
@@ -130,16 +131,28 @@ bool holds_tag_like_word(const Value& value, int depth = 0)
     return false;
 }
 
+// True when the last mold left data out because it was nested too deep: the limit is
+// partly the host stack, and the harness's time budget turns every stack check into
+// "full", so where it falls changes from run to run.
+bool writer_cut()
+{
+    return mold_left_out() == "data nested too deep";
+}
+
 // Mold/all of [scanned] scans back to one value with the same mold/all.
 void check_construction_forms(const Value& scanned)
 {
     if (!objects_shallow(scanned) || holds_tag_like_word(scanned))
         return;
     std::string once = form_to_text(scanned, MoldMode::Mold, MoldForms::Construction);
+    if (writer_cut())
+        return;
     Value again = scan_text(once);
     std::string twice = again.series->length == 1
         ? form_to_text(again.series->cells[0], MoldMode::Mold, MoldForms::Construction)
         : std::string();
+    if (writer_cut())
+        return;
     if (twice != once) {
         std::fprintf(stderr, "first mold/all:  %s\nscans back to %d values\nsecond mold/all: %s\n",
             once.c_str(), again.series->length, twice.c_str());
@@ -155,9 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string_view text(reinterpret_cast<const char*>(data), size);
         Value scanned = scan_text(text);
         std::string once = form_to_text(scanned, MoldMode::Mold);
+        bool cut = writer_cut();
         form_to_text(scanned, MoldMode::Form);
         check_construction_forms(scanned);
-        if (!representable(scanned))
+        if (cut || !representable(scanned))
             return;
 
         Value again = scan_text(once);
@@ -167,6 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         }
         std::string twice = form_to_text(again.series->cells[0], MoldMode::Mold);
+        if (writer_cut())
+            return;
         if (twice != once) {
             std::fprintf(stderr, "first mold:  %s\nsecond mold: %s\n", once.c_str(), twice.c_str());
             std::abort();
