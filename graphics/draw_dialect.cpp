@@ -291,6 +291,7 @@ private:
     void pen();
     void line();
     void box();
+    void take_radii(double& rx, double& ry, bool whole);
     void circle();
     void arc();
     void curve(bool spline);
@@ -392,20 +393,29 @@ void Walk::box()
             image_, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], state_.pen, state_.line_width);
 }
 
+// The radii of a circle or arc: a pair, or one number for both (a whole one for circles).
+void Walk::take_radii(double& rx, double& ry, bool whole)
+{
+    if (next_is(TypeId::Pair)) {
+        const Value& radii = take();
+        rx = double(radii.pair.x);
+        ry = double(radii.pair.y);
+    } else if (whole) {
+        int64_t r = 0;
+        take_whole(r);
+        rx = ry = double(r);
+    } else {
+        take_number(rx);
+        ry = rx;
+    }
+}
+
 void Walk::circle()
 {
     int64_t cx = 0, cy = 0;
     take_pair(cx, cy);
     double rx = 0, ry = 0;
-    if (next_is(TypeId::Pair)) {
-        const Value& radii = take();
-        rx = double(radii.pair.x);
-        ry = double(radii.pair.y);
-    } else {
-        int64_t r = 0;
-        take_whole(r);
-        rx = ry = double(r);
-    }
+    take_radii(rx, ry, true);
     const Placement& p = globals.placement;
     if (globals.anti_alias) {
         PointF centre = centred(double(cx), double(cy));
@@ -467,14 +477,7 @@ void Walk::arc()
     int64_t cx = 0, cy = 0;
     take_pair(cx, cy);
     double rx = 0, ry = 0;
-    if (next_is(TypeId::Pair)) {
-        const Value& radii = take();
-        rx = double(radii.pair.x);
-        ry = double(radii.pair.y);
-    } else {
-        take_number(rx);
-        ry = rx;
-    }
+    take_radii(rx, ry, false);
     double start = 0, sweep = 0;
     take_number(start);
     take_number(sweep);

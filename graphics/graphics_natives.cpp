@@ -29,26 +29,25 @@ void native_draw(Value& result, Args args)
         draw_block(result.image, args[1]);
 }
 
+// A colour tuple converted by [convert]; any other value is its own answer.
+void convert_colour(Value& result, const Value& colour, void (*convert)(const uint8_t*, uint8_t*))
+{
+    result = colour;
+    if (colour.type != TypeId::Tuple)
+        return;
+    uint8_t converted[3];
+    convert(colour.tuple, converted);
+    result = make_tuple_bytes(converted, 3);
+}
+
 void native_rgb_to_hsv(Value& result, Args args)
 {
-    const Value& rgb = args[0];
-    result = rgb;
-    if (rgb.type != TypeId::Tuple)
-        return;
-    uint8_t hsv[3];
-    rgb_to_hsv(rgb.tuple, hsv);
-    result = make_tuple_bytes(hsv, 3);
+    convert_colour(result, args[0], rgb_to_hsv);
 }
 
 void native_hsv_to_rgb(Value& result, Args args)
 {
-    const Value& hsv = args[0];
-    result = hsv;
-    if (hsv.type != TypeId::Tuple)
-        return;
-    uint8_t rgb[3];
-    hsv_to_rgb(hsv.tuple, rgb);
-    result = make_tuple_bytes(rgb, 3);
+    convert_colour(result, args[0], hsv_to_rgb);
 }
 
 bool load_image(const std::string& bytes, Value& result)

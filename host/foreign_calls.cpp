@@ -133,19 +133,13 @@ ffi_type* argument_type(ForeignClass type_class)
     }
 }
 
+// Pointers and doubles come back as they go; C ints come back as 32 bits.
 ffi_type* return_type(const RoutineRecord& routine)
 {
     if (!routine.returns_value)
         return &ffi_type_void;
-    switch (routine.return_class) {
-    case ForeignClass::String:
-    case ForeignClass::Struct:
-        return &ffi_type_pointer;
-    case ForeignClass::Decimal:
-        return &ffi_type_double;
-    default:
-        return &ffi_type_sint32;
-    }
+    ffi_type* type = argument_type(routine.return_class);
+    return type == &ffi_type_sint64 ? &ffi_type_sint32 : type;
 }
 
 std::string_view name_of(const Value& value)
