@@ -85,6 +85,7 @@ const std::vector<const NativeRow*>& registry()
             os_services_natives,
             graphics_natives,
             view_natives,
+            text_metrics_natives,
             console_natives,
             registry_natives,
         };

@@ -1,5 +1,5 @@
-// view/view_natives.cpp: the rows of the Vado natives (windows, faces, text metrics,
-// requesters). Their handlers come with the window layer; until then a call raises
+// view/view_natives.cpp: the rows of the Vado natives of windows, faces and requesters.
+// Their handlers come with the window layer; until then a call raises
 // native-not-implemented.
 
 #include "view/view_natives.h"
@@ -11,10 +11,6 @@ namespace {
 // One row a native, its spec laid out as `help` shows it.
 // clang-format off
 const NativeRow rows[] = {
-    { 95, "size-text", nullptr, R"(
-        "Returns the size in pixels that a face's text takes with the face's font and paragraph."
-        face [object!]
-    )" },
     { 97, "local-request-file", nullptr, R"(
         "Shows a file requester described by a block and fills in the chosen files; returns true when the user confirms."
         parms [block!] "Title, button text, folder, files, filter names, filter patterns, single flag, save flag"
@@ -79,22 +75,6 @@ const NativeRow rows[] = {
         "Returns the face unchanged."
         face [object! block!]
         /show "Kept for compatibility; has no effect"
-    )" },
-    { 321, "textinfo", nullptr, R"(
-        "Fills an object with the start, length, offset and size of a line of a face's text."
-        face [object!]
-        line-info [object!] "The object to fill"
-        line [integer! string!] "The line number, from 0"
-    )" },
-    { 322, "caret-to-offset", nullptr, R"(
-        "Returns the pixel offset of a caret position in a face's text."
-        face [object!]
-        offset [integer! string!] "The caret: a character count from 1, or the text at the caret"
-    )" },
-    { 323, "offset-to-caret", nullptr, R"(
-        "Returns a face's text at the caret position nearest a pixel offset."
-        face [object!]
-        offset [pair!]
     )" },
 };
 // clang-format on
