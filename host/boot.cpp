@@ -30,6 +30,7 @@
 #include "text/scanner.h"
 #include "text/script_files.h"
 #include "view/screen.h"
+#include "view/view_natives.h"
 
 #include <cstdlib>
 
@@ -251,6 +252,7 @@ void boot_scripts()
     ports_init();
     foreign_calls_install();
     graphics_init();
+    view_init();
 
     // The library and the system object; the rest of the boot reads both.
     run_main_script();

@@ -86,6 +86,7 @@ const std::vector<const NativeRow*>& registry()
             graphics_natives,
             view_natives,
             text_metrics_natives,
+            requester_natives,
             console_natives,
             registry_natives,
         };

@@ -32,6 +32,15 @@
                           script finds those words set, with `fixture-dir:` the folder;
                           a printed `env NAME=value` is set for the run instead)
 
+Windows, under a display of their own:
+
+  ; display: xvfb       (the run gets a fresh Xvfb server as its DISPLAY; without this
+                          line it runs with no DISPLAY at all)
+  ; drive: STEP         (a step of the window driver, run beside the interpreter, in
+                          order: `window KELPO - Title`, `click 10 20`, `type text`,
+                          `key Return`, `close`, `grab shot.png`, ...; see
+                          tests/x11/kelpo_x11_driver.cpp. A failing step fails the test)
+
 The console in a pseudo-terminal, as a user meets it:
 
   ; terminal             (run in a terminal: the console with no-script, else the script)
@@ -73,6 +82,9 @@ KEYS = re.compile(r"^\s*;\s*keys:\s?(.*)$")
 SESSION = re.compile(r"^\s*;\s*session\s*$")
 EXPECT_SCREEN = re.compile(r";\s*expect screen:\s?(.*)$")
 FIXTURE = re.compile(r"^\s*;\s*fixture:\s*(.*)$")
+DISPLAY = re.compile(r"^\s*;\s*display:\s*xvfb\s*$")
+DRIVE = re.compile(r"^\s*;\s*drive:\s*(.*?)\s*$")
+XVFB_START_SECONDS = 20
 FIXTURE_START_SECONDS = 60
 
 
@@ -83,6 +95,7 @@ class Expectations:
         self.with_script, self.banner, self.status = True, True, None
         self.terminal, self.sessions, self.screen = False, [[]], []
         self.fixtures = []
+        self.display, self.drive = False, []
 
 
 def read_expectations(path):
@@ -93,6 +106,10 @@ def read_expectations(path):
             line = line.rstrip("\n")
             if m := FIXTURE.match(line):
                 e.fixtures.append(shlex.split(m.group(1)))
+            elif DISPLAY.match(line):
+                e.display = True
+            elif m := DRIVE.match(line):
+                e.drive.append(m.group(1))
             elif TERMINAL.match(line):
                 e.terminal = True
             elif m := KEYS.match(line):
@@ -176,6 +193,69 @@ def start_fixtures(e, script, run_env, helpers):
         out.write("KELPO []\n" + "\n".join(words) + "\n")
     run_env["K2_EXTRA_MODULE"] = module
     return folder
+
+
+def start_xvfb():
+    """A fresh Xvfb on a free display number; answers the process and the display name,
+    or None when there is no Xvfb."""
+    server = shutil.which("Xvfb")
+    if not server:
+        return None, None
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen([server, "-displayfd", str(write_end), "-screen", "0",
+                                "800x600x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    os.close(write_end)
+    number, end = b"", time.monotonic() + XVFB_START_SECONDS
+    while not number.endswith(b"\n"):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([read_end], [], [], left)[0]:
+            break
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip():
+        process.kill()
+        process.wait()
+        raise RuntimeError("Xvfb did not start")
+    return process, ":" + number.decode().strip()
+
+
+def stop_process(process):
+    if process and process.poll() is None:
+        process.kill()
+    if process:
+        process.wait()
+
+
+def run_with_driver(command, stdin_text, env, cwd, driver, steps, preexec):
+    """Runs the interpreter and the driver side by side; answers the interpreter's run
+    and the driver's failure text (empty when its steps all passed)."""
+    interpreter = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True, errors="replace", env=env,
+                                   cwd=cwd, preexec_fn=preexec)
+    driven = subprocess.Popen([driver], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, env=env, cwd=cwd)
+    driven.stdin.write("\n".join(steps) + "\n")
+    driven.stdin.close()
+    try:
+        out, err = interpreter.communicate(stdin_text, timeout=60)
+    except subprocess.TimeoutExpired:
+        interpreter.kill()
+        out, err = interpreter.communicate()
+        err += "\n(the interpreter was stopped after 60 seconds)"
+    try:
+        driven.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        driven.kill()
+        driven.wait()
+    driver_failure = driven.stderr.read().strip() if driven.returncode else ""
+    driven.stdout.close()
+    driven.stderr.close()
+    return subprocess.CompletedProcess(command, interpreter.returncode, out, err), driver_failure
 
 
 def read_settled(fd, limit=5.0, quiet=0.3):
@@ -323,9 +403,20 @@ class Setup:
             os.setuid(65534)
 
 
+def run_plain(command, e, setup, env, cwd):
+    with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
+        return subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
+                              stdout=full_output if setup.stdout_full else subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, errors="replace", env=env,
+                              cwd=cwd, timeout=120, preexec_fn=setup.limit)
+
+
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     sanitized = "--sanitized" in sys.argv[3:]
+    driver = None
+    if "--driver" in sys.argv[3:-1]:
+        driver = os.path.abspath(sys.argv[sys.argv.index("--driver", 3) + 1])
     e = read_expectations(script)
     setup = Setup(script)
     if sanitized and setup.memory:
@@ -335,7 +426,9 @@ def main():
         return run_terminal(binary, script, e)
     expected, errors, want_status = e.stdout, e.stderr, e.status
     run_env = dict(os.environ, **e.env)
-    helpers, folder, temp = [], None, None
+    # Windows open only on a display the test asks for.
+    run_env.pop("DISPLAY", None)
+    helpers, folder, temp, xvfb, driver_failure = [], None, None, None, ""
     try:
         if setup.temp_dir:
             temp = tempfile.mkdtemp(prefix="kelpo-test-")
@@ -347,21 +440,31 @@ def main():
             + e.script_args
         if e.fixtures:
             folder = start_fixtures(e, script, run_env, helpers)
-        with open("/dev/full" if setup.stdout_full else os.devnull, "w") as full_output:
-            run = subprocess.run(command, input="\n".join(e.stdin) + ("\n" if e.stdin else ""),
-                                 stdout=full_output if setup.stdout_full else subprocess.PIPE,
-                                 stderr=subprocess.PIPE, text=True, errors="replace",
-                                 env=run_env, cwd=os.path.dirname(script), timeout=120,
-                                 preexec_fn=setup.limit)
+        if e.display:
+            xvfb, name = start_xvfb()
+            if not xvfb:
+                print(f"SKIP {script}: no Xvfb to show windows on")
+                return SKIPPED
+            run_env["DISPLAY"] = name
+        if e.display and e.drive:
+            if not driver:
+                print(f"SKIP {script}: no window driver given (--driver)")
+                return SKIPPED
+            run, driver_failure = run_with_driver(
+                command, "\n".join(e.stdin) + ("\n" if e.stdin else ""), run_env,
+                os.path.dirname(script), driver, e.drive, setup.limit)
+        else:
+            run = run_plain(command, e, setup, run_env, os.path.dirname(script))
         run.stdout = run.stdout or ""
     finally:
+        stop_process(xvfb)
         for helper in helpers:
             stop_fixture(helper)
         if folder:
             shutil.rmtree(folder, ignore_errors=True)
         if temp:
             shutil.rmtree(temp, ignore_errors=True)
-    failures = []
+    failures = [f"the window driver failed: {driver_failure}"] if driver_failure else []
     out = run.stdout.splitlines()
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):

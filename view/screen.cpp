@@ -1,9 +1,8 @@
-// view/screen.cpp: the screen size from the X display named by DISPLAY.
+// view/screen.cpp: the screen size, from the X display when it is open.
 
 #include "view/screen.h"
 
-#include <X11/Xlib.h>
-#include <cstdlib>
+#include "view/x11_display.h"
 
 namespace kelpo {
 
@@ -11,12 +10,9 @@ void screen_size(int& width, int& height)
 {
     width = 0;
     height = 0;
-    if (std::getenv("DISPLAY")) {
-        if (Display* display = XOpenDisplay(nullptr)) {
-            width = DisplayWidth(display, DefaultScreen(display));
-            height = DisplayHeight(display, DefaultScreen(display));
-            XCloseDisplay(display);
-        }
+    if (X11Display* x = x11_display_if_open()) {
+        width = x->width;
+        height = x->height;
     }
     if (width < 320)
         width = 1024;

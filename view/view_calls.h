@@ -1,6 +1,6 @@
 // view/view_calls.h: language code run from the window layer (feels, actions, pane
 // functions), whose errors and stray exits must never leave the event loop.
-// Owns: call_view_function.
+// Owns: call_view_function, run_view_block.
 // Uses: core/, eval/.
 #pragma once
 
@@ -8,10 +8,19 @@
 
 namespace kelpo {
 
-// Calls [function] (a function! or native!) with [count] arguments. An error is printed
-// to standard error as "** Vado event error: <id> <argument>"; a break, return, exit or
-// throw that escapes it is stopped here and reported the same way. Answers whether the
-// call completed; [result] is none! when it did not, or when [function] is not callable.
-bool call_view_function(Value& result, const Value& function, const Value* args, int count);
+// Which line reports a failure: feels and pane functions print
+// "** Vado event error: <id> <argument>" on standard error, actions
+// "** Vado action error: <id> <argument>" on standard output.
+enum class ViewCallKind : uint8_t { Event, Action };
+
+// Calls [function] (a function! or native!) with [count] arguments. An error is reported
+// by [kind]'s line; a break, return, exit or throw that escapes it is stopped here and
+// reported the same way. Answers whether the call completed; [result] is none! when it
+// did not, or when [function] is not callable.
+bool call_view_function(Value& result, const Value& function, const Value* args, int count,
+    ViewCallKind kind = ViewCallKind::Event);
+
+// Evaluates [block] under the same guard (an action written as a block).
+bool run_view_block(const Value& block, ViewCallKind kind);
 
 } // namespace kelpo

@@ -1,0 +1,441 @@
+// tests/x11/kelpo_x11_driver.cpp: drives the windows of a running interpreter as a user
+// would, with real pointer and key events (XTest), for the window tests.
+//
+// It reads steps from standard input, one a line, and runs them in order against the
+// display named by DISPLAY; the first step that fails ends it with status 1 and a line
+// on standard error. Coordinates are relative to the client area of the window the last
+// `window` step found.
+//
+//   window TITLE        wait for a mapped window with that title, and for its picture to
+//                       settle; it becomes the current window
+//   settle              wait until the current window's picture stops changing
+//   move X Y            move the pointer
+//   click X Y           move, press and release the left button
+//   double X Y          two clicks in quick succession
+//   press X Y / release X Y
+//   wheel up|down X Y   one turn of the wheel
+//   type TEXT           type the rest of the line (ASCII)
+//   key NAME            one key by its X name, with ctrl+, shift+ and alt+ prefixes:
+//                       Return, Tab, shift+Tab, ctrl+c, F5, Left, BackSpace, ...
+//   close               ask the window to close, as a window manager does
+//   gone                wait until the current window is closed
+//   grab FILE           save the window's picture as a PNG file
+//   pixel X Y R.G.B     the window shows that colour there (after settling)
+//   sleep MS            wait that long (keep it short)
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+Display* display = nullptr;
+Window current = 0;
+int line_number = 0;
+constexpr int WAIT_MS = 10000;
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::fprintf(stderr, "driver, step %d: %s\n", line_number, message.c_str());
+    std::exit(1);
+}
+
+int64_t now_ms()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void pause_ms(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int ignore_errors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+std::string title_of(Window window)
+{
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom net_name = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(
+            display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+Window find_window(Window parent, const std::string& title, int depth)
+{
+    Window root_return, parent_return, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root_return, &parent_return, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = count; i-- > 0 && !found;) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)
+            || attributes.map_state != IsViewable)
+            continue;
+        if (title_of(children[i]) == title)
+            found = children[i];
+        else if (depth < 3)
+            found = find_window(children[i], title, depth + 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool alive(Window window)
+{
+    XWindowAttributes attributes;
+    XSync(display, False);
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+};
+
+Picture grab_picture()
+{
+    Picture picture;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, current, &attributes))
+        fail("the window is gone");
+    XImage* image = XGetImage(display, current, 0, 0, unsigned(attributes.width),
+        unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        fail("cannot read the window's picture");
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            uint8_t* to = &picture.rgb[(size_t(y) * size_t(picture.width) + size_t(x)) * 3];
+            to[0] = uint8_t((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask));
+            to[1] = uint8_t((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask));
+            to[2] = uint8_t((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+        }
+    XDestroyImage(image);
+    return picture;
+}
+
+// The picture once two grabs 60 ms apart agree.
+Picture settle()
+{
+    int64_t end = now_ms() + WAIT_MS;
+    Picture last = grab_picture();
+    for (;;) {
+        pause_ms(60);
+        Picture next = grab_picture();
+        if (next.width == last.width && next.height == last.height && next.rgb == last.rgb)
+            return next;
+        if (now_ms() > end)
+            fail("the window's picture does not settle");
+        last = std::move(next);
+    }
+}
+
+void put_big_endian(std::string& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((value >> shift) & 0xFF);
+}
+
+void put_chunk(std::string& out, const char* type, const std::string& data)
+{
+    put_big_endian(out, uint32_t(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    put_big_endian(
+        out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+void save_png(const Picture& picture, const std::string& path)
+{
+    std::string raw;
+    for (int y = 0; y < picture.height; ++y) {
+        raw += char(0);
+        raw.append(
+            reinterpret_cast<const char*>(&picture.rgb[size_t(y) * size_t(picture.width) * 3]),
+            size_t(picture.width) * 3);
+    }
+    uLongf size = compressBound(uLong(raw.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+        reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 6);
+    packed.resize(size);
+    std::string header;
+    put_big_endian(header, uint32_t(picture.width));
+    put_big_endian(header, uint32_t(picture.height));
+    header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
+    std::string file = "\x89PNG\r\n\x1a\n";
+    put_chunk(file, "IHDR", header);
+    put_chunk(file, "IDAT", packed);
+    put_chunk(file, "IEND", "");
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size())
+        fail("cannot write " + path);
+    std::fclose(out);
+}
+
+void need_window()
+{
+    if (!current)
+        fail("no window: a `window` step comes first");
+}
+
+void move_to(int x, int y)
+{
+    need_window();
+    Window child;
+    int root_x, root_y;
+    XTranslateCoordinates(
+        display, current, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
+    XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
+    XSync(display, False);
+    pause_ms(20);
+}
+
+void button(unsigned number, bool down)
+{
+    XTestFakeButtonEvent(display, number, down, CurrentTime);
+    XSync(display, False);
+    pause_ms(20);
+}
+
+void key_event(KeySym keysym, bool down)
+{
+    KeyCode code = XKeysymToKeycode(display, keysym);
+    if (!code)
+        fail("no key on the keyboard gives "
+            + std::string(XKeysymToString(keysym) ? XKeysymToString(keysym) : "?"));
+    XTestFakeKeyEvent(display, code, down, CurrentTime);
+}
+
+// Presses [keysym] with the modifiers, shift added when the key's first level lacks it.
+void stroke(KeySym keysym, bool control, bool shift, bool alt)
+{
+    KeyCode code = XKeysymToKeycode(display, keysym);
+    if (!code)
+        fail("no key gives that character");
+    if (XkbKeycodeToKeysym(display, code, 0, 0) != keysym
+        && XkbKeycodeToKeysym(display, code, 0, 1) == keysym)
+        shift = true;
+    if (control)
+        key_event(XK_Control_L, true);
+    if (shift)
+        key_event(XK_Shift_L, true);
+    if (alt)
+        key_event(XK_Alt_L, true);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (alt)
+        key_event(XK_Alt_L, false);
+    if (shift)
+        key_event(XK_Shift_L, false);
+    if (control)
+        key_event(XK_Control_L, false);
+    XSync(display, False);
+    pause_ms(10);
+}
+
+void key_step(std::string name)
+{
+    bool control = false, shift = false, alt = false;
+    for (;;) {
+        if (name.rfind("ctrl+", 0) == 0) {
+            control = true;
+            name.erase(0, 5);
+        } else if (name.rfind("shift+", 0) == 0) {
+            shift = true;
+            name.erase(0, 6);
+        } else if (name.rfind("alt+", 0) == 0) {
+            alt = true;
+            name.erase(0, 4);
+        } else {
+            break;
+        }
+    }
+    KeySym keysym = XStringToKeysym(name.c_str());
+    if (keysym == NoSymbol)
+        fail("unknown key " + name);
+    stroke(keysym, control, shift, alt);
+}
+
+void type_step(const std::string& text)
+{
+    for (char c : text) {
+        KeySym keysym = c == ' ' ? XK_space : c == '\n' ? XK_Return : KeySym(uint8_t(c));
+        stroke(keysym, false, false, false);
+    }
+}
+
+void close_step()
+{
+    need_window();
+    XEvent message {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = current;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, current, False, NoEventMask, &message);
+    XSync(display, False);
+}
+
+bool parse_colour(const std::string& text, int rgb[3])
+{
+    return std::sscanf(text.c_str(), "%d.%d.%d", &rgb[0], &rgb[1], &rgb[2]) == 3;
+}
+
+void run_step(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    std::string rest;
+    std::getline(in, rest);
+    if (!rest.empty() && rest[0] == ' ')
+        rest.erase(0, 1);
+    std::istringstream args(rest);
+    int x = 0, y = 0;
+    if (verb == "window") {
+        int64_t end = now_ms() + WAIT_MS;
+        while (!(current = find_window(DefaultRootWindow(display), rest, 0))) {
+            if (now_ms() > end)
+                fail("no window titled \"" + rest + "\" appeared");
+            pause_ms(20);
+        }
+        settle();
+    } else if (verb == "settle") {
+        need_window();
+        settle();
+    } else if (verb == "move" && (args >> x >> y)) {
+        move_to(x, y);
+    } else if (verb == "click" && (args >> x >> y)) {
+        move_to(x, y);
+        button(1, true);
+        button(1, false);
+    } else if (verb == "double" && (args >> x >> y)) {
+        move_to(x, y);
+        for (int i = 0; i < 2; ++i) {
+            button(1, true);
+            button(1, false);
+        }
+    } else if (verb == "press" && (args >> x >> y)) {
+        move_to(x, y);
+        button(1, true);
+    } else if (verb == "release" && (args >> x >> y)) {
+        move_to(x, y);
+        button(1, false);
+    } else if (verb == "wheel") {
+        std::string direction;
+        if (!(args >> direction >> x >> y))
+            fail("wheel up|down X Y");
+        move_to(x, y);
+        unsigned number = direction == "up" ? 4 : 5;
+        button(number, true);
+        button(number, false);
+    } else if (verb == "type") {
+        type_step(rest);
+    } else if (verb == "key") {
+        key_step(rest);
+    } else if (verb == "close") {
+        close_step();
+    } else if (verb == "gone") {
+        need_window();
+        int64_t end = now_ms() + WAIT_MS;
+        while (alive(current)) {
+            if (now_ms() > end)
+                fail("the window is still open");
+            pause_ms(20);
+        }
+        current = 0;
+    } else if (verb == "grab") {
+        need_window();
+        save_png(settle(), rest);
+    } else if (verb == "pixel") {
+        std::string colour;
+        int want[3];
+        if (!(args >> x >> y >> colour) || !parse_colour(colour, want))
+            fail("pixel X Y R.G.B");
+        need_window();
+        Picture picture = settle();
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+            fail("the point lies outside the window");
+        const uint8_t* got = &picture.rgb[(size_t(y) * size_t(picture.width) + size_t(x)) * 3];
+        if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) {
+            char message[128];
+            std::snprintf(message, sizeof message, "pixel %d,%d is %d.%d.%d, expected %s", x, y,
+                got[0], got[1], got[2], colour.c_str());
+            fail(message);
+        }
+    } else if (verb == "sleep" && (args >> x)) {
+        pause_ms(x);
+    } else {
+        fail("cannot read the step: " + line);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "driver: cannot open the display\n");
+        return 1;
+    }
+    XSetErrorHandler(ignore_errors);
+    int event_base, error_base, major, minor;
+    if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
+        std::fprintf(stderr, "driver: the display has no XTest\n");
+        return 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        ++line_number;
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        run_step(line.substr(start));
+    }
+    XCloseDisplay(display);
+    return 0;
+}
