@@ -10,7 +10,8 @@
 //                       settle; it becomes the current window
 //   settle              wait until the current window's picture stops changing
 //   move X Y            move the pointer
-//   click X Y           move, press and release the left button
+//   click X Y [MOD]     move, press and release the left button; MOD ctrl or shift is
+//                       held meanwhile
 //   double X Y          two clicks in quick succession
 //   press X Y / release X Y
 //   wheel up|down X Y   one turn of the wheel
@@ -18,6 +19,7 @@
 //   key NAME            one key by its X name, with ctrl+, shift+ and alt+ prefixes:
 //                       Return, Tab, shift+Tab, ctrl+c, F5, Left, BackSpace, ...
 //   close               ask the window to close, as a window manager does
+//   resize W H          resize the window, as a window manager does
 //   gone                wait until the current window is closed
 //   grab FILE           save the window's picture as a PNG file
 //   pixel X Y R.G.B     the window shows that colour there (after settling)
@@ -349,9 +351,20 @@ void run_step(const std::string& line)
     } else if (verb == "move" && (args >> x >> y)) {
         move_to(x, y);
     } else if (verb == "click" && (args >> x >> y)) {
+        std::string modifier;
+        args >> modifier;
+        KeySym held = modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : NoSymbol;
+        if (!modifier.empty() && held == NoSymbol)
+            fail("click X Y [ctrl|shift]");
         move_to(x, y);
+        if (held)
+            key_event(held, true);
         button(1, true);
         button(1, false);
+        if (held) {
+            key_event(held, false);
+            XSync(display, False);
+        }
     } else if (verb == "double" && (args >> x >> y)) {
         move_to(x, y);
         for (int i = 0; i < 2; ++i) {
@@ -378,6 +391,10 @@ void run_step(const std::string& line)
         key_step(rest);
     } else if (verb == "close") {
         close_step();
+    } else if (verb == "resize" && (args >> x >> y)) {
+        need_window();
+        XResizeWindow(display, current, unsigned(x), unsigned(y));
+        XSync(display, False);
     } else if (verb == "gone") {
         need_window();
         int64_t end = now_ms() + WAIT_MS;
