@@ -28,6 +28,8 @@ constexpr Colour SELECTED_TEXT { { 255, 255, 255 } };
 constexpr Colour UNFOCUSED_SELECTION { { 200, 200, 200 } };
 
 constexpr int CLIENT_EDGE = 2;
+// Between the edge and the text.
+constexpr int TEXT_MARGIN_X = 2, TEXT_MARGIN_Y = 1;
 constexpr int SCROLL_BAR_WIDTH = 16;
 constexpr int WHEEL_LINES = 3;
 
@@ -131,7 +133,8 @@ TextGeometry TextControl::geometry() const
 {
     ClipRect inside = inset_rect(
         { 0, 0, m_width, m_height }, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE);
-    TextGeometry result { inset_rect(inside, 1, 1, 1, 1),
+    TextGeometry result { inset_rect(
+                              inside, TEXT_MARGIN_X, TEXT_MARGIN_Y, TEXT_MARGIN_X, TEXT_MARGIN_Y),
         { inside.right, inside.top, inside.right, inside.bottom } };
     if (is_area() && inside.right - inside.left >= 2 * SCROLL_BAR_WIDTH) {
         result.bar.left = inside.right - SCROLL_BAR_WIDTH;

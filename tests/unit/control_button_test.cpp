@@ -78,24 +78,33 @@ TEST(Button, CaptionIsCentredInTheFontColourAndGreyWhenDisabled)
 {
     Value font = make_face({ { "color", colour_tuple(0, 0, 255) } });
     Value face = make_face({ { "text", make_string("Wide caption") }, { "font", font } });
-    for (ButtonState state : { ButtonState::Normal, ButtonState::Disabled }) {
+    struct Case {
+        ButtonState state;
+        Colour ink, fill;
+        const char* file;
+    } cases[] = {
+        { ButtonState::Normal, { { 0, 0, 255 } }, { { 212, 208, 200 } }, "button_normal" },
+        { ButtonState::Disabled, { { 120, 120, 120 } }, { { 141, 138, 133 } }, "button_disabled" },
+    };
+    for (const Case& c : cases) {
         Canvas canvas(120, 30);
-        draw_owner_button(*canvas.image, face, state);
-        canvas.save(state == ButtonState::Normal ? "button_normal" : "button_disabled");
-        int left = 120, right = -1, top = 30, bottom = -1, inked = 0;
+        draw_owner_button(*canvas.image, face, c.state);
+        canvas.save(c.file);
+        // Smoothed edges mix the ink with the fill; the strokes' cores are the ink itself.
+        int left = 120, right = -1, top = 30, bottom = -1, cores = 0;
         for (int y = 2; y < 28; ++y)
             for (int x = 2; x < 118; ++x) {
                 Colour pixel = canvas.at(x, y);
-                if (pixel == Colour { { 212, 208, 200 } } || pixel == Colour { { 141, 138, 133 } })
+                if (pixel == c.fill)
                     continue;
-                ++inked;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
-                bool wanted = state == ButtonState::Normal ? pixel.rgb[2] > pixel.rgb[0]
-                                                           : pixel.rgb[0] == pixel.rgb[2];
-                EXPECT_TRUE(wanted) << x << "," << y;
+                cores += pixel == c.ink ? 1 : 0;
+                if (c.state == ButtonState::Disabled) {
+                    EXPECT_LE(std::abs(pixel.rgb[0] - pixel.rgb[2]), 10) << x << "," << y;
+                }
             }
-        ASSERT_GT(inked, 0);
+        EXPECT_GT(cores, 0);
         EXPECT_LE(std::abs((left + right) - 119), 4) << left << ".." << right;
         EXPECT_LE(std::abs((top + bottom) - 29), 6) << top << ".." << bottom;
     }

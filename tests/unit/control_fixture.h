@@ -49,11 +49,22 @@ struct Canvas {
     {
         return image->pixels[(size_t(y) * size_t(image->width) + size_t(x)) * 4 + 3];
     }
-    // Writes the image as a PNG under /tmp, for looking at by eye.
+    // Writes the image as a PNG under /tmp, three times its size, for looking at by eye.
     void save(const char* name) const
     {
+        constexpr int scale = 3;
+        ImageRecord* large
+            = image_new(int64_t(image->width) * scale, int64_t(image->height) * scale);
+        for (int y = 0; y < large->height; ++y)
+            for (int x = 0; x < large->width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    large->pixels[(size_t(y) * size_t(large->width) + size_t(x)) * 4 + c]
+                        = image->pixels[(size_t(y / scale) * size_t(image->width)
+                                            + size_t(x / scale))
+                                * 4
+                            + c];
         std::string bytes;
-        if (!encode_png(image, bytes))
+        if (!encode_png(large, bytes))
             return;
         std::string path = std::string("/tmp/") + name + ".png";
         if (FILE* file = std::fopen(path.c_str(), "wb")) {

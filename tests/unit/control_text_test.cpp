@@ -93,7 +93,7 @@ FaceFont plain_font()
 }
 
 // Where a field's or area's first line starts: inside the two-pixel edge and a margin.
-constexpr int TEXT_LEFT = 3, TEXT_TOP = 3;
+constexpr int TEXT_LEFT = 4, TEXT_TOP = 3;
 
 } // namespace
 
