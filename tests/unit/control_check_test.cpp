@@ -129,3 +129,29 @@ TEST(Controls, CanvasKindsGetNoControl)
         { FaceKind::Button, FaceKind::Field, FaceKind::Area, FaceKind::Check, FaceKind::Radio })
         EXPECT_NE(make_control(kind, face, clipboard), nullptr);
 }
+
+TEST(Controls, AnySizeIsPaintedAndTakesInputWithoutFault)
+{
+    TestClipboard clipboard;
+    clipboard.held = "pasted\ntext";
+    Value face = make_face({ { "text", make_string("Caption text") } });
+    const std::pair<int, int> sizes[] = { { 1, 1 }, { 2, 2 }, { 3, 50 }, { 50, 3 }, { 33, 9 } };
+    for (FaceKind kind :
+        { FaceKind::Button, FaceKind::Field, FaceKind::Area, FaceKind::Check, FaceKind::Radio }) {
+        auto control = make_control(kind, face, clipboard);
+        for (auto [width, height] : sizes) {
+            Canvas canvas(width, height);
+            control->paint(*canvas.image, true);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(canvas.transparency(x, y), 0) << int(kind);
+            for (ControlKey key : { ControlKey::End, ControlKey::Paste, ControlKey::Up,
+                     ControlKey::PageDown, ControlKey::Backspace, ControlKey::Home })
+                control->key(press(key));
+            for (MouseKind mouse : { MouseKind::Down, MouseKind::Move, MouseKind::Up,
+                     MouseKind::DoubleClick, MouseKind::WheelDown })
+                control->mouse(pointer(mouse, width - 1, height - 1));
+            control->paint(*canvas.image, false);
+        }
+    }
+}
