@@ -106,6 +106,8 @@ private:
     ControlAnswer edited();
 
     ControlAnswer scroll_bar_down(int x, int y);
+    void draw_line_text(ImageRecord& target, std::string_view text, int x, int y, Colour colour,
+        const ClipRect& clip);
     void paint_line(ImageRecord& target, size_t index, int x, int y, const TextColours& look);
     void paint_caret(ImageRecord& target, const TextColours& look);
 
@@ -468,14 +470,31 @@ ControlAnswer TextControl::mouse(const MouseInput& input)
     return ControlAnswer::Ignored;
 }
 
+// Draws [text] with its tabs standing to the next tab stop, as widths measure them.
+void TextControl::draw_line_text(
+    ImageRecord& target, std::string_view text, int x, int y, Colour colour, const ClipRect& clip)
+{
+    int at = 0;
+    size_t from = 0;
+    while (true) {
+        size_t tab = text.find('\t', from);
+        std::string_view piece
+            = text.substr(from, tab == std::string_view::npos ? tab : tab - from);
+        draw_text(target, m_measure.font(), piece, x + at, y, colour.rgb, clip);
+        if (tab == std::string_view::npos)
+            return;
+        at = m_measure.advance(at, text.substr(from, tab + 1 - from));
+        from = tab + 1;
+    }
+}
+
 void TextControl::paint_line(
     ImageRecord& target, size_t index, int x, int y, const TextColours& look)
 {
-    const FaceFont& font = m_measure.font();
     TextGeometry parts = geometry();
     ClipRect clip = clip_to_image(target, parts.text);
     std::string_view text = line_text(index);
-    draw_text(target, font, text, x, y, look.text.rgb, clip);
+    draw_line_text(target, text, x, y, look.text, clip);
 
     const TextLine& line = m_lines[index];
     TextRange selected = m_editing.selection();
@@ -495,7 +514,7 @@ void TextControl::paint_line(
     if (band.left >= band.right || band.top >= band.bottom)
         return;
     fill_rect(target, band, look.selection);
-    draw_text(target, font, text, x, y, look.selected_text.rgb, band);
+    draw_line_text(target, text, x, y, look.selected_text, band);
 }
 
 void TextControl::paint_caret(ImageRecord& target, const TextColours& look)

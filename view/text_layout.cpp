@@ -55,7 +55,7 @@ void wrap_paragraph(std::string_view text, size_t from, size_t to, int width, Te
         if (is_blank(text[at])) {
             while (run_end < to && is_blank(text[run_end]))
                 ++run_end;
-            x += measure.width(text.substr(at, run_end - at)); // spaces may hang past the edge
+            x = measure.advance(x, text.substr(at, run_end - at)); // may hang past the edge
             at = run_end;
             continue;
         }
@@ -90,7 +90,18 @@ bool TextMeasure::set_font(const FaceFont& font)
     return true;
 }
 
-int TextMeasure::width(std::string_view text)
+int TextMeasure::advance(int x, std::string_view text)
+{
+    size_t from = 0;
+    for (size_t tab = text.find('\t'); tab != std::string_view::npos; tab = text.find('\t', from)) {
+        x += plain_width(text.substr(from, tab - from));
+        x = (std::max(x, 0) / TEXT_TAB_STOP + 1) * TEXT_TAB_STOP;
+        from = tab + 1;
+    }
+    return x + plain_width(text.substr(from));
+}
+
+int TextMeasure::plain_width(std::string_view text)
 {
     if (text.size() > REMEMBERED_LENGTH_MAX)
         return measure_text(m_font, text);

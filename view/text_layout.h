@@ -20,8 +20,12 @@ struct TextLine {
     bool wrapped; // the paragraph goes on in the next line, which starts at end
 };
 
-// Widths of text in one font. Short texts (words, runs of spaces) are remembered, so that
-// laying a long text out again after a key costs lookups, not measuring.
+// Tab stops in a line, in pixels from its start, as a face's text has them by default.
+constexpr int TEXT_TAB_STOP = 40;
+
+// Widths of text in one font; a tab advances to the next tab stop. Short texts (words, runs of
+// spaces) are remembered, so that laying a long text out again after a key costs lookups, not
+// measuring.
 class TextMeasure {
 public:
     // Takes [font] for all later measures; forgets every width and answers true when it
@@ -29,8 +33,11 @@ public:
     bool set_font(const FaceFont& font);
     const FaceFont& font() const { return m_font; }
 
-    // The advance of [text] on one line.
-    int width(std::string_view text);
+    // The advance of [text] on one line, from the line's start.
+    int width(std::string_view text) { return advance(0, text); }
+
+    // Where [text] ends when it starts [x] pixels into a line.
+    int advance(int x, std::string_view text);
 
     // The number of bytes of the longest run of whole characters from the start of
     // [text] whose width is at most [room], the width in [fitted]. With [at_least_one],
@@ -42,6 +49,9 @@ public:
     size_t position_at(std::string_view line, int x);
 
 private:
+    // The advance of [text], which holds no tab.
+    int plain_width(std::string_view text);
+
     FaceFont m_font;
     bool m_has_font = false;
     std::unordered_map<std::string, int> m_widths;

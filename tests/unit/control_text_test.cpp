@@ -432,3 +432,17 @@ TEST(TextControl, ALongAreaKeepsEveryCharacterThroughEditing)
     box.control->set_text(text);
     EXPECT_EQ(box.control->text(), text);
 }
+
+TEST(TextControl, TabsShowAsSpaceToTheNextTabStop)
+{
+    TextBox box(FaceKind::Area, "i\ti", 200, 40);
+    box.paint(false);
+    int inked_from_tab = -1;
+    for (int x = TEXT_LEFT + measure_text(plain_font(), "i") + 1; x < 190 && inked_from_tab < 0;
+         ++x)
+        for (int y = TEXT_TOP; y < TEXT_TOP + 14; ++y)
+            if (!colour_is(box.canvas.at(x, y), 255, 255, 255))
+                inked_from_tab = x;
+    EXPECT_GE(inked_from_tab, TEXT_LEFT + 40);
+    EXPECT_LE(inked_from_tab, TEXT_LEFT + 44);
+}

@@ -252,3 +252,21 @@ TEST(TextWrapping, ThePositionUnderAPointPassesCharactersFromTheirMiddle)
     EXPECT_EQ(measure.position_at(line, middle), 5u);
     EXPECT_EQ(measure.position_at(line, 10000), line.size());
 }
+
+TEST(TextWrapping, TabsStandToTheNextTabStop)
+{
+    TextMeasure measure;
+    measure.set_font(FaceFont {});
+    int b = measure.width("b");
+    EXPECT_EQ(measure.width("a\tb"), TEXT_TAB_STOP + b);
+    EXPECT_EQ(measure.width("\t\t"), 2 * TEXT_TAB_STOP);
+    EXPECT_EQ(measure.advance(TEXT_TAB_STOP - 1, "\t"), TEXT_TAB_STOP);
+    EXPECT_EQ(measure.advance(TEXT_TAB_STOP, "\t"), 2 * TEXT_TAB_STOP);
+    // The tab is one character: a point inside its stretch lands before or after it.
+    EXPECT_EQ(measure.position_at("a\tb", TEXT_TAB_STOP - 2), 2u);
+    EXPECT_EQ(measure.position_at("a\tb", measure.width("a") + 2), 1u);
+    // A line of tabs wraps where the stops pass the width.
+    std::vector<TextLine> lines = wrap_text("x\tx\tx\tx", 2 * TEXT_TAB_STOP - 1, measure);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].start, 4u);
+}
