@@ -536,8 +536,12 @@ void TextControl::paint_caret(ImageRecord& target, const TextColours& look)
 
 void TextControl::paint(ImageRecord& target, bool focused)
 {
-    m_width = target.width;
-    m_height = target.height;
+    if (m_width != target.width || m_height != target.height) {
+        m_width = target.width;
+        m_height = target.height;
+        // Keys may have come before the first paint told the size, and sizes change.
+        keep_caret_visible();
+    }
     ensure_layout();
     TextColours look = colours(focused);
     ClipRect whole { 0, 0, m_width, m_height };

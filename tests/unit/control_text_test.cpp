@@ -271,6 +271,18 @@ TEST(TextControl, AFieldScrollsSidewaysToKeepTheCaretInView)
     EXPECT_GT(shown.find('|'), 20u);
     box.keys({ HOME });
     EXPECT_EQ(box.shown().find('|'), 0u);
+
+    // Keys before the first paint, which tells a larger size than the face's default:
+    // the whole text fits, so none of it stays scrolled out.
+    TestClipboard clipboard;
+    auto early = make_control(
+        FaceKind::Field, make_face({ { "text", make_string(text.substr(0, 30)) } }), clipboard);
+    early->key(END);
+    Canvas wide(400, 24);
+    early->paint(*wide.image, true);
+    early->mouse(pointer(MouseKind::Down, TEXT_LEFT, 12));
+    early->key(typed("|"));
+    EXPECT_EQ(early->text().find('|'), 0u);
 }
 
 TEST(TextControl, AnAreaScrollsWithTheWheelTheKeysAndItsScrollBar)
