@@ -133,11 +133,11 @@ private:
 
 TextGeometry TextControl::geometry() const
 {
-    ClipRect inside = inset_rect(
-        { 0, 0, m_width, m_height }, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE);
-    TextGeometry result { inset_rect(
-                              inside, TEXT_MARGIN_X, TEXT_MARGIN_Y, TEXT_MARGIN_X, TEXT_MARGIN_Y),
-        { inside.right, inside.top, inside.right, inside.bottom } };
+    ClipRect whole { 0, 0, m_width, m_height };
+    ClipRect inside = inset_rect(whole, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE, CLIENT_EDGE);
+    TextGeometry result {};
+    result.text = inset_rect(inside, TEXT_MARGIN_X, TEXT_MARGIN_Y, TEXT_MARGIN_X, TEXT_MARGIN_Y);
+    result.bar = { inside.right, inside.top, inside.right, inside.bottom };
     if (is_area() && inside.right - inside.left >= 2 * SCROLL_BAR_WIDTH) {
         result.bar.left = inside.right - SCROLL_BAR_WIDTH;
         result.text.right = result.bar.left - 1;

@@ -247,9 +247,10 @@ void TextEditing::erase(TextRange range)
 bool TextEditing::replace_selection(std::string_view input)
 {
     std::string inserted = filtered_input(input, m_line_feeds);
-    TextRange range = selection();
-    if (inserted.empty() && range.empty())
+    // Nothing to put in (a stray control character, an empty clipboard) keeps the selection.
+    if (inserted.empty())
         return false;
+    TextRange range = selection();
     m_text.replace(range.from, range.to - range.from, inserted);
     m_caret = m_anchor = snap_to_char(m_text, range.from + inserted.size());
     ++m_version;

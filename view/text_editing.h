@@ -76,7 +76,8 @@ public:
 
     // Replaces the selection with [input] as typed or pasted: line ends become line
     // feeds (or are dropped when the text takes none), other control characters but the
-    // tab are dropped. The caret ends after the inserted text. False when nothing changed.
+    // tab are dropped. The caret ends after the inserted text. When nothing is left to put
+    // in, nothing changes, the selection included, and the answer is false.
     bool replace_selection(std::string_view input);
     // Backspace and Delete: the selection when there is one, else one [unit] before or
     // after the caret. False when there was nothing to delete.

@@ -150,6 +150,7 @@ TEST(TextControl, KeysEditAndMoveAsInAnyToolkit)
             "ab|" },
         { FaceKind::Field, "ab", { END, UP, press(ControlKey::PageDown) }, "ab|" },
         { FaceKind::Field, "ab", { typed("\x1B"), press(ControlKey::Text, false, true) }, "|ab" },
+        { FaceKind::Field, "ab", { control_key(ControlKey::SelectAll), typed("\x1B") }, "[ab]" },
         // Areas: Enter makes a new line, Up and Down keep the column, Home and End the line.
         { FaceKind::Area, "ab", { RIGHT, ENTER }, "a\n|b" },
         { FaceKind::Area, "aaa\naaa\naaa", { RIGHT, DOWN, DOWN }, "aaa\naaa\na|aa" },
@@ -205,9 +206,13 @@ TEST(TextControl, CopyCutAndPasteGoThroughTheClipboard)
     area.keys({ RIGHT, control_key(ControlKey::Paste) });
     EXPECT_EQ(area.shown(), "aone\ntwo\nthree|b");
 
+    // Pasting nothing keeps the selection.
+    area.clipboard.held = "";
+    area.keys({ shift(ControlKey::Left), control_key(ControlKey::Paste) });
+    EXPECT_EQ(area.control->text(), "aone\ntwo\nthree|b");
     // Copying or cutting nothing leaves the clipboard alone.
     area.clipboard.held = "kept";
-    area.keys({ control_key(ControlKey::Copy), control_key(ControlKey::Cut) });
+    area.keys({ LEFT, control_key(ControlKey::Copy), control_key(ControlKey::Cut) });
     EXPECT_EQ(area.clipboard.held, "kept");
 }
 
