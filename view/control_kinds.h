@@ -1,6 +1,5 @@
 // view/control_kinds.h: the kinds of control behind make_control.
-// Owns: the constructor of each kind and the button painter they share with nothing else
-// but the tests.
+// Owns: the constructor of each kind, and draw_owner_button, which the tests call alone.
 // Uses: view/controls.h.
 #pragma once
 
