@@ -352,6 +352,9 @@ void paint_arrow(const Surface& s, const FaceEffects& effects)
     draw_clip = saved;
 }
 
+// The draw commands run over a face-sized copy of what lies under the face, so their
+// anti-aliased edges blend with it as they would straight on the screen; the part of the
+// copy inside the clip is then put back.
 void paint_draw(const Surface& s, const Value& commands)
 {
     if (s.height < 1 || s.width < 1)
@@ -359,9 +362,18 @@ void paint_draw(const Surface& s, const Value& commands)
     ImageRecord* layer = image_try_new(s.width, s.height);
     if (!layer)
         return;
-    image_set_transparency(layer, 255);
+    ClipRect box = visible_box(s, 0, 0, s.width, s.height);
+    auto each_visible_row = [&](auto copy) {
+        for (int y = box.top; y < box.bottom; ++y)
+            copy(pixel_at(s.image, box.left, y),
+                layer->pixels + ((y - s.y) * s.width + (box.left - s.x)) * 4,
+                size_t(box.right - box.left) * 4);
+    };
+    each_visible_row(
+        [](uint8_t* screen, uint8_t* copy, size_t n) { std::memcpy(copy, screen, n); });
     draw_block(layer, commands);
-    blit(s, layer, 0, 0, s.width, s.height);
+    each_visible_row(
+        [](uint8_t* screen, uint8_t* copy, size_t n) { std::memcpy(screen, copy, n); });
     free_image(layer);
 }
 
