@@ -29,7 +29,7 @@ using namespace kelpo;
 namespace {
 
 class FacePaint : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite()
     {
         static bool booted = false;
@@ -318,6 +318,36 @@ TEST_F(FacePaint, RedrawFeelRunsBeforeThePane)
     EXPECT_EQ(at(image, 1, 1), "0.255.0");
     Value act = value_of("mold paint-test-act");
     EXPECT_EQ(std::string(act.series->chars, size_t(act.series->length)), "[draw 0]");
+}
+
+// With K2_VIEW_DEBUG set, each pane and each pane function's answer is traced. The
+// switch is read once a process, so this runs in a process of its own.
+bool traces_panes()
+{
+    setenv("K2_VIEW_DEBUG", "1", 1);
+    testing::internal::CaptureStdout();
+    Value f = FacePaint::face("size: 20x20 pane: reduce [make object! [size: 5x5 text: \"a\"] "
+                              "make object! [offset: 1x1 size: 0x5 pane: []] "
+                              "make object! [size: 3x3 pane: func [face index] [if index = 1 "
+                              "[make object! [text: \"in\" size: 1x1 offset: 2x0]]]]]");
+    ImageRecord* image = image_new(20, 20);
+    paint_face(f, FaceKind::Canvas, *image);
+    std::string out = testing::internal::GetCapturedStdout();
+    const char* expected = "[child-draw] depth=0 text=a pane=0 size=5x5 off=?\n"
+                           "[child-draw] depth=0 text=? pane=10 size=0x5 off=1x1\n"
+                           "[child-draw] depth=0 text=? pane=24 size=3x3 off=?\n"
+                           "[pane-draw] id=1 ok=1 type=23 text=in size=1x1 off=2x0\n"
+                           "[child-draw] depth=1 text=in pane=0 size=1x1 off=2x0\n"
+                           "[pane-draw] id=2 ok=1 type=0 text=? size=? off=?\n";
+    if (out != expected)
+        std::fprintf(stderr, "traced:\n%s", out.c_str());
+    return out == expected;
+}
+
+TEST_F(FacePaint, DebugTraces)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(traces_panes() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // The box of the pixels a text darkened (not the background's colour).
