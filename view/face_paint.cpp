@@ -41,6 +41,9 @@ constexpr int PANE_DEPTH_LIMIT = 11;
 constexpr int PANE_FUNCTION_CALLS_MAX = 600;
 // Offsets and sizes are kept within this, far beyond any image, so sums cannot overflow.
 constexpr int64_t COORDINATE_LIMIT = int64_t(1) << 32;
+// A face larger than this (a quarter of a gigabyte of pixels) gets no draw layer, as if
+// its memory could not be had: a screen shows a small part of such a face.
+constexpr int64_t DRAW_LAYER_PIXELS_MAX = int64_t(1) << 26;
 // Texts that are not strings are formed and cut to this.
 constexpr size_t FORMED_TEXT_MAX = 511;
 
@@ -357,7 +360,7 @@ void paint_arrow(const Surface& s, const FaceEffects& effects)
 // copy inside the clip is then put back.
 void paint_draw(const Surface& s, const Value& commands)
 {
-    if (s.height < 1 || s.width < 1)
+    if (s.height < 1 || s.width < 1 || s.width > DRAW_LAYER_PIXELS_MAX / s.height)
         return;
     ImageRecord* layer = image_try_new(s.width, s.height);
     if (!layer)
