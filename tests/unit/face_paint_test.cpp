@@ -268,6 +268,36 @@ TEST_F(FacePaint, PanesClippedToTheirSize)
     EXPECT_EQ(count_other(image, 0, 0, 30, 30, "0.0.0"), 0);
 }
 
+// Sizes, offsets and amounts far beyond any screen paint what shows of them.
+TEST_F(FacePaint, ExtremeValues)
+{
+    run_code("paint-test-picture: make image! 3x3");
+    const char* bodies[] = {
+        "pane: make object! [offset: -9223372036854775807x-9223372036854775807 "
+        "size: 9223372036854775807x9223372036854775807 color: 255.0.0 text: \"far\" "
+        "effect: [gradient 9223372036854775807x-9223372036854775807 0.0.0 255.255.255 arrow "
+        "1e300]]",
+        "pane: make object! [offset: 9223372036854775807x0 size: 5x5 color: 255.0.0]",
+        "image: paint-test-picture effect: [crop -9223372036854775807x9223372036854775807 tile]",
+        "image: paint-test-picture effect: [tile]",
+        "text: \"x\" font: make object! [size: 9223372036854775807 shadow: "
+        "9223372036854775807x-9223372036854775807] para: make object! "
+        "[origin: -9223372036854775807x9223372036854775807 tabs: 9223372036854775807]",
+        "text: \"a^-b^-c\" para: make object! [tabs: 1 margin: 9223372036854775807x0]",
+        "edge: make object! [size: 9223372036854775807x9223372036854775807]",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        ImageRecord* image = paint(face(std::string("size: 8x8 color: 1.1.1 ") + body), 8, 8);
+        EXPECT_EQ(image->width, 8);
+    }
+    // A pane reaching far beyond its parent is clipped to it, and covers it.
+    ImageRecord* huge = paint(face("size: 8x8 pane: make object! [offset: -5x-5 "
+                                   "size: 9223372036854775807x9223372036854775807 color: 255.0.0]"),
+        8, 8);
+    EXPECT_EQ(count_other(huge, 0, 0, 8, 8, "255.0.0"), 0);
+}
+
 TEST_F(FacePaint, PanesToTheirDepthLimit)
 {
     // Ten levels of panes are drawn, the eleventh is not.
