@@ -41,6 +41,9 @@ constexpr int PANE_DEPTH_LIMIT = 11;
 constexpr int PANE_FUNCTION_CALLS_MAX = 600;
 // Offsets and sizes are kept within this, far beyond any image, so sums cannot overflow.
 constexpr int64_t COORDINATE_LIMIT = int64_t(1) << 32;
+// A face larger than this (a quarter of a gigabyte of pixels) gets no draw layer, as if
+// its memory could not be had: a screen shows a small part of such a face.
+constexpr int64_t DRAW_LAYER_PIXELS_MAX = int64_t(1) << 26;
 // Texts that are not strings are formed and cut to this.
 constexpr size_t FORMED_TEXT_MAX = 511;
 
@@ -352,16 +355,28 @@ void paint_arrow(const Surface& s, const FaceEffects& effects)
     draw_clip = saved;
 }
 
+// The draw commands run over a face-sized copy of what lies under the face, so their
+// anti-aliased edges blend with it as they would straight on the screen; the part of the
+// copy inside the clip is then put back.
 void paint_draw(const Surface& s, const Value& commands)
 {
-    if (s.height < 1 || s.width < 1)
+    if (s.height < 1 || s.width < 1 || s.width > DRAW_LAYER_PIXELS_MAX / s.height)
         return;
     ImageRecord* layer = image_try_new(s.width, s.height);
     if (!layer)
         return;
-    image_set_transparency(layer, 255);
+    ClipRect box = visible_box(s, 0, 0, s.width, s.height);
+    auto each_visible_row = [&](auto copy) {
+        for (int y = box.top; y < box.bottom; ++y)
+            copy(pixel_at(s.image, box.left, y),
+                layer->pixels + ((y - s.y) * s.width + (box.left - s.x)) * 4,
+                size_t(box.right - box.left) * 4);
+    };
+    each_visible_row(
+        [](uint8_t* screen, uint8_t* copy, size_t n) { std::memcpy(copy, screen, n); });
     draw_block(layer, commands);
-    blit(s, layer, 0, 0, s.width, s.height);
+    each_visible_row(
+        [](uint8_t* screen, uint8_t* copy, size_t n) { std::memcpy(screen, copy, n); });
     free_image(layer);
 }
 

@@ -49,10 +49,20 @@ Value sub_object(const Value& face, std::string_view name)
     return value ? *value : make_none();
 }
 
+// Pairs are read within this, far beyond any screen, so no sum or difference of them
+// overflows.
+constexpr int64_t PAIR_LIMIT = int64_t(1) << 40;
+
+TextPoint bounded_point(const Value& pair)
+{
+    return { std::clamp(pair.pair.x, -PAIR_LIMIT, PAIR_LIMIT),
+        std::clamp(pair.pair.y, -PAIR_LIMIT, PAIR_LIMIT) };
+}
+
 TextPoint pair_field(const Value& object, std::string_view name)
 {
     const Value* value = field_of(object, name, TypeId::Pair);
-    return value ? TextPoint { value->pair.x, value->pair.y } : TextPoint {};
+    return value ? bounded_point(*value) : TextPoint {};
 }
 
 std::string_view chars_of(const Value& string)
@@ -143,12 +153,12 @@ TextLayout face_text_layout(const Value& face)
     if (tabs && tabs->integer > 0)
         layout.tab_width = bounded(tabs->integer);
     const Value* wrap = field_of(para, "wrap?", TypeId::Logic);
-    const Value* size = field_of(face, "size", TypeId::Pair);
-    if (wrap && wrap->logic && size && size->pair.x > 8) {
+    TextPoint size = pair_field(face, "size");
+    if (wrap && wrap->logic && field_of(face, "size", TypeId::Pair) && size.x > 8) {
         TextPoint origin = pair_field(para, "origin");
         TextPoint margin = pair_field(para, "margin");
         layout.wrap = true;
-        layout.wrap_width = std::max<int64_t>(size->pair.x - origin.x - margin.x, 16);
+        layout.wrap_width = std::max<int64_t>(size.x - origin.x - margin.x, 16);
     }
     return layout;
 }
@@ -266,15 +276,14 @@ void native_offset_to_caret(Value& result, Args args)
         return;
     TextStyle style = face_text_style(face);
     TextPoint origin = text_origin(face);
-    const Value& offset = args[1];
+    TextPoint offset = args[1].type == TypeId::Pair ? bounded_point(args[1]) : TextPoint {};
     std::string_view chars = chars_of(*text);
-    int64_t line
-        = std::max<int64_t>(0, offset.pair.y - origin.y) / line_height_for_size(style.size);
+    int64_t line = std::max<int64_t>(0, offset.y - origin.y) / line_height_for_size(style.size);
     size_t at = 0;
     for (; line > 0 && at < chars.size(); ++at)
         if (chars[at] == '\n')
             --line;
-    int64_t x = offset.pair.x - origin.x;
+    int64_t x = offset.x - origin.x;
     int64_t sum = 0;
     for (; at < chars.size() && chars[at] != '\n'; ++at) {
         int64_t advance = char_advance(uint8_t(chars[at]), style);

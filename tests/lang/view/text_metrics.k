@@ -118,3 +118,10 @@ probe advances 96 'regular                       ; expect: [34 72 98 30 88 62 34
 f: face/with "é^(01)?" [font: make object! [size: 12]]
 probe caret-to-offset f 4                        ; expect: 27x0
 probe size-text face/with "AA" [font: make object! [size: 48 style: 'bold]] ; expect: 76x53
+
+; Extreme sizes and offsets are measured without overflowing: sizes beyond 2^24 are
+; taken as 2^24, pairs beyond 2^40 as 2^40.
+probe size-text face/with "W" [font: make object! [size: 9223372036854775807]] ; expect: 17126741x18524842
+far: face/with "ab^/cd" [para: make object! [origin: -9223372036854775807x-9223372036854775807 wrap?: true]]
+probe offset-to-caret far 9223372036854775807x9223372036854775807 ; expect: ""
+probe caret-to-offset far 3                      ; expect: -1099511627758x-1099511627776
