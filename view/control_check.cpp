@@ -40,13 +40,13 @@ constexpr const char* CHECK_MARK[7] = {
     "..X....",
 };
 
-// The parent window's background at the control's place, or the face's own colour.
+// The parent window's background at the control's place, or the colour the face chose.
 void paint_background(ImageRecord& target, const Value& face)
 {
     ClipRect whole { 0, 0, int(target.width), int(target.height) };
-    const Value* colour = face_field(face, "color");
-    if (colour && colour->type == TypeId::Tuple) {
-        fill_rect(target, whole, tuple_colour(colour, WINDOW_BACKGROUND));
+    Colour colour {};
+    if (chosen_face_colour(face, colour)) {
+        fill_rect(target, whole, colour);
         return;
     }
     const Value* parent = face_field(face, "parent-face");

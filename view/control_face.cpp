@@ -45,6 +45,16 @@ Colour face_colour(const Value& face, Colour fallback)
     return tuple_colour(face_field(face, "color"), fallback);
 }
 
+bool chosen_face_colour(const Value& face, Colour& colour)
+{
+    constexpr Colour inherited { { 0, 0, 0 } };
+    Colour found = face_colour(face, inherited);
+    if (found == inherited)
+        return false;
+    colour = found;
+    return true;
+}
+
 Colour font_colour(const Value& face, Colour fallback)
 {
     const Value* font = face_field(face, "font");

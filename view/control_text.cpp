@@ -150,9 +150,11 @@ TextColours TextControl::colours(bool focused) const
     if (m_disabled)
         return { DISABLED_BACKGROUND, DISABLED_TEXT, UNFOCUSED_SELECTION, DISABLED_TEXT };
     Colour text = font_colour(m_face, TEXT_COLOUR);
+    Colour background = TEXT_BACKGROUND;
+    chosen_face_colour(m_face, background);
     if (focused)
-        return { face_colour(m_face, TEXT_BACKGROUND), text, SELECTION, SELECTED_TEXT };
-    return { face_colour(m_face, TEXT_BACKGROUND), text, UNFOCUSED_SELECTION, text };
+        return { background, text, SELECTION, SELECTED_TEXT };
+    return { background, text, UNFOCUSED_SELECTION, text };
 }
 
 int TextControl::page_lines() const

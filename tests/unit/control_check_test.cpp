@@ -113,7 +113,8 @@ TEST(CheckControl, PaintsTheFaceColourOrTheWindowBehindAndTheCaptionInTheFontCol
 
     Value window
         = make_face({ { "color", colour_tuple(10, 20, 30) }, { "size", make_pair(300, 200) } });
-    Value inside = make_face({ { "parent-face", window }, { "offset", make_pair(5, 40) } });
+    Value inside = make_face({ { "parent-face", window }, { "offset", make_pair(5, 40) },
+        { "color", colour_tuple(0, 0, 0) } }); // the colour every face inherits
     auto plain = make_check(FaceKind::Check, inside, clipboard);
     plain->paint(*canvas.image, false);
     EXPECT_TRUE(colour_is(canvas.at(WIDTH - 1, 0), 10, 20, 30));

@@ -391,13 +391,20 @@ TEST(TextControl, PaintsItsEdgeBackgroundCaretAndSelection)
     EXPECT_TRUE(highlighted);
     EXPECT_TRUE(grey);
 
-    Value coloured = make_face({ { "color", colour_tuple(250, 240, 200) } });
-    TestClipboard clipboard;
-    auto area = make_control(FaceKind::Area, coloured, clipboard);
-    Canvas canvas(100, 60);
-    area->paint(*canvas.image, false);
-    EXPECT_TRUE(colour_is(canvas.at(20, 30), 250, 240, 200));
-    EXPECT_EQ(canvas.transparency(20, 30), 0);
+    // The face's colour, but for the black every face inherits: that shows white.
+    struct Case {
+        Value colour;
+        int r, g, b;
+    } cases[] = { { colour_tuple(250, 240, 200), 250, 240, 200 },
+        { colour_tuple(0, 0, 0), 255, 255, 255 }, { make_none(), 255, 255, 255 } };
+    for (const Case& c : cases) {
+        TestClipboard clipboard;
+        auto area = make_control(FaceKind::Area, make_face({ { "color", c.colour } }), clipboard);
+        Canvas canvas(100, 60);
+        area->paint(*canvas.image, false);
+        EXPECT_TRUE(colour_is(canvas.at(20, 30), c.r, c.g, c.b));
+        EXPECT_EQ(canvas.transparency(20, 30), 0);
+    }
 }
 
 TEST(TextControl, DisabledIsGreyAndTakesNoInput)
