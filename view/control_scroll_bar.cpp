@@ -25,9 +25,14 @@ bool contains(ClipRect rect, int x, int y)
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-void paint_raised(ImageRecord& target, ClipRect rect)
+// A button of the bar; held down, its face darkens as a pressed button's does.
+void paint_raised(ImageRecord& target, ClipRect rect, bool held)
 {
-    fill_rect(target, rect, BAR_FACE);
+    Colour face = BAR_FACE;
+    if (held)
+        for (uint8_t& channel : face.rgb)
+            channel = uint8_t(3 * channel / 4);
+    fill_rect(target, rect, face);
     draw_bevel(target, rect, BAR_EDGE, BAR_LIGHT, BAR_DARK);
 }
 
@@ -67,17 +72,17 @@ ScrollBarParts scroll_bar_parts(ClipRect bar, const ScrollRange& range)
     return parts;
 }
 
-void paint_scroll_bar(ImageRecord& target, ClipRect bar, const ScrollRange& range)
+void paint_scroll_bar(ImageRecord& target, ClipRect bar, const ScrollRange& range, ScrollPart held)
 {
     ScrollBarParts parts = scroll_bar_parts(bar, range);
     fill_rect(target, parts.track, BAR_TRACK);
-    paint_raised(target, parts.up);
-    paint_raised(target, parts.down);
+    paint_raised(target, parts.up, held == ScrollPart::LineUp);
+    paint_raised(target, parts.down, held == ScrollPart::LineDown);
     Colour arrow = parts.has_thumb ? ARROW : ARROW_GREYED;
     paint_arrow(target, parts.up, true, arrow);
     paint_arrow(target, parts.down, false, arrow);
     if (parts.has_thumb)
-        paint_raised(target, parts.thumb);
+        paint_raised(target, parts.thumb, held == ScrollPart::Thumb);
 }
 
 ScrollPart scroll_bar_part(ClipRect bar, const ScrollRange& range, int x, int y)

@@ -28,7 +28,9 @@ struct ScrollBarParts {
 // The parts of a scroll bar occupying [bar].
 ScrollBarParts scroll_bar_parts(ClipRect bar, const ScrollRange& range);
 
-void paint_scroll_bar(ImageRecord& target, ClipRect bar, const ScrollRange& range);
+// Paints the bar; the [held] part (an arrow or the thumb) shows pressed.
+void paint_scroll_bar(ImageRecord& target, ClipRect bar, const ScrollRange& range,
+    ScrollPart held = ScrollPart::None);
 
 // The part of the bar at ([x], [y]), None outside it.
 ScrollPart scroll_bar_part(ClipRect bar, const ScrollRange& range, int x, int y);

@@ -76,8 +76,10 @@ public:
     void set_disabled(bool off) override
     {
         m_disabled = off;
-        if (off)
+        if (off) {
             m_drag = Drag::None;
+            m_held_part = ScrollPart::None;
+        }
     }
 
 private:
@@ -127,6 +129,7 @@ private:
     bool m_at_wrapped_end = false; // the caret shows at the end of a wrapped line
     int m_goal_x = -1; // the column Up and Down keep, -1 when none yet
     Drag m_drag = Drag::None;
+    ScrollPart m_held_part = ScrollPart::None; // the scroll bar's arrow or thumb held down
     int m_thumb_grab = 0; // the point's distance below the thumb's top while dragging it
     bool m_disabled = false;
 };
@@ -392,7 +395,10 @@ ControlAnswer TextControl::scroll_bar_down(int x, int y)
     TextGeometry parts = geometry();
     ScrollRange range = scroll_range();
     int page = std::max(range.page - 1, 1);
-    switch (scroll_bar_part(parts.bar, range, x, y)) {
+    ScrollPart part = scroll_bar_part(parts.bar, range, x, y);
+    if (part == ScrollPart::LineUp || part == ScrollPart::LineDown || part == ScrollPart::Thumb)
+        m_held_part = part;
+    switch (part) {
     case ScrollPart::LineUp:
         scroll_to(m_top_line - 1);
         break;
@@ -456,9 +462,10 @@ ControlAnswer TextControl::mouse(const MouseInput& input)
         }
         return ControlAnswer::Ignored;
     case MouseKind::Up:
-        if (m_drag == Drag::None)
+        if (m_drag == Drag::None && m_held_part == ScrollPart::None)
             return ControlAnswer::Ignored;
         m_drag = Drag::None;
+        m_held_part = ScrollPart::None;
         return ControlAnswer::Repaint;
     case MouseKind::WheelUp:
     case MouseKind::WheelDown:
@@ -561,7 +568,7 @@ void TextControl::paint(ImageRecord& target, bool focused)
             paint_line(target, index, parts.text.left, parts.text.top + row * height, look);
         }
         if (parts.has_bar())
-            paint_scroll_bar(target, parts.bar, scroll_range());
+            paint_scroll_bar(target, parts.bar, scroll_range(), m_held_part);
     } else {
         int y = parts.text.top + (parts.text.bottom - parts.text.top - height) / 2;
         paint_line(target, 0, parts.text.left - m_scroll_x, y, look);

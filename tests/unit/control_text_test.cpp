@@ -323,7 +323,11 @@ TEST(TextControl, AnAreaScrollsWithTheWheelTheKeysAndItsScrollBar)
     bar.canvas.save("area_scroll_bar");
     int bar_x = WIDTH - 2 - 8;
     bar.control->mouse(pointer(MouseKind::Down, bar_x, HEIGHT - 6)); // the down arrow
+    bar.paint();
+    EXPECT_TRUE(colour_is(bar.canvas.at(bar_x - 5, HEIGHT - 12), 159, 156, 150)); // held down
     bar.control->mouse(pointer(MouseKind::Up, bar_x, HEIGHT - 6));
+    bar.paint();
+    EXPECT_TRUE(colour_is(bar.canvas.at(bar_x - 5, HEIGHT - 12), 212, 208, 200));
     EXPECT_EQ(top_line(bar), "line 1");
     // Find the thumb between the arrows and drag it to the bottom.
     bar.paint();
