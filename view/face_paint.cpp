@@ -415,6 +415,8 @@ void paint_image(
     const ImageRecord* shown = effected ? effected : source.image;
     int64_t crop_x = 0, crop_y = 0;
     if (find_crop_offset(effect_block, crop_x, crop_y)) {
+        crop_x = std::clamp(crop_x, -COORDINATE_LIMIT, COORDINATE_LIMIT);
+        crop_y = std::clamp(crop_y, -COORDINATE_LIMIT, COORDINATE_LIMIT);
         blit(s, shown, -crop_x, -crop_y, shown->width, shown->height);
     } else if (!effects.tile) {
         if (effects.fit)
