@@ -201,11 +201,15 @@ FaceKind kind_of(const Value& face)
         const Value* effect = face_field(face, face_words::effect);
         const Value* feel = face_field(face, face_words::feel);
         bool effected = effect && !is_none(*effect);
+        // A feel of its own makes it a canvas: the editing feel of text faces is none,
+        // and neither is the standard feel every face starts with, whose words are none.
         bool own_feel = false;
         if (feel && feel->type == TypeId::Object) {
             Value* ctx_text = context_find(global_context, face_words::ctx_text);
             Value* edit = ctx_text ? face_field(*ctx_text, face_words::edit) : nullptr;
-            own_feel = !(edit && same_face(*edit, *feel));
+            Value* standard = context_find(global_context, face_words::feel);
+            own_feel
+                = !(edit && same_face(*edit, *feel)) && !(standard && same_face(*standard, *feel));
         }
         if (effected || own_feel)
             return FaceKind::Canvas;
@@ -502,12 +506,6 @@ bool face_resizable(const Value& face)
             return true;
     }
     return false;
-}
-
-bool view_debug()
-{
-    static const bool on = std::getenv("K2_VIEW_DEBUG") != nullptr;
-    return on;
 }
 
 void view_trace(const char* format, ...)

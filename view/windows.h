@@ -18,6 +18,7 @@
 #include "core/value.h"
 #include "view/controls.h"
 #include "view/face_paint.h"
+#include "view/view_debug.h"
 
 #include <memory>
 #include <vector>
@@ -96,9 +97,6 @@ public:
     // A wheel turn over the window: -1 up, 1 down.
     virtual void wheel(WindowNode&, int) { }
 };
-
-// True when K2_VIEW_DEBUG is set (read once).
-bool view_debug();
 
 // Prints a trace line to standard output (flushed) when K2_VIEW_DEBUG is set.
 void view_trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
