@@ -321,7 +321,7 @@ void report_paint_error()
 }
 
 // Paints one child into its own image: the window's background behind it, then the
-// face or the control.
+// face or the control over it.
 void render_node(FaceNode& node)
 {
     WindowNode& window = *node.owner;
@@ -332,11 +332,13 @@ void render_node(FaceNode& node)
         return;
     ErrorCatchPoint catch_point;
     try {
-        paint_parent_background(window.face, *node.image, node.y, window.height);
-        if (node.control)
+        if (node.control) {
+            paint_parent_background(window.face, *node.image, node.y, window.height);
             node.control->paint(*node.image, window.focus.get() == &node);
-        else
-            paint_face(node.face, node.kind, *node.image);
+        } else {
+            WindowBackdrop backdrop { window.face, node.y, window.height };
+            paint_face(node.face, node.kind, *node.image, &backdrop);
+        }
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();
@@ -581,8 +583,10 @@ void show_value(const Value& value)
     if (same_face(value, screen)) {
         for (WindowNode* node = head; node; node = node->next) {
             if (node->window && !node->dialog && !in_screen_pane(node->face)) {
-                std::fflush(stdout);
-                std::fputs("[view] destroy stale window\n", stderr);
+                if (view_debug()) {
+                    std::fflush(stdout);
+                    std::fputs("[view] destroy stale window\n", stderr);
+                }
                 destroy_window(*node);
             }
         }

@@ -24,6 +24,9 @@
 //   grab FILE           save the window's picture as a PNG file
 //   pixel X Y R.G.B     the window shows that colour there (after settling)
 //   sleep MS            wait that long (keep it short)
+//   clipboard TEXT      the clipboard's owner gives the rest of the line as UTF8_STRING
+//   offer TEXT          the driver owns the clipboard with the rest of the line, and
+//                       answers requests for it while later steps wait
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -31,6 +34,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +50,8 @@ namespace {
 
 Display* display = nullptr;
 Window current = 0;
+Window own = 0; // the driver's hidden window: it owns and requests selections
+std::string offered; // the text the driver's clipboard holds
 int line_number = 0;
 constexpr int WAIT_MS = 10000;
 
@@ -62,9 +68,74 @@ int64_t now_ms()
         .count();
 }
 
+Atom atom(const char* name)
+{
+    return XInternAtom(display, name, False);
+}
+
+// Hands the offered text to a client that asks for the clipboard.
+void answer_selection(const XSelectionRequestEvent& request)
+{
+    XEvent reply {};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.time = request.time;
+    reply.xselection.property = None;
+    if (request.target == atom("UTF8_STRING") || request.target == XA_STRING) {
+        XChangeProperty(display, request.requestor, request.property, request.target, 8,
+            PropModeReplace, reinterpret_cast<const unsigned char*>(offered.data()),
+            int(offered.size()));
+        reply.xselection.property = request.property;
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+    XFlush(display);
+}
+
+// Waits [ms], answering clipboard requests meanwhile.
 void pause_ms(int ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == SelectionRequest)
+                answer_selection(event.xselectionrequest);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 5)));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+std::string read_clipboard()
+{
+    Atom property = atom("KELPO_DRIVER_CLIP");
+    XConvertSelection(display, atom("CLIPBOARD"), atom("UTF8_STRING"), property, own, CurrentTime);
+    XFlush(display);
+    int64_t end = now_ms() + WAIT_MS;
+    XEvent event;
+    while (!XCheckTypedWindowEvent(display, own, SelectionNotify, &event)) {
+        if (now_ms() > end)
+            fail("the clipboard's owner does not answer");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        XSync(display, False);
+    }
+    if (event.xselection.property == None)
+        fail("the clipboard's owner refused to give UTF8_STRING");
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, own, property, 0, 1 << 24, True, AnyPropertyType, &type,
+            &format, &count, &after, &data)
+            == Success
+        && data) {
+        text.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return text;
 }
 
 int ignore_errors(Display*, XErrorEvent*)
@@ -425,6 +496,15 @@ void run_step(const std::string& line)
         }
     } else if (verb == "sleep" && (args >> x)) {
         pause_ms(x);
+    } else if (verb == "clipboard") {
+        std::string text = read_clipboard();
+        if (text != rest)
+            fail("the clipboard holds \"" + text + "\", expected \"" + rest + "\"");
+    } else if (verb == "offer") {
+        offered = rest;
+        XSetSelectionOwner(display, atom("CLIPBOARD"), own, CurrentTime);
+        if (XGetSelectionOwner(display, atom("CLIPBOARD")) != own)
+            fail("cannot own the clipboard");
     } else {
         fail("cannot read the step: " + line);
     }
@@ -445,6 +525,7 @@ int main()
         std::fprintf(stderr, "driver: the display has no XTest\n");
         return 1;
     }
+    own = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     std::string line;
     while (std::getline(std::cin, line)) {
         ++line_number;
