@@ -37,6 +37,20 @@ void context_structure_changed()
     ++structure_epoch;
 }
 
+// The collections counted when a new context last moved the epoch.
+static uint64_t collections_seen = 0;
+
+void context_made()
+{
+    // A new context has an address no cached search was keyed by, unless a collection
+    // freed a context there since: only then can an old entry be mistaken for it.
+    uint64_t collections = memory_collection_count();
+    if (collections != collections_seen) {
+        collections_seen = collections;
+        ++structure_epoch;
+    }
+}
+
 constexpr int32_t CONTEXT_INITIAL_CAPACITY = 16;
 constexpr int32_t INDEX_THRESHOLD = 24;
 constexpr int BIND_DEPTH_LIMIT = 10000;
@@ -95,7 +109,7 @@ static void index_rebuild(Context* context)
 
 Context* context_new(Context* parent)
 {
-    ++structure_epoch; // a new context may sit where a collected one was
+    context_made();
     auto* context = memory_new_record<Context>();
     context->capacity = CONTEXT_INITIAL_CAPACITY;
     context->names

@@ -183,6 +183,11 @@ void memory_collect()
     GC_invoke_finalizers();
 }
 
+uint64_t memory_collection_count()
+{
+    return GC_get_gc_no();
+}
+
 void memory_set_finaliser(void* block, void (*finaliser)(void* block, void* data), void* data)
 {
     GC_register_finalizer_no_order(block, finaliser, data, nullptr, nullptr);
