@@ -89,6 +89,9 @@ namespace kelpo {
 
 void memory_init()
 {
+    // No collection at start: the heap holds nothing to free yet, and that first mark
+    // cost a twentieth of the start-up.
+    GC_set_dont_precollect(1);
     GC_INIT();
     // Room for the boot sequence, so start-up runs no collection.
     GC_expand_hp(24 << 20);

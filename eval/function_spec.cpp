@@ -14,10 +14,10 @@
 #include "text/mold.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace kelpo {
@@ -203,17 +203,69 @@ namespace {
 
 constexpr int COPY_DEPTH_LIMIT = 10000;
 
+// The series copied on one walk, each with its copy: open addressing in one array, since
+// most walks meet a few series and a node allocated per entry cost more than the copy.
+class CopiedSeries {
+public:
+    Series* find(const Series* source) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        for (size_t i = slot_of(source);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].source == source)
+                return slots_[i].copy;
+            if (!slots_[i].source)
+                return nullptr;
+        }
+    }
+
+    void add(const Series* source, Series* copy)
+    {
+        if ((used_ + 1) * 2 > slots_.size())
+            grow();
+        size_t i = slot_of(source);
+        while (slots_[i].source)
+            i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = { source, copy };
+        ++used_;
+    }
+
+private:
+    struct Slot {
+        const Series* source;
+        Series* copy;
+    };
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+
+    size_t slot_of(const Series* source) const
+    {
+        auto bits = reinterpret_cast<uintptr_t>(source) >> 4;
+        return (bits ^ (bits >> 9)) & (slots_.size() - 1);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot {});
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.source)
+                add(slot.source, slot.copy);
+    }
+};
+
 struct DeepCopier {
-    // Series copied on this walk: a series met again (shared, or a cycle) maps to its copy.
-    std::unordered_map<const Series*, Series*> done;
+    // A series met again (shared, or a cycle) maps to its copy.
+    CopiedSeries done;
 
     Value copy(const Value& value, int depth)
     {
         if (!is_block_type(value.type) || !value.series)
             return value;
-        if (auto found = done.find(value.series); found != done.end()) {
+        if (Series* copied = done.find(value.series)) {
             Value shared = value;
-            shared.series = found->second;
+            shared.series = copied;
             return shared;
         }
         // Past this the walk would hold so much stack that every collection, which scans
@@ -226,7 +278,7 @@ struct DeepCopier {
         Series* copy_series = series_new(SeriesKind::Cells, source->length);
         copy_series->tail_new_line = source->tail_new_line;
         copy_series->source = source->source;
-        done.emplace(source, copy_series);
+        done.add(source, copy_series);
         for (int32_t i = 0; i < source->length; ++i)
             series_append_cell(copy_series, copy(source->cells[i], depth + 1));
         Value result = value;

@@ -1,10 +1,12 @@
 // text/frozen_values.cpp: values as bytes and back.
 //
-// Each cell is its first eight bytes as they are (type, flags, count, spare, index),
-// then by kind: a word its name (length, bytes); a series its kind, length, closing
-// new-line flag and elements (cells in turn, or bytes); any other value its 24 payload
-// bytes, which hold no pointer for the datatypes allowed here. Lengths are 32-bit, in the
-// machine's order: the bytes never leave the build that made them.
+// First the names of the words, each once (count, then length and bytes of each), so
+// that thawing interns a name once however often it is written. Then the value: each
+// cell is its first eight bytes as they are (type, flags, count, spare, index), then by
+// kind: a word the number of its name; a series its kind, length, closing new-line flag
+// and elements (cells in turn, or bytes); any other value its 24 payload bytes, which
+// hold no pointer for the datatypes allowed here. Numbers are 32-bit, in the machine's
+// order: the bytes never leave the build that made them.
 
 #include "text/frozen_values.h"
 
@@ -13,6 +15,8 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace kelpo {
 
@@ -49,13 +53,25 @@ void put_u32(std::string& out, uint32_t n)
     out.append(reinterpret_cast<const char*>(&n), sizeof n);
 }
 
-void freeze_into(std::string& out, const Value& value)
+// The names of a frozen value's words, numbered in order of first use.
+struct NameTable {
+    std::vector<const Symbol*> names;
+    std::unordered_map<const Symbol*, uint32_t> numbers;
+
+    uint32_t number(const Symbol* symbol)
+    {
+        auto [found, added] = numbers.try_emplace(symbol, uint32_t(names.size()));
+        if (added)
+            names.push_back(symbol);
+        return found->second;
+    }
+};
+
+void freeze_into(std::string& out, NameTable& names, const Value& value)
 {
     out.append(reinterpret_cast<const char*>(&value), CELL_HEAD);
     if (is_word_type(value.type)) {
-        std::string_view name = value.word.symbol->view();
-        put_u32(out, uint32_t(name.size()));
-        out.append(name);
+        put_u32(out, names.number(value.word.symbol));
     } else if (is_series_type(value.type)) {
         const Series* series = value.series;
         out.push_back(char(series->kind));
@@ -63,7 +79,7 @@ void freeze_into(std::string& out, const Value& value)
         out.push_back(char(series->tail_new_line));
         if (series->kind == SeriesKind::Cells)
             for (int32_t i = 0; i < series->length; ++i)
-                freeze_into(out, series->cells[i]);
+                freeze_into(out, names, series->cells[i]);
         else
             out.append(reinterpret_cast<const char*>(series->bytes), size_t(series->length));
     } else if (is_plain_type(value.type)) {
@@ -76,6 +92,18 @@ void freeze_into(std::string& out, const Value& value)
 
 struct Thawer {
     const char* at;
+    std::vector<Symbol*> names;
+
+    void read_names()
+    {
+        uint32_t count = u32();
+        names.reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t length = u32();
+            names.push_back(intern_symbol(std::string_view(at, length)));
+            at += length;
+        }
+    }
 
     uint32_t u32()
     {
@@ -113,10 +141,8 @@ struct Thawer {
         std::memcpy(static_cast<void*>(&value), at, CELL_HEAD);
         at += CELL_HEAD;
         if (is_word_type(value.type)) {
-            uint32_t length = u32();
-            value.word.symbol = intern_symbol(std::string_view(at, length));
+            value.word.symbol = names[u32()];
             value.word.binding = nullptr;
-            at += length;
         } else if (is_series_type(value.type)) {
             value.series = series();
         } else {
@@ -131,14 +157,22 @@ struct Thawer {
 
 std::string freeze_value(const Value& value)
 {
+    NameTable names;
+    std::string cells;
+    freeze_into(cells, names, value);
     std::string out;
-    freeze_into(out, value);
-    return out;
+    put_u32(out, uint32_t(names.names.size()));
+    for (const Symbol* name : names.names) {
+        put_u32(out, uint32_t(name->view().size()));
+        out.append(name->view());
+    }
+    return out + cells;
 }
 
 Value thaw_value(std::string_view bytes)
 {
-    Thawer thawer { bytes.data() };
+    Thawer thawer { bytes.data(), {} };
+    thawer.read_names();
     return thawer.cell();
 }
 
