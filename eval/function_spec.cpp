@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "core/series_table.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "text/mold.h"
@@ -203,61 +204,9 @@ namespace {
 
 constexpr int COPY_DEPTH_LIMIT = 10000;
 
-// The series copied on one walk, each with its copy: open addressing in one array, since
-// most walks meet a few series and a node allocated per entry cost more than the copy.
-class CopiedSeries {
-public:
-    Series* find(const Series* source) const
-    {
-        if (slots_.empty())
-            return nullptr;
-        for (size_t i = slot_of(source);; i = (i + 1) & (slots_.size() - 1)) {
-            if (slots_[i].source == source)
-                return slots_[i].copy;
-            if (!slots_[i].source)
-                return nullptr;
-        }
-    }
-
-    void add(const Series* source, Series* copy)
-    {
-        if ((used_ + 1) * 2 > slots_.size())
-            grow();
-        size_t i = slot_of(source);
-        while (slots_[i].source)
-            i = (i + 1) & (slots_.size() - 1);
-        slots_[i] = { source, copy };
-        ++used_;
-    }
-
-private:
-    struct Slot {
-        const Series* source;
-        Series* copy;
-    };
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
-
-    size_t slot_of(const Series* source) const
-    {
-        auto bits = reinterpret_cast<uintptr_t>(source) >> 4;
-        return (bits ^ (bits >> 9)) & (slots_.size() - 1);
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot {});
-        used_ = 0;
-        for (const Slot& slot : old)
-            if (slot.source)
-                add(slot.source, slot.copy);
-    }
-};
-
 struct DeepCopier {
     // A series met again (shared, or a cycle) maps to its copy.
-    CopiedSeries done;
+    SeriesTable done;
 
     Value copy(const Value& value, int depth)
     {

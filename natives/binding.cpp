@@ -4,13 +4,13 @@
 #include "core/context.h"
 #include "core/function.h"
 #include "core/series.h"
+#include "core/series_table.h"
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/evaluation.h"
 #include "natives/native_row.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 namespace kelpo {
@@ -41,12 +41,12 @@ void bind_object_values(
 // [done] holds the series already walked, so a block shared many times (or holding
 // itself) costs one walk.
 void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context,
-    std::unordered_set<const Series*>& done, int depth)
+    SeriesTable& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
     Series* series = value.series;
-    if (!done.insert(series).second)
+    if (!done.add(series))
         return;
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
@@ -118,7 +118,7 @@ void native_use(Value& result, Args args)
     // never finds its own block bound to another activation's context.
     if (is_block_type(body.type))
         body = copy_deep(body);
-    std::unordered_set<const Series*> done;
+    SeriesTable done;
     bind_exact(body, names, context, done, 0);
     result = is_block_type(body.type) ? eval_block(body, context) : body;
 }
