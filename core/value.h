@@ -382,4 +382,11 @@ bool pseudo_type_accepts(PseudoType pseudo, TypeId type);
 // Finds the pseudo-type named [name] (ASCII case ignored); false when it is not one.
 bool pseudo_type_find(std::string_view name, PseudoType& out);
 
+// The same for a word's symbol: a comparison of folded symbols, for the type blocks of
+// every function spec.
+bool pseudo_type_find(const Symbol* name, PseudoType& out);
+
+// The datatypes [pseudo] accepts, bit n for datatype n.
+uint64_t pseudo_type_mask(PseudoType pseudo);
+
 } // namespace kelpo

@@ -52,7 +52,7 @@ const Value* type_word_value(const Value& word)
 bool is_pseudo_type_name(const Symbol* name)
 {
     PseudoType ignored;
-    return pseudo_type_find(name->view(), ignored);
+    return pseudo_type_find(name, ignored);
 }
 
 // Replaces the datatype and bitset words of a type block by their values.
@@ -93,10 +93,8 @@ bool type_block_mask(const Value& types, uint64_t& mask)
         PseudoType pseudo;
         if (name.substr(0, 4) == "all-") {
             mask = ~uint64_t(0);
-        } else if (pseudo_type_find(name, pseudo)) {
-            for (int id = 0; id < TYPE_COUNT; ++id)
-                if (pseudo_type_accepts(pseudo, TypeId(id)))
-                    mask |= uint64_t(1) << id;
+        } else if (pseudo_type_find(element.word.symbol, pseudo)) {
+            mask |= pseudo_type_mask(pseudo);
         } else {
             return false;
         }
@@ -340,7 +338,7 @@ bool type_element_accepts(const Value& element, TypeId type)
     if (element.type == TypeId::Word || element.type == TypeId::LitWord) {
         std::string_view name = element.word.symbol->view();
         PseudoType pseudo;
-        if (pseudo_type_find(name, pseudo))
+        if (pseudo_type_find(element.word.symbol, pseudo))
             return pseudo_type_accepts(pseudo, type);
         if (name.substr(0, 4) == "all-")
             return true;
