@@ -29,7 +29,7 @@ namespace {
 // What push saves and pop restores.
 struct Placement {
     double tx = 0, ty = 0, sx = 1, sy = 1, rotation = 0;
-    ClipRect clip;
+    DrawClip clip;
 };
 
 constexpr int STACK_MAX = 32;
@@ -695,7 +695,7 @@ void Walk::scale()
 // left out keeps the bounds it would have set.
 void Walk::clip()
 {
-    ClipRect& clip = globals.placement.clip;
+    DrawClip& clip = globals.placement.clip;
     auto bound
         = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
     int64_t x = 0, y = 0;
@@ -868,7 +868,7 @@ void Walk::execute(int command)
 void reset_draw_state()
 {
     globals = DrawGlobals {};
-    draw_clip = ClipRect {};
+    draw_clip = DrawClip {};
 }
 
 void draw_block(ImageRecord* image, const Value& block)

@@ -15,7 +15,7 @@
 
 namespace kelpo {
 
-ClipRect draw_clip;
+DrawClip draw_clip;
 
 ImageRecord* copy_image_record(const ImageRecord* image)
 {
@@ -144,11 +144,13 @@ void emboss_image(ImageRecord* image)
     filter_3x3(image, relief, 1, 127);
 }
 
-void fill_gradient(
-    ImageRecord* image, int64_t dx, int64_t dy, const uint8_t first[3], const uint8_t second[3])
+LinearGradient::LinearGradient(int64_t width, int64_t height, int64_t dx, int64_t dy,
+    const uint8_t first[3], const uint8_t second[3])
+    : width_(width)
+    , height_(height)
 {
-    int64_t width = image->width;
-    int64_t height = image->height;
+    std::memcpy(first_, first, 3);
+    std::memcpy(second_, second, 3);
     // Only the direction counts: huge components are scaled down together, so that no
     // product below can overflow (9223372036854775807x1 runs as 1048575x0 does).
     constexpr uint64_t COMPONENT_LIMIT = uint64_t(1) << 20;
@@ -164,28 +166,37 @@ void fill_gradient(
         dy = 1;
     // A single axis spans the whole side; a diagonal spans from one corner to the other.
     // A negative component runs that axis from the far side, so every direction fills
-    // the image from the first colour to the second.
-    int64_t span;
+    // the rectangle from the first colour to the second.
     if (dy == 0)
-        span = width;
+        span_ = width;
     else if (dx == 0)
-        span = height;
+        span_ = height;
     else
-        span = (width - 1) * std::abs(dx) + (height - 1) * std::abs(dy);
-    span = std::max<int64_t>(span, 1);
-    int64_t ax = dy == 0 ? 1 : std::abs(dx);
-    int64_t ay = dx == 0 ? 1 : std::abs(dy);
-    std::vector<int64_t> column_part(static_cast<size_t>(width));
-    for (int64_t x = 0; x < width; ++x)
-        column_part[size_t(x)] = dx == 0 ? 0 : (dx > 0 ? x : width - 1 - x) * ax;
-    for (int64_t y = 0; y < height; ++y) {
-        int64_t row_part = dy == 0 ? 0 : (dy > 0 ? y : height - 1 - y) * ay;
-        uint8_t* row = image->pixels + size_t(y) * size_t(width) * 4;
-        for (int64_t x = 0; x < width; ++x) {
-            int64_t t = row_part + column_part[size_t(x)];
-            for (int c = 0; c < 3; ++c)
-                row[x * 4 + c] = clamp_byte(first[c] + (int64_t(second[c]) - first[c]) * t / span);
-        }
+        span_ = (width - 1) * std::abs(dx) + (height - 1) * std::abs(dy);
+    span_ = std::max<int64_t>(span_, 1);
+    dx_ = dx;
+    dy_ = dy;
+    ax_ = dy == 0 ? 1 : std::abs(dx);
+    ay_ = dx == 0 ? 1 : std::abs(dy);
+}
+
+void LinearGradient::colour_at(int64_t x, int64_t y, uint8_t rgb[3]) const
+{
+    int64_t column_part = dx_ == 0 ? 0 : (dx_ > 0 ? x : width_ - 1 - x) * ax_;
+    int64_t row_part = dy_ == 0 ? 0 : (dy_ > 0 ? y : height_ - 1 - y) * ay_;
+    int64_t t = row_part + column_part;
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = clamp_byte(first_[c] + (int64_t(second_[c]) - first_[c]) * t / span_);
+}
+
+void fill_gradient(
+    ImageRecord* image, int64_t dx, int64_t dy, const uint8_t first[3], const uint8_t second[3])
+{
+    LinearGradient gradient(image->width, image->height, dx, dy, first, second);
+    for (int64_t y = 0; y < image->height; ++y) {
+        uint8_t* row = image->pixels + size_t(y) * size_t(image->width) * 4;
+        for (int64_t x = 0; x < image->width; ++x)
+            gradient.colour_at(x, y, row + x * 4);
     }
 }
 

@@ -19,13 +19,13 @@ ImageRecord* copy_image_record(const ImageRecord* image);
 void image_set_transparency(ImageRecord* image, uint8_t t);
 
 // The draw clip rectangle: inclusive bounds, honoured only while [on].
-struct ClipRect {
+struct DrawClip {
     bool on = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 // The clip that clipped writes and the draw dialect's composites honour.
-extern ClipRect draw_clip;
+extern DrawClip draw_clip;
 
 // The pixel rectangle [x_from, x_to) x [y_from, y_to) of [image] inside the clip.
 struct PixelSpan {
@@ -64,6 +64,21 @@ void convolve_3x3(ImageRecord* image, const int kernel[9], int divisor);
 
 // The emboss filter: 127 plus the relief kernel, R, G and B only.
 void emboss_image(ImageRecord* image);
+
+// A linear gradient over a [width] x [height] rectangle along ([dx], [dy]): the colour at
+// each pixel, shared by the image fill and the screen painter so both place it alike.
+class LinearGradient {
+public:
+    LinearGradient(int64_t width, int64_t height, int64_t dx, int64_t dy, const uint8_t first[3],
+        const uint8_t second[3]);
+
+    // The colour of pixel ([x], [y]) of the rectangle into [rgb].
+    void colour_at(int64_t x, int64_t y, uint8_t rgb[3]) const;
+
+private:
+    int64_t width_, height_, dx_, dy_, ax_, ay_, span_;
+    uint8_t first_[3], second_[3];
+};
 
 // Fills R, G and B with a linear gradient from [first] to [second] along ([dx], [dy]).
 void fill_gradient(

@@ -8,7 +8,7 @@ packages=(
     build-essential cmake pkg-config clang clang-format
     # run time
     zlib1g-dev libstb-dev libgc-dev libcurl4-openssl-dev libssl-dev libffi-dev
-    libx11-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libasound2-dev libedit-dev
+    libx11-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 libasound2-dev libedit-dev
     # tests, fuzzing and benchmarks
     libgtest-dev xvfb python3 vsftpd dovecot-imapd dovecot-pop3d python3-aiosmtpd openssl lua5.4 python3-pil time
     libclang-rt-14-dev libfuzzer-14-dev

@@ -1,7 +1,9 @@
-// view/controls.cpp: the controls Vado draws itself. For now no kind is built: every
-// child window is a canvas.
+// view/controls.cpp: the controls Vado draws itself: what every control answers by
+// default, and the kind made for each kind of child window.
 
 #include "view/controls.h"
+
+#include "view/control_kinds.h"
 
 namespace kelpo {
 
@@ -37,8 +39,24 @@ void Control::set_disabled(bool)
 {
 }
 
-std::unique_ptr<Control> make_control(FaceKind, const Value&, Clipboard&)
+std::unique_ptr<Control> make_control(FaceKind kind, const Value& face, Clipboard& clipboard)
 {
+    switch (kind) {
+    case FaceKind::Button:
+        return make_button_control(face);
+    case FaceKind::Field:
+        return make_text_control(face, TextBoxKind::Field, clipboard);
+    case FaceKind::Area:
+        return make_text_control(face, TextBoxKind::Area, clipboard);
+    case FaceKind::Check:
+        return make_check_control(face, false);
+    case FaceKind::Radio:
+        return make_check_control(face, true);
+    case FaceKind::Canvas:
+    case FaceKind::Slider:
+    case FaceKind::Progress:
+        break;
+    }
     return nullptr;
 }
 
