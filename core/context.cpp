@@ -12,10 +12,9 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "core/series_table.h"
 
 #include <cstring>
-#include <unordered_set>
-#include <vector>
 
 namespace kelpo {
 
@@ -35,6 +34,20 @@ static ChainCacheEntry chain_cache[CHAIN_CACHE_SIZE];
 void context_structure_changed()
 {
     ++structure_epoch;
+}
+
+// The collections counted when a new context last moved the epoch.
+static uint64_t collections_seen = 0;
+
+void context_made()
+{
+    // A new context has an address no cached search was keyed by, unless a collection
+    // freed a context there since: only then can an old entry be mistaken for it.
+    uint64_t collections = memory_collection_count();
+    if (collections != collections_seen) {
+        collections_seen = collections;
+        ++structure_epoch;
+    }
 }
 
 constexpr int32_t CONTEXT_INITIAL_CAPACITY = 16;
@@ -95,7 +108,7 @@ static void index_rebuild(Context* context)
 
 Context* context_new(Context* parent)
 {
-    ++structure_epoch; // a new context may sit where a collected one was
+    context_made();
     auto* context = memory_new_record<Context>();
     context->capacity = CONTEXT_INITIAL_CAPACITY;
     context->names
@@ -275,20 +288,20 @@ namespace {
 struct Binder {
     Context* context;
     BindMode mode;
-    std::vector<const Series*> open; // series being walked
+    int depth = 0; // series being walked
     // Series walked already: a block shared many times, or holding itself, is bound once.
-    std::unordered_set<const Series*> done;
+    SeriesTable done;
 
     void bind_series(const Series* series)
     {
-        if (!done.insert(series).second)
+        if (!done.add(series))
             return;
-        if (open.size() >= BIND_DEPTH_LIMIT)
+        if (depth >= BIND_DEPTH_LIMIT)
             error_raise("stack-overflow", "bind");
-        open.push_back(series);
+        ++depth;
         for (int32_t i = 0; i < series->length; ++i)
             bind_cell(series->cells[i]);
-        open.pop_back();
+        --depth;
     }
 
     void bind_cell(Value& cell)
@@ -321,7 +334,7 @@ void bind_block(const Value& block, Context* context, BindMode mode)
 {
     if (!is_block_type(block.type) || !block.series || !context)
         return;
-    Binder binder { context, mode, {}, {} };
+    Binder binder { context, mode, 0, {} };
     binder.bind_series(block.series);
 }
 

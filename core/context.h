@@ -72,6 +72,10 @@ Value* context_chain_find_cached(Context* context, const Symbol* name);
 // so cached chain searches are not trusted past the change.
 void context_structure_changed();
 
+// A context was just made (its slots filled by hand or not): keeps cached searches from
+// being taken for it.
+void context_made();
+
 // Cuts a frame back to [count] slots after a call.
 void context_truncate(Context* context, int32_t count);
 

@@ -89,6 +89,9 @@ namespace kelpo {
 
 void memory_init()
 {
+    // No collection at start: the heap holds nothing to free yet, and that first mark
+    // cost a twentieth of the start-up.
+    GC_set_dont_precollect(1);
     GC_INIT();
     // Room for the boot sequence, so start-up runs no collection.
     GC_expand_hp(24 << 20);
@@ -181,6 +184,11 @@ void memory_collect()
 {
     GC_gcollect();
     GC_invoke_finalizers();
+}
+
+uint64_t memory_collection_count()
+{
+    return GC_get_gc_no();
 }
 
 void memory_set_finaliser(void* block, void (*finaliser)(void* block, void* data), void* data)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace kelpo {
 
@@ -30,6 +31,10 @@ void memory_free(void* block);
 // Runs a full collection and the finalisers of what it found unreachable (the
 // `recycle` native).
 void memory_collect();
+
+// How many collections have run: a block address seen before a change of this count
+// may since have been handed out again.
+uint64_t memory_collection_count();
 
 // Calls [finaliser] with [block] and [data] once the collector finds [block] (a block
 // from memory_alloc) unreachable: records that own handles of the system (descriptors,

@@ -8,6 +8,7 @@
 #include "core/symbol.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kelpo {
 
@@ -325,6 +326,35 @@ bool pseudo_type_find(std::string_view name, PseudoType& out)
         }
     }
     return false;
+}
+
+bool pseudo_type_find(const Symbol* name, PseudoType& out)
+{
+    static const Symbol* folded[16] = {};
+    static_assert(sizeof(pseudo_types) / sizeof(pseudo_types[0]) <= 16);
+    if (!folded[0])
+        for (int i = 0; i < pseudo_type_count; ++i)
+            folded[i] = intern_symbol(pseudo_types[i].name)->folded;
+    for (int i = 0; i < pseudo_type_count; ++i) {
+        if (name->folded == folded[i]) {
+            out = pseudo_types[i].pseudo;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint64_t pseudo_type_mask(PseudoType pseudo)
+{
+    static const auto masks = [] {
+        std::array<uint64_t, 16> table {};
+        for (int i = 0; i < pseudo_type_count; ++i)
+            for (int id = 0; id < TYPE_COUNT; ++id)
+                if (pseudo_type_accepts(pseudo_types[i].pseudo, TypeId(id)))
+                    table[size_t(pseudo_types[i].pseudo)] |= uint64_t(1) << id;
+        return table;
+    }();
+    return masks[size_t(pseudo)];
 }
 
 } // namespace kelpo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -161,6 +162,21 @@ struct Value {
 };
 
 static_assert(sizeof(Value) == 32, "cells are copied everywhere: keep them small");
+
+// A copy of [v] without its flags, as a value taken out of a block is. Made from the
+// cell's first eight bytes with the flags byte masked: a byte written into a fresh copy
+// and read back with the wide loads of the next copy stalls the processor.
+inline Value without_flags(const Value& v)
+{
+    Value copy;
+    uint64_t head;
+    std::memcpy(&head, &v, sizeof head);
+    head &= ~(uint64_t(0xFF) << (8 * offsetof(Value, flags)));
+    std::memcpy(static_cast<void*>(&copy), &head, sizeof head);
+    std::memcpy(reinterpret_cast<char*>(&copy) + sizeof head,
+        reinterpret_cast<const char*>(&v) + sizeof head, sizeof(Value) - sizeof head);
+    return copy;
+}
 
 // The datatypes in any of [groups], bit n for datatype n; made from the rows at compile time.
 constexpr uint64_t group_members(uint16_t groups)
@@ -365,5 +381,12 @@ bool pseudo_type_accepts(PseudoType pseudo, TypeId type);
 
 // Finds the pseudo-type named [name] (ASCII case ignored); false when it is not one.
 bool pseudo_type_find(std::string_view name, PseudoType& out);
+
+// The same for a word's symbol: a comparison of folded symbols, for the type blocks of
+// every function spec.
+bool pseudo_type_find(const Symbol* name, PseudoType& out);
+
+// The datatypes [pseudo] accepts, bit n for datatype n.
+uint64_t pseudo_type_mask(PseudoType pseudo);
 
 } // namespace kelpo

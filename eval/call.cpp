@@ -51,9 +51,7 @@ Value at_or_unset(const Value& block, int32_t index)
 {
     if (index >= block.series->length)
         return make_unset();
-    Value value = block.series->cells[index];
-    value.flags = 0;
-    return value;
+    return without_flags(block.series->cells[index]);
 }
 
 // The literal rule: words as plain words, a get-word by its value.
@@ -354,9 +352,7 @@ Value take_block_argument(
         bool last = index + 1 >= series->length;
         const Value& next = series->cells[index + (last ? 0 : 1)];
         if (last || next.type != TypeId::Word || !word_is_operator(next)) {
-            Value taken = series->cells[index++];
-            taken.flags = 0;
-            return taken;
+            return without_flags(series->cells[index++]);
         }
     }
     return take_argument(record, arg, false, block, index);

@@ -219,9 +219,7 @@ Value eval_branch(const Value& branch)
 {
     if (type_in<GROUP_ANY_BLOCK>(branch.type))
         return eval_block(branch, current_context);
-    Value result = branch;
-    result.flags = 0;
-    return result;
+    return without_flags(branch);
 }
 
 bool word_is_operator(const Value& word)
@@ -302,11 +300,8 @@ Value eval_next(const Value& block, int32_t& index)
         Value path = element;
         return eval_get_path(path);
     }
-    default: {
-        Value result = element;
-        result.flags = 0;
-        return result;
-    }
+    default:
+        return without_flags(element);
     }
 }
 

@@ -9,15 +9,16 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/series.h"
+#include "core/series_table.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
 #include "text/mold.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace kelpo {
@@ -51,7 +52,7 @@ const Value* type_word_value(const Value& word)
 bool is_pseudo_type_name(const Symbol* name)
 {
     PseudoType ignored;
-    return pseudo_type_find(name->view(), ignored);
+    return pseudo_type_find(name, ignored);
 }
 
 // Replaces the datatype and bitset words of a type block by their values.
@@ -92,10 +93,8 @@ bool type_block_mask(const Value& types, uint64_t& mask)
         PseudoType pseudo;
         if (name.substr(0, 4) == "all-") {
             mask = ~uint64_t(0);
-        } else if (pseudo_type_find(name, pseudo)) {
-            for (int id = 0; id < TYPE_COUNT; ++id)
-                if (pseudo_type_accepts(pseudo, TypeId(id)))
-                    mask |= uint64_t(1) << id;
+        } else if (pseudo_type_find(element.word.symbol, pseudo)) {
+            mask |= pseudo_type_mask(pseudo);
         } else {
             return false;
         }
@@ -204,16 +203,16 @@ namespace {
 constexpr int COPY_DEPTH_LIMIT = 10000;
 
 struct DeepCopier {
-    // Series copied on this walk: a series met again (shared, or a cycle) maps to its copy.
-    std::unordered_map<const Series*, Series*> done;
+    // A series met again (shared, or a cycle) maps to its copy.
+    SeriesTable done;
 
     Value copy(const Value& value, int depth)
     {
         if (!is_block_type(value.type) || !value.series)
             return value;
-        if (auto found = done.find(value.series); found != done.end()) {
+        if (Series* copied = done.find(value.series)) {
             Value shared = value;
-            shared.series = found->second;
+            shared.series = copied;
             return shared;
         }
         // Past this the walk would hold so much stack that every collection, which scans
@@ -226,7 +225,7 @@ struct DeepCopier {
         Series* copy_series = series_new(SeriesKind::Cells, source->length);
         copy_series->tail_new_line = source->tail_new_line;
         copy_series->source = source->source;
-        done.emplace(source, copy_series);
+        done.add(source, copy_series);
         for (int32_t i = 0; i < source->length; ++i)
             series_append_cell(copy_series, copy(source->cells[i], depth + 1));
         Value result = value;
@@ -339,7 +338,7 @@ bool type_element_accepts(const Value& element, TypeId type)
     if (element.type == TypeId::Word || element.type == TypeId::LitWord) {
         std::string_view name = element.word.symbol->view();
         PseudoType pseudo;
-        if (pseudo_type_find(name, pseudo))
+        if (pseudo_type_find(element.word.symbol, pseudo))
             return pseudo_type_accepts(pseudo, type);
         if (name.substr(0, 4) == "all-")
             return true;

@@ -20,6 +20,7 @@
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "graphics/graphics_natives.h"
+#include "host/boot_image.h"
 #include "host/console.h"
 #include "host/foreign_calls.h"
 #include "host/native_table.h"
@@ -38,8 +39,6 @@ namespace kelpo {
 
 namespace {
 
-#include "boot_scripts.inc"
-
 Value* field(const Value& object, const char* name)
 {
     if (object.type != TypeId::Object)
@@ -53,9 +52,9 @@ Value global(const char* name)
     return cell ? *cell : make_none();
 }
 
-void evaluate_script(const char* text)
+void evaluate_script(BootScript script)
 {
-    eval_block(scan_text(text), global_context);
+    eval_block(boot_script_block(script), global_context);
     unwind_clear();
 }
 
@@ -84,13 +83,13 @@ void run_main_script()
 {
     Value actions = make_block();
     append_declarations(actions.series, NativeDeclaration::Action);
-    Value operators = scan_text(boot_main_operators_k);
+    Value operators = boot_script_block(BootScript::MainOperators);
     for (int32_t i = 0; i < operators.series->length; ++i)
         series_append_cell(actions.series, operators.series->cells[i]);
     Value natives = make_block();
     append_declarations(natives.series, NativeDeclaration::Native);
-    for (const Value& section :
-        { actions, natives, scan_text(boot_main_library_k), scan_text(boot_main_system_k) }) {
+    for (const Value& section : { actions, natives, boot_script_block(BootScript::MainLibrary),
+             boot_script_block(BootScript::MainSystem) }) {
         eval_block(section, global_context);
         unwind_clear();
     }
@@ -266,15 +265,15 @@ void boot_scripts()
 
     // The layers written in the language, each on the ones before it.
     make_face_prototypes();
-    evaluate_script(boot_mezzanine_extensions_k);
-    evaluate_script(boot_internet_protocols_k);
-    evaluate_script(boot_graphics_k);
-    evaluate_script(boot_draw_system_k);
-    evaluate_script(boot_vado_vld_k);
+    evaluate_script(BootScript::MezzanineExtensions);
+    evaluate_script(BootScript::InternetProtocols);
+    evaluate_script(BootScript::Graphics);
+    evaluate_script(BootScript::DrawSystem);
+    evaluate_script(BootScript::VadoVld);
 
     // The desktop may fail without ending start-up: run_module reports its error.
     if (!std::getenv("K2_SKIP_VIEW")) {
-        Value desktop = scan_text(boot_vado_desktop_k);
+        Value desktop = boot_script_block(BootScript::VadoDesktop);
         if (desktop.type == TypeId::Block)
             run_module(desktop, "Vado Desktop");
         restore_natives(RestoreAfter::Desktop);

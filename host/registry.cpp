@@ -9,6 +9,7 @@
 #include "core/series.h"
 #include "eval/call.h"
 #include "eval/inline_ops.h"
+#include "host/boot_image.h"
 #include "host/native_table.h"
 #include "host/version.h"
 #include "text/scanner.h"
@@ -46,17 +47,13 @@ NativeBinding native_binding(int index)
 
 const Value& native_typed_spec(int index)
 {
-    // Start-up reads each spec twice (the arg-spec, then the declaration): scan it once.
-    static std::vector<Value> scanned;
-    if (scanned.size() != size_t(native_count()))
-        scanned.assign(size_t(native_count()), Value {});
-    Value& spec = scanned[size_t(index)];
-    if (spec.type != TypeId::Block) {
-        // Scanned as the block it is written as, so its line breaks are kept as mold
-        // shows them (the top level of a text keeps none).
-        std::string text = std::string("[") + native_row(index)->spec + "\n]";
-        spec = scan_text(text).series->cells[0];
-    }
+    // Start-up reads each spec twice (the arg-spec, then the declaration): thaw it once.
+    static std::vector<Value> specs;
+    if (specs.size() != size_t(native_count()))
+        specs.assign(size_t(native_count()), Value {});
+    Value& spec = specs[size_t(index)];
+    if (spec.type != TypeId::Block)
+        spec = native_spec_block(index);
     return spec;
 }
 

@@ -4,13 +4,13 @@
 #include "core/context.h"
 #include "core/function.h"
 #include "core/series.h"
+#include "core/series_table.h"
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "natives/evaluation.h"
 #include "natives/native_row.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 namespace kelpo {
@@ -41,12 +41,12 @@ void bind_object_values(
 // [done] holds the series already walked, so a block shared many times (or holding
 // itself) costs one walk.
 void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context,
-    std::unordered_set<const Series*>& done, int depth)
+    SeriesTable& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
     Series* series = value.series;
-    if (!done.insert(series).second)
+    if (!done.add(series))
         return;
     for (int32_t i = 0; i < series->length; ++i) {
         Value& cell = series->cells[i];
@@ -97,6 +97,24 @@ void native_in(Value& result, Args args)
     word_bind(result, object.context);
 }
 
+// The bodies `use` is evaluating now, innermost last.
+std::vector<const Series*> bodies_in_use;
+
+bool body_in_use(const Series* body)
+{
+    return std::find(bodies_in_use.begin(), bodies_in_use.end(), body) != bodies_in_use.end();
+}
+
+// Marks a body as being evaluated by `use` for as long as it lives, however the
+// evaluation ends.
+class UseOfBody {
+public:
+    explicit UseOfBody(const Series* body) { bodies_in_use.push_back(body); }
+    ~UseOfBody() { bodies_in_use.pop_back(); }
+    UseOfBody(const UseOfBody&) = delete;
+    UseOfBody& operator=(const UseOfBody&) = delete;
+};
+
 void native_use(Value& result, Args args)
 {
     Value words = args[0];
@@ -114,13 +132,19 @@ void native_use(Value& result, Args args)
             if (words.series->cells[i].type == TypeId::Word)
                 add(words.series->cells[i]);
     }
-    // A private copy is bound, so a recursive function whose body holds this `use`
-    // never finds its own block bound to another activation's context.
-    if (is_block_type(body.type))
+    // The body is bound in place, unless a `use` is still evaluating it (a recursive
+    // function whose body holds this `use`): that one gets a private copy, so the outer
+    // evaluation never finds its block bound to another activation's context.
+    if (is_block_type(body.type) && body_in_use(body.series))
         body = copy_deep(body);
-    std::unordered_set<const Series*> done;
+    SeriesTable done;
     bind_exact(body, names, context, done, 0);
-    result = is_block_type(body.type) ? eval_block(body, context) : body;
+    if (!is_block_type(body.type)) {
+        result = body;
+        return;
+    }
+    UseOfBody use(body.series);
+    result = eval_block(body, context);
 }
 
 void native_set(Value& result, Args args)

@@ -12,7 +12,9 @@
 #include "eval/call.h"
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace kelpo {
 
@@ -34,10 +36,13 @@ struct GuardedWord {
         if (!block.series || depth > 16)
             return false;
         for (int32_t i = 0; i < block.series->length; ++i) {
-            const Value& cell = block.series->cells[i];
-            if (cell.type == TypeId::Word && cell.word.symbol == name)
-                return bind_to(cell.word.binding ? cell.word.binding : holder(scope, name), name);
-            if (type_in<GROUP_ANY_BLOCK>(cell.type) && take(cell, name, scope, depth + 1))
+            const Value* cell = &block.series->cells[i];
+            // A path such as remove/part calls the function its first word holds.
+            if (cell->type == TypeId::Path && cell->series && cell->series->length > 0)
+                cell = &cell->series->cells[0];
+            if (cell->type == TypeId::Word && cell->word.symbol == name)
+                return bind_to(cell->word.binding ? cell->word.binding : holder(scope, name), name);
+            if (type_in<GROUP_ANY_BLOCK>(cell->type) && take(*cell, name, scope, depth + 1))
                 return true;
         }
         return false;
@@ -73,7 +78,7 @@ struct GuardedWord {
 // A library function's body as the boot made it, and the words of it a shortcut calls.
 class BodyGuard {
 public:
-    static constexpr int WORDS_MAX = 16;
+    static constexpr int WORDS_MAX = 20;
 
     bool attach(FunctionRecord* function, std::initializer_list<const char*> names)
     {
@@ -282,6 +287,159 @@ bool reform_shortcut(Value& result, const Value* slots, int count)
     return true;
 }
 
+// ---- replace target search replacement /all /case
+// size: 1
+// either any-block? target [if any-block? :search [size: length? search]] [
+//     if any-string? target [
+//         if not any [char? :search bitset? :search any-string? :search] [search: form :search]]
+//     if any [any-string? :search binary? :search] [size: length? search]]
+// if size > 0 [pos: target
+//     while [pos: either case [find/case pos :search] [find pos :search]] [
+//         pos: insert remove/part pos size :replacement  if not all [break]]]
+// target
+// Each next search starts just after the replacement, where the rest of the series is
+// as it was: so the body's find, run over the unchanged series from the end of each
+// match, finds the same matches, and one splice puts every replacement in, where the
+// body moved the tail twice a match.
+BodyGuard replace_guard;
+enum {
+    REPLACE_ANY_BLOCK_Q,
+    REPLACE_LENGTH_Q,
+    REPLACE_ANY_STRING_Q,
+    REPLACE_NOT,
+    REPLACE_ANY,
+    REPLACE_CHAR_Q,
+    REPLACE_BITSET_Q,
+    REPLACE_FORM,
+    REPLACE_BINARY_Q,
+    REPLACE_FIND,
+    REPLACE_INSERT,
+    REPLACE_REMOVE,
+    REPLACE_EITHER,
+    REPLACE_IF,
+    REPLACE_WHILE,
+    REPLACE_BREAK,
+    REPLACE_WORDS
+};
+
+bool replace_word_true(int word, const Value& value)
+{
+    return is_truthy(call(replace_guard.word(word), { value }));
+}
+
+// Whether [value] is or holds (one level down) the series [series].
+bool refers_to(const Value& value, const Series* series)
+{
+    if (!is_series_type(value.type))
+        return false;
+    if (value.series == series)
+        return true;
+    if (value.series->kind == SeriesKind::Cells)
+        for (int32_t i = 0; i < value.series->length; ++i) {
+            const Value& cell = value.series->cells[i];
+            if (is_series_type(cell.type) && cell.series == series)
+                return true;
+        }
+    return false;
+}
+
+// The series replace can splice: a change to one seen by the search or the replacement
+// would make the body's later steps see what this one does not.
+bool splicable(const Value& target, const Value& search, const Value& replacement)
+{
+    bool kind = type_in<GROUP_ANY_STRING>(target.type) || target.type == TypeId::Binary
+        || target.type == TypeId::Block || target.type == TypeId::Paren;
+    return kind && !refers_to(search, target.series) && !refers_to(replacement, target.series);
+}
+
+// The elements the body's insert puts in for [replacement]: what it puts into an empty
+// series of the target's type.
+Value inserted_unit(const Value& target, const Value& replacement)
+{
+    Value unit = make_series_value(target.type, series_new(target.series->kind, 1));
+    call(replace_guard.word(REPLACE_INSERT), { unit, replacement });
+    return unit;
+}
+
+// Replaces the [size] elements at each of [matches] (ascending, from the target's series)
+// by the elements of [unit], in one splice from the first match on.
+void splice_matches(
+    Series* series, const std::vector<int32_t>& matches, int32_t size, const Series* unit)
+{
+    size_t element = series->kind == SeriesKind::Cells ? sizeof(Value) : 1;
+    int32_t first = matches.front();
+    std::vector<uint8_t> middle;
+    int32_t kept_from = first;
+    auto keep = [&](int32_t from, int32_t to) {
+        middle.insert(middle.end(), series->bytes + size_t(from) * element,
+            series->bytes + size_t(to) * element);
+    };
+    for (int32_t at : matches) {
+        keep(kept_from, at);
+        middle.insert(middle.end(), unit->bytes, unit->bytes + size_t(unit->length) * element);
+        kept_from = at + size;
+    }
+    keep(kept_from, series->length);
+    int64_t count = int64_t(middle.size() / element);
+    series_splice(series, first, series->length - first, count);
+    std::memcpy(series->bytes + size_t(first) * element, middle.data(), middle.size());
+}
+
+bool replace_shortcut(Value& result, const Value* slots, int count)
+{
+    constexpr int ALL = 3, CASE = 4;
+    if (count <= CASE || !replace_guard.intact())
+        return false;
+    Value target = slots[0];
+    Value search = slots[1];
+    Value replacement = slots[2];
+    if (!splicable(target, search, replacement))
+        return false;
+    auto word = [](int i) { return replace_guard.word(i); };
+    auto length_of = [&](const Value& value) {
+        Value length = call(word(REPLACE_LENGTH_Q), { value });
+        return length.type == TypeId::Integer ? length.integer : 0;
+    };
+    int64_t size = 1;
+    if (replace_word_true(REPLACE_ANY_BLOCK_Q, target)) {
+        if (replace_word_true(REPLACE_ANY_BLOCK_Q, search))
+            size = length_of(search);
+    } else {
+        if (replace_word_true(REPLACE_ANY_STRING_Q, target)
+            && !(replace_word_true(REPLACE_CHAR_Q, search)
+                || replace_word_true(REPLACE_BITSET_Q, search)
+                || replace_word_true(REPLACE_ANY_STRING_Q, search)))
+            search = call(word(REPLACE_FORM), { search });
+        if (replace_word_true(REPLACE_ANY_STRING_Q, search)
+            || replace_word_true(REPLACE_BINARY_Q, search))
+            size = length_of(search);
+    }
+    result = target;
+    if (size <= 0)
+        return true;
+    bool all = is_truthy(slots[ALL]);
+    const char* find_case = is_truthy(slots[CASE]) ? "case" : nullptr;
+    std::vector<int32_t> matches;
+    Value from = target;
+    for (;;) {
+        Value found = call(word(REPLACE_FIND), { from, search }, find_case);
+        if (!is_truthy(found))
+            break;
+        // A match that is not a whole run of the target is the body's to handle.
+        if (found.series != target.series || found.index + size > target.series->length)
+            return false;
+        matches.push_back(found.index);
+        if (!all)
+            break;
+        from = found;
+        from.index = int32_t(found.index + size);
+    }
+    if (!matches.empty())
+        splice_matches(
+            target.series, matches, int32_t(size), inserted_unit(target, replacement).series);
+    return true;
+}
+
 // The library function named [name], when the boot made it.
 FunctionRecord* library_function(const char* name)
 {
@@ -317,6 +475,10 @@ void attach_library_shortcuts()
             "series?", "form", "if", "either", "return", "foreach" },
         rejoin_shortcut);
     attach("reform", 1, reform_guard, { "form", "either", "block?", "~reduce" }, reform_shortcut);
+    attach("replace", 5, replace_guard,
+        { "any-block?", "length?", "any-string?", "not", "any", "char?", "bitset?", "form",
+            "binary?", "find", "insert", "remove", "either", "if", "while", "break" },
+        replace_shortcut);
 }
 
 } // namespace kelpo

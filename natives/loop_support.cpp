@@ -73,7 +73,7 @@ Context* loop_context_new(Symbol* const* names, int count)
         context->values[i] = unset;
     }
     context->count = count;
-    context_structure_changed();
+    context_made();
     return context;
 }
 

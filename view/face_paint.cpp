@@ -1,8 +1,8 @@
 // view/face_paint.cpp: faces painted for the screen.
 //
-// A face paints in layers, each read from its fields at every paint: the background
-// (only for the window's own face), colour, gradient, arrow, draw commands, edge, image,
-// text, then its panes. A pane is painted straight into the same image, moved to its
+// A face paints in layers, each read from its fields at every paint, over what its window
+// shows behind it: colour, gradient, arrow, draw commands, edge, image, text, then its
+// panes. A pane is painted straight into the same image, moved to its
 // offset and clipped to its size within its parent's clip, so what it leaves unpainted
 // shows its parent through. The effects, the draw dialect and the gradient are those of
 // graphics/, shared with faces rendered into images; text is drawn in the face's font and
@@ -636,8 +636,7 @@ std::string string_field(const Value& face, std::string_view name)
     return value ? form_to_text(*value) : "?";
 }
 
-void paint_layers(
-    const Value& face, FaceKind kind, const Surface& s, const WindowBackdrop* backdrop);
+void paint_layers(const Value& face, FaceKind kind, const Surface& s);
 
 // One entry of a pane, painted at its offset and clipped to its size.
 void paint_child(const Surface& parent, const Value& parent_face, const Value& entry)
@@ -675,7 +674,7 @@ void paint_child(const Surface& parent, const Value& parent_face, const Value& e
     if (child.hidden())
         return;
     ++paint_depth;
-    paint_layers(entry, FaceKind::Canvas, child, nullptr);
+    paint_layers(entry, FaceKind::Canvas, child);
     --paint_depth;
 }
 
@@ -721,19 +720,10 @@ void paint_panes(const Surface& s, const Value& face)
     }
 }
 
-void paint_layers(
-    const Value& face, FaceKind kind, const Surface& s, const WindowBackdrop* backdrop)
+void paint_layers(const Value& face, FaceKind kind, const Surface& s)
 {
     const Value* effect = field(face, "effect");
     FaceEffects effects = scan_effects(effect);
-    if (paint_depth == 0) {
-        if (backdrop) {
-            paint_parent_background(
-                backdrop->window_face, *s.image, backdrop->top, backdrop->parent_height);
-        } else {
-            fill_box(s, 0, 0, s.width, s.height, WINDOW_GREY);
-        }
-    }
     if (const Value* colour = field_of(face, "color", TypeId::Tuple))
         fill_box(s, 0, 0, s.width, s.height, colour->tuple);
     if (effects.gradient)
@@ -781,13 +771,12 @@ bool backdrop_gradient(const Value* effect, uint8_t first[3], uint8_t second[3])
 
 } // namespace
 
-void paint_face(
-    const Value& face, FaceKind kind, ImageRecord& target, const WindowBackdrop* backdrop)
+void paint_face(const Value& face, FaceKind kind, ImageRecord& target)
 {
     Surface s { &target, 0, 0, target.width, target.height, { 0, 0, target.width, target.height } };
     int saved_depth = paint_depth;
     paint_depth = 0;
-    paint_layers(face, kind, s, backdrop);
+    paint_layers(face, kind, s);
     paint_depth = saved_depth;
 }
 

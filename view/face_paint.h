@@ -22,20 +22,11 @@ enum class FaceKind : int {
     Progress = 7,
 };
 
-// What a child window shows behind its face: the background of [window_face], the
-// window's face, from [top] pixels down a client area [parent_height] pixels high.
-struct WindowBackdrop {
-    Value window_face {};
-    int top = 0;
-    int parent_height = 0;
-};
-
 // Paints [face] and its panes into [target], which holds the face's client area with the
-// face's top-left corner at 0x0. Canvases of slider and progress faces show no text.
-// Behind the face goes [backdrop] when given (a child window of a shown window), else
-// plain 224.224.224.
-void paint_face(const Value& face, FaceKind kind, ImageRecord& target,
-    const WindowBackdrop* backdrop = nullptr);
+// face's top-left corner at 0x0. What shows behind the face is the caller's to paint
+// first: paint_parent_background of its window's face. Canvases of slider and progress
+// faces show no text.
+void paint_face(const Value& face, FaceKind kind, ImageRecord& target);
 
 // Fills [target] with the background that [window_face] shows from vertical offset [top]
 // down, the window's client height being [parent_height].

@@ -274,8 +274,9 @@ use [~do ~reduce ~get ~set] [
         ; Makes the words of [names] local to a copy of [code], made as function bodies
         ; are copied (nested blocks new, strings shared): the words of those names in
         ; it, at any depth, are bound to a new context. Returns the copy and the words.
+        ; The copy is the body of a function made for it: use binds in place.
         ~locals: func [names [block!] code [block!]] [
-            use names reduce [reduce [code copy names]]
+            use names reduce [reduce [second func [] code copy names]]
         ]
 
         ; A call of a closure: a new context holds its words, a copy of the body is

@@ -127,15 +127,16 @@ public:
 
 TEST_F(FacePaint, BackgroundAndColour)
 {
-    ImageRecord* plain = paint(face("size: 4x4"), 4, 4);
-    EXPECT_EQ(count_other(plain, 0, 0, 4, 4, "224.224.224"), 0);
     expect_as_rendered("color: 10.20.30", 5, 3);
-    // A window's child shows the window's background behind it.
-    Value window = face("color: 1.2.3");
+    // A face with no colour shows what its window shows behind it: the window's colour,
+    // or 224.224.224 for a window with none.
     ImageRecord* image = image_new(3, 3);
-    WindowBackdrop backdrop { window, 10, 100 };
-    paint_face(face("size: 3x3"), FaceKind::Canvas, *image, &backdrop);
+    paint_parent_background(face("color: 1.2.3"), *image, 10, 100);
+    paint_face(face("size: 3x3"), FaceKind::Canvas, *image);
     EXPECT_EQ(count_other(image, 0, 0, 3, 3, "1.2.3"), 0);
+    paint_parent_background(face("color: none"), *image, 0, 3);
+    paint_face(face("size: 3x3"), FaceKind::Canvas, *image);
+    EXPECT_EQ(count_other(image, 0, 0, 3, 3, "224.224.224"), 0);
 }
 
 TEST_F(FacePaint, GradientsAsRendered)

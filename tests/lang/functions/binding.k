@@ -32,3 +32,13 @@ probe do code2                          ; expect: 110
 probe bound? 'x                         ; expect: true
 probe unbind [a]                        ; expect: [a]
 probe alias 'a "b"                      ; expect: a
+; use binds its body in place; a body that a use is still evaluating (a recursive
+; function holding the use) is copied for the inner activation, so the outer one keeps
+; its words.
+b: [y]
+use [y] b
+set first b 7
+probe get first b                       ; expect: 7
+probe value? 'y                         ; expect: false
+f: func [n] [use [x] [x: n if n > 0 [f n - 1] prin [x ""]]]
+f 2 print ""                            ; expect: 0 1 2
