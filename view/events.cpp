@@ -606,8 +606,6 @@ void run_due_timers()
         window->next_tick = now + window->timer_ms;
         if (alert_depth > 0)
             continue;
-        if (!modal_windows.empty() && modal_windows.back() != window)
-            continue;
         view_trace("[timer] wp=%u\n", 1u);
         sync_control_values(*window);
         dispatch_timer_tree(*window, window->face, 0);

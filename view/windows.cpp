@@ -332,13 +332,11 @@ void render_node(FaceNode& node)
         return;
     ErrorCatchPoint catch_point;
     try {
-        if (node.control) {
-            paint_parent_background(window.face, *node.image, node.y, window.height);
+        paint_parent_background(window.face, *node.image, node.y, window.height);
+        if (node.control)
             node.control->paint(*node.image, window.focus.get() == &node);
-        } else {
-            WindowBackdrop backdrop { window.face, node.y, window.height };
-            paint_face(node.face, node.kind, *node.image, &backdrop);
-        }
+        else
+            paint_face(node.face, node.kind, *node.image);
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();

@@ -59,7 +59,8 @@ bool start_server()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int failed = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    int failed
+        = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (failed) {
@@ -166,15 +167,14 @@ public:
             width = std::clamp(width, 2, node.width);
             height = std::clamp(height, 2, node.height);
             ImageRecord* own = image_new(width, height);
-            if (child->control) {
-                paint_parent_background(node.face, *own, y, node.height);
+            paint_parent_background(node.face, *own, y, node.height);
+            if (child->control)
                 child->control->paint(*own, node.focus == child);
-            } else {
-                WindowBackdrop backdrop { node.face, y, node.height };
-                paint_face(face, child->kind, *own, &backdrop);
-            }
+            else
+                paint_face(face, child->kind, *own);
             for (int row = std::max(y, 0); row < std::min(y + height, node.height); ++row)
-                for (int column = std::max(x, 0); column < std::min(x + width, node.width); ++column)
+                for (int column = std::max(x, 0); column < std::min(x + width, node.width);
+                     ++column)
                     std::memcpy(image->pixels + (int64_t(row) * node.width + column) * 4,
                         own->pixels + (int64_t(row - y) * width + (column - x)) * 4, 4);
         }
@@ -255,6 +255,22 @@ TEST_F(WindowPixels, ScreenHoldsWhatThePaintersGive)
     expect_same(screen, expected);
     EXPECT_EQ(at(screen, 15, 15), "0.0.255");
     destroy_window(*node);
+}
+
+// A request the server refuses is a failed operation, not the end of the process.
+TEST_F(WindowPixels, RefusedRequestFailsQuietly)
+{
+    X11Display* x = x11_display();
+    ASSERT_NE(x, nullptr);
+    {
+        X11ErrorTrap trap;
+        XDestroyWindow(x->display, x->root + 0x7FFFF);
+        EXPECT_TRUE(trap.failed());
+    }
+    X11ErrorTrap trap;
+    XNoOp(x->display);
+    EXPECT_FALSE(trap.failed());
+    EXPECT_FALSE(x11_display_lost());
 }
 
 } // namespace

@@ -424,7 +424,9 @@ void run_step(const std::string& line)
     } else if (verb == "click" && (args >> x >> y)) {
         std::string modifier;
         args >> modifier;
-        KeySym held = modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : NoSymbol;
+        KeySym held = modifier == "ctrl" ? XK_Control_L
+            : modifier == "shift"        ? XK_Shift_L
+                                         : NoSymbol;
         if (!modifier.empty() && held == NoSymbol)
             fail("click X Y [ctrl|shift]");
         move_to(x, y);

@@ -1,5 +1,5 @@
-; unview of the window from a mouse or key handler closes it at once, and with no
-; window left view returns.
+; unview of the window from a mouse, key or timer handler closes it at once, and with
+; no window left view returns.
 ; display: xvfb
 ; drive: window KELPO - First
 ; drive: click 30 30
@@ -27,7 +27,20 @@ second: make face [
 ]
 view second
 print ["second closed" length? system/view/screen-face/pane]
+third: make face [
+    text: "Third" size: 100x80
+    pane: reduce [make face [
+        size: 60x60 offset: 10x10 rate: 50
+        feel: make feel [engage: func [face action event] [
+            if action = 'time [print "tick" unview/only third]
+        ]]
+    ]]
+]
+view third
+print ["third closed" length? system/view/screen-face/pane]
 ; expect: down
 ; expect: first closed
 ; expect: f2
 ; expect: second closed 0
+; expect: tick
+; expect: third closed 0
