@@ -693,7 +693,13 @@ void handle_event(XEvent& event)
             break;
         // Only the latest position of a run of moves matters.
         X11Display* x = x11_display_if_open();
-        while (x && XCheckTypedWindowEvent(x->display, window->window, MotionNotify, &event)) { }
+        XEvent next;
+        while (x && XEventsQueued(x->display, QueuedAlready) > 0) {
+            XPeekEvent(x->display, &next);
+            if (next.type != MotionNotify || next.xmotion.window != event.xmotion.window)
+                break;
+            XNextEvent(x->display, &event);
+        }
         mouse_motion(*window, event.xmotion.x, event.xmotion.y, event.xmotion.state);
         break;
     }

@@ -51,8 +51,7 @@ template <typename Body> bool guarded(ViewCallKind kind, Body body)
     } catch (const ErrorSignal&) {
         error_point.restore_context();
         unwind_clear();
-        const ErrorRegisters& r = interp.error_registers;
-        report(kind, r.id.empty() ? "?" : r.id.c_str(), r.arg1.c_str());
+        report_view_error(kind);
     } catch (const ThrowSignal&) {
         throw_point.restore_context();
         unwind_clear();
@@ -62,6 +61,12 @@ template <typename Body> bool guarded(ViewCallKind kind, Body body)
 }
 
 } // namespace
+
+void report_view_error(ViewCallKind kind)
+{
+    const ErrorRegisters& r = interp.error_registers;
+    report(kind, r.id.empty() ? "?" : r.id.c_str(), r.arg1.c_str());
+}
 
 bool call_view_function(
     Value& result, const Value& function, const Value* args, int count, ViewCallKind kind)

@@ -1,6 +1,6 @@
 // view/view_calls.h: language code run from the window layer (feels, actions, pane
 // functions), whose errors and stray exits must never leave the event loop.
-// Owns: call_view_function, run_view_block.
+// Owns: call_view_function, run_view_block, the two report lines.
 // Uses: core/, eval/.
 #pragma once
 
@@ -19,6 +19,10 @@ enum class ViewCallKind : uint8_t { Event, Action };
 // did not, or when [function] is not callable.
 bool call_view_function(Value& result, const Value& function, const Value* args, int count,
     ViewCallKind kind = ViewCallKind::Event);
+
+// Reports the error in the error registers by [kind]'s line (for failures caught by
+// other guards, such as painting's).
+void report_view_error(ViewCallKind kind);
 
 // Evaluates [block] under the same guard (an action written as a block).
 bool run_view_block(const Value& block, ViewCallKind kind);

@@ -18,6 +18,7 @@
 #include "view/events.h"
 #include "view/face_words.h"
 #include "view/screen.h"
+#include "view/view_calls.h"
 #include "view/x11_display.h"
 
 #include <X11/Xatom.h>
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 namespace kelpo {
 
@@ -254,13 +254,20 @@ void set_parent_faces(const Value& face, int depth)
     }
 }
 
+// Whether a check box or radio button starts checked: `data` when it says, else
+// `state`. A block in `state` (every face starts with an empty one) is a list of flags,
+// not a check state.
 bool face_checked(const Value& face)
 {
     const Value* data = face_field(face, face_words::data);
     if (data && is_truthy(*data))
         return true;
+    if (data && data->type == TypeId::Logic)
+        return false;
     const Value* state = face_field(face, face_words::state);
-    return state && is_truthy(*state);
+    if (!state || !is_truthy(*state))
+        return false;
+    return !is_any_block(*state);
 }
 
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
@@ -272,52 +279,14 @@ void node_rect_from_face(FaceNode& node, int client_width, int client_height)
     node.height = std::clamp(height, 2, std::max(client_height, 2));
 }
 
-struct Rect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // right and bottom exclusive
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    void add(const Rect& other)
-    {
-        if (other.empty())
-            return;
-        if (empty()) {
-            *this = other;
-            return;
-        }
-        x0 = std::min(x0, other.x0);
-        y0 = std::min(y0, other.y0);
-        x1 = std::max(x1, other.x1);
-        y1 = std::max(y1, other.y1);
-    }
-    bool meets(const Rect& other) const
-    {
-        return !empty() && !other.empty() && x0 < other.x1 && other.x0 < x1 && y0 < other.y1
-            && other.y0 < y1;
-    }
-};
-
-std::unordered_map<const WindowNode*, Rect>& pending_puts()
+PixelRect node_rect(const FaceNode& node, const WindowNode& window)
 {
-    static std::unordered_map<const WindowNode*, Rect> puts;
-    return puts;
-}
-
-Rect node_rect(const FaceNode& node, const WindowNode& window)
-{
-    Rect rect { node.x, node.y, node.x + node.width, node.y + node.height };
+    PixelRect rect { node.x, node.y, node.x + node.width, node.y + node.height };
     rect.x0 = std::max(rect.x0, 0);
     rect.y0 = std::max(rect.y0, 0);
     rect.x1 = std::min(rect.x1, window.width);
     rect.y1 = std::min(rect.y1, window.height);
     return rect;
-}
-
-void report_paint_error()
-{
-    const ErrorRegisters& r = interp.error_registers;
-    std::fflush(stdout);
-    std::fprintf(
-        stderr, "** Vado event error: %s %s\n", r.id.empty() ? "?" : r.id.c_str(), r.arg1.c_str());
-    std::fflush(stderr);
 }
 
 // Paints one child into its own image: the window's background behind it, then the
@@ -340,7 +309,7 @@ void render_node(FaceNode& node)
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();
-        report_paint_error();
+        report_view_error(ViewCallKind::Event);
     }
 }
 
@@ -360,9 +329,9 @@ void copy_node_image(const FaceNode& node, ImageRecord& buffer)
 }
 
 // Composes what changed into the window's buffer; answers the changed rectangle.
-Rect compose_window(WindowNode& window)
+PixelRect compose_window(WindowNode& window)
 {
-    Rect changed;
+    PixelRect changed;
     if (window.width <= 0 || window.height <= 0)
         return changed;
     if (!window.buffer || window.buffer->width != window.width
@@ -380,16 +349,16 @@ Rect compose_window(WindowNode& window)
         } catch (const ErrorSignal&) {
             catch_point.restore_context();
             unwind_clear();
-            report_paint_error();
+            report_view_error(ViewCallKind::Event);
         }
         changed = { 0, 0, window.width, window.height };
     }
-    Rect covered = changed; // what children above must be copied over again
+    PixelRect covered = changed; // what children above must be copied over again
     std::vector<FaceNodeRef> children = window.children;
     for (const FaceNodeRef& node : children) {
         if (!node->alive || &window != node->owner)
             continue;
-        Rect rect = node_rect(*node, window);
+        PixelRect rect = node_rect(*node, window);
         if (!node->dirty && !rect.meets(covered))
             continue;
         if (node->dirty)
@@ -446,11 +415,13 @@ void raise_and_focus(WindowNode& window)
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(
         x->display, x->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(x->display, &focus, &revert);
-    view_trace("[activate] hwnd=%p fg=%p act=%p\n", handle_of(window.window), handle_of(focus),
-        handle_of(focus));
+    if (view_debug()) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(x->display, &focus, &revert);
+        view_trace("[activate] hwnd=%p fg=%p act=%p\n", handle_of(window.window), handle_of(focus),
+            handle_of(focus));
+    }
 }
 
 void realize_one(WindowNode& window, const Value& face, int client_width, int client_height,
@@ -489,6 +460,26 @@ void realize_one(WindowNode& window, const Value& face, int client_width, int cl
 }
 
 } // namespace
+
+void PixelRect::add(const PixelRect& other)
+{
+    if (other.empty())
+        return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+bool PixelRect::meets(const PixelRect& other) const
+{
+    return !empty() && !other.empty() && x0 < other.x1 && other.x0 < x1 && y0 < other.y1
+        && other.y0 < y1;
+}
 
 bool face_resizable(const Value& face)
 {
@@ -551,14 +542,6 @@ WindowNode* find_window_node(Window window)
     return nullptr;
 }
 
-WindowNode* find_window_node_of_face(const Value& face)
-{
-    for (WindowNode* node = head; node; node = node->next)
-        if (node->window && same_face(node->face, face))
-            return node;
-    return nullptr;
-}
-
 bool any_window_open()
 {
     for (WindowNode* node = head; node; node = node->next)
@@ -608,8 +591,12 @@ void show_value(const Value& value)
     bool match = same_face(focal, value);
     if (node) {
         if (node->control) {
-            if (node->kind == FaceKind::Field || node->kind == FaceKind::Area)
-                node->control->set_text(face_text_of(value));
+            // The control shows what the face holds now; the caret stays when that is
+            // what it showed already.
+            std::string text = face_text_of(value);
+            if ((node->kind == FaceKind::Field || node->kind == FaceKind::Area)
+                && node->control->text() != text)
+                node->control->set_text(text);
             else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio)
                 node->control->set_checked(face_checked(value));
         }
@@ -793,7 +780,7 @@ Value focal_face_lookup()
 void destroy_window(WindowNode& window)
 {
     drop_children(window);
-    pending_puts().erase(&window);
+    window.exposed = {};
     window.timer_ms = 0;
     X11Display* x = x11_display_if_open();
     if (x && window.window) {
@@ -915,15 +902,15 @@ void paint_pending_windows()
     for (WindowNode* window = head; window; window = window->next) {
         if (!window->window || !window->mapped)
             continue;
-        Rect changed = compose_window(*window);
-        if (!window->window)
-            continue;
-        auto found = pending_puts().find(window);
-        if (found != pending_puts().end()) {
-            changed.add(found->second);
-            pending_puts().erase(found);
+        // Painting runs language code, which may mark more to paint: a few passes take it.
+        PixelRect changed = window->exposed;
+        window->exposed = {};
+        for (int pass = 0; pass < 3 && window->window; ++pass) {
+            changed.add(compose_window(*window));
+            if (!window->background_dirty)
+                break;
         }
-        if (!changed.empty() && window->buffer)
+        if (!changed.empty() && window->window && window->buffer)
             x11_put_image(window->window, window->gc, window->staging, *window->buffer, changed.x0,
                 changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
     }
@@ -932,7 +919,7 @@ void paint_pending_windows()
 
 void put_window_area(WindowNode& window, int x, int y, int width, int height)
 {
-    pending_puts()[&window].add(Rect { x, y, x + width, y + height });
+    window.exposed.add(PixelRect { x, y, x + width, y + height });
 }
 
 void window_resized(WindowNode& window, int width, int height)
@@ -965,8 +952,8 @@ void forget_all_windows()
         node->staging = nullptr;
         node->mapped = false;
         node->timer_ms = 0;
+        node->exposed = {};
     }
-    pending_puts().clear();
     running = false;
 }
 

@@ -37,6 +37,15 @@ using XWindow = unsigned long; // Xlib's Window
 struct WindowNode;
 class ModalDialog;
 
+// A rectangle of a window's client area, right and bottom exclusive.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    // Grows to the smallest rectangle holding both.
+    void add(const PixelRect& other);
+    bool meets(const PixelRect& other) const;
+};
+
 // One child of a window face: a canvas or a control.
 struct FaceNode {
     FaceKind kind = FaceKind::Canvas;
@@ -69,6 +78,7 @@ struct WindowNode {
     bool mapped = false;
     bool activate_on_map = false; // raise and focus it once it is visible
     bool background_dirty = true; // the whole buffer must be composed again
+    PixelRect exposed; // what the server asked to see again
     int timer_ms = 0; // 0: no timer
     int64_t next_tick = 0; // monotonic_ms of the next timer tick
     FaceNodeRef focus; // the control that has the keyboard
@@ -114,9 +124,6 @@ Value screen_face();
 
 // The node whose window is [window]; null when none.
 WindowNode* find_window_node(XWindow window);
-
-// The node of the window face [face] that has a window; null when none.
-WindowNode* find_window_node_of_face(const Value& face);
 
 // True when any window is open.
 bool any_window_open();

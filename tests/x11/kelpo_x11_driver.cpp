@@ -22,6 +22,8 @@
 //   resize W H          resize the window, as a window manager does
 //   gone                wait until the current window is closed
 //   grab FILE           save the window's picture as a PNG file
+//   size W H            the window's client area has that size
+//   place X Y           the window's client area starts there on the screen
 //   pixel X Y R.G.B     the window shows that colour there (after settling)
 //   sleep MS            wait that long (keep it short)
 //   clipboard TEXT      the clipboard's owner gives the rest of the line as UTF8_STRING
@@ -477,6 +479,20 @@ void run_step(const std::string& line)
             pause_ms(20);
         }
         current = 0;
+    } else if ((verb == "size" || verb == "place") && (args >> x >> y)) {
+        need_window();
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, current, &attributes))
+            fail("the window is gone");
+        Window child;
+        int left = 0, top = 0;
+        XTranslateCoordinates(
+            display, current, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+        int got_x = verb == "size" ? attributes.width : left;
+        int got_y = verb == "size" ? attributes.height : top;
+        if (got_x != x || got_y != y)
+            fail(verb + " is " + std::to_string(got_x) + "x" + std::to_string(got_y) + ", expected "
+                + std::to_string(x) + "x" + std::to_string(y));
     } else if (verb == "grab") {
         need_window();
         save_png(settle(), rest);

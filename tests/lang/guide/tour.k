@@ -233,6 +233,27 @@ insert log "two"
 close log
 probe read %/tmp/kelpo-guide-log.txt            ; expect: "one two"
 
+clicks: 0
+counter: make face [
+    text: "Counter" size: 200x80
+    pane: reduce [
+        make face [
+            style: 'button offset: 10x10 size: 120x24 text: "Count"
+            action: func [face value] [clicks: clicks + 1]
+        ]
+        make face [
+            offset: 140x10 size: 50x24 rate: 1
+            feel: make feel [engage: func [face action event] [
+                if action = 'time [print "a second passed"]
+            ]]
+        ]
+    ]
+]
+view counter
+print "closed"                  ; expect: closed
+picture: to image! counter
+print picture/size              ; expect: 200x80
+
 help greet
 ; expect: USAGE:
 ; expect:     greet name /loud

@@ -1,6 +1,7 @@
 ; The file requester lists folders first, then the files its filter lets through; a
 ; double click enters a folder or chooses a file; Ctrl with a click adds a file to the
-; choice; Escape cancels.
+; choice; Escape cancels; a typed name is taken, and local-request-file puts the folder
+; and the files chosen into its parameter block.
 ; display: xvfb
 ; temp-dir
 ; drive: window KELPO - Requests
@@ -18,6 +19,11 @@
 ; drive: window Select a File:
 ; drive: key Escape
 ; drive: gone
+; drive: window Save as
+; drive: click 200 286
+; drive: type new.txt
+; drive: key Return
+; drive: gone
 make-dir %sub/
 write %sub/c.txt "c"
 write %a.txt "a"
@@ -33,6 +39,9 @@ win: make face [
             files: request-file/title "Pick some"
             print [length? files files/1 = join here %a.txt files/2 = join here %b.k]
             print none? request-file
+            parms: reduce ["Save as" "Save" %. [] none none true true]
+            print local-request-file parms
+            print [parms/3 = here parms/4 = reduce [join here %new.txt]]
             unview/only win
         ]
     ]]
@@ -41,3 +50,5 @@ view win
 ; expect: true
 ; expect: 2 true true
 ; expect: true
+; expect: true
+; expect: true true
