@@ -264,6 +264,13 @@ void control_answered(WindowNode& window, const FaceNodeRef& node, ControlAnswer
 
 // ---- mouse ---------------------------------------------------------------------------
 
+bool has_engage(const Value& face)
+{
+    const Value* feel = face_field(face, face_words::feel);
+    const Value* engage = feel ? face_field(*feel, face_words::engage) : nullptr;
+    return engage && (engage->type == TypeId::Function || engage->type == TypeId::Native);
+}
+
 void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* action, int x, int y,
     unsigned modifiers, bool double_click)
 {
@@ -303,11 +310,14 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
             invalidate_node(*node);
         return;
     }
+    bool button = action == face_words::up || action == face_words::down;
+    if (!button && !has_engage(target))
+        return; // nothing hears the move, so nothing changed
     Value event = make_event(action, local_x, local_y, make_none(), target, window.face, modifiers);
     bool engaged = call_engage(target, action, event);
     if (!engaged && action == face_words::up)
         run_face_action(target);
-    if ((action == face_words::up || action == face_words::down) && window.window)
+    if (button && window.window)
         reposition_controls(window);
     if (node->alive)
         invalidate_node(*node);

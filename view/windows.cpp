@@ -746,8 +746,12 @@ void sync_control_values(WindowNode& window)
             // The whole text, however long; a text the face already holds stays as it is.
             std::string text = node->control->text();
             const Value* current = face_field(node->face, face_words::text);
-            if (current && current->type == TypeId::String && face_text_of(node->face) == text)
-                continue;
+            if (current && current->type == TypeId::String) {
+                const Series* series = current->series;
+                int32_t from = std::min(current->index, series->length);
+                if (std::string_view(series->chars + from, size_t(series->length - from)) == text)
+                    continue;
+            }
             context_set(node->face.context, face_words::text, make_string(text));
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
             context_set(node->face.context, face_words::data, make_logic(node->control->checked()));
