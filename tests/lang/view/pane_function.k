@@ -19,6 +19,6 @@ list: make face [
 ]
 win: make face [text: "Rows" size: 100x100 pane: reduce [list]]
 view win
-print copy/part find asked 'pair 2
+print mold copy/part find asked 'pair! 2
 ; expect: clicked row 3
-; expect: pair integer
+; expect: [pair! integer!]
