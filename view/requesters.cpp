@@ -531,6 +531,7 @@ private:
     {
         context_set(name_face_.context, face_words::text, make_string(name));
         show_value(name_face_);
+        name_at_selection_ = name;
     }
 
     void select_only(int index, bool extend)
@@ -551,6 +552,7 @@ private:
         show_rows();
     }
 
+    // The name field shows the files chosen in the list.
     void update_name_from_selection()
     {
         std::vector<std::string> names;
@@ -564,6 +566,10 @@ private:
             for (const std::string& name : names)
                 text += (text.empty() ? "\"" : " \"") + name + "\"";
             set_name(text);
+        } else if (window_) {
+            // A folder: the name stays, and counts as not typed since.
+            sync_control_values(*window_);
+            name_at_selection_ = face_text_of(name_face_);
         }
     }
 
@@ -596,11 +602,9 @@ private:
         list_folder();
     }
 
-    // The names the name field holds: one, or several in quotes.
-    std::vector<std::string> typed_names()
+    // The names a name field's [text] holds: one, or several in quotes.
+    static std::vector<std::string> names_in(const std::string& text)
     {
-        sync_control_values(*window_);
-        std::string text = face_text_of(name_face_);
         std::vector<std::string> names;
         if (text.find('"') == std::string::npos) {
             size_t first = text.find_first_not_of(' ');
@@ -621,19 +625,19 @@ private:
         return names;
     }
 
+    // Enter or the Open button: the folder chosen in the list is entered, unless a name
+    // was typed since; a typed folder is entered; files are chosen.
     void confirm()
     {
-        // A chosen folder is entered.
-        std::vector<std::string> names;
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            if (!selected_[i])
-                continue;
-            if (entries_[i].folder && cursor_ == int(i)) {
-                enter(folder_ + entries_[i].name + "/");
-                return;
-            }
+        sync_control_values(*window_);
+        std::string text = face_text_of(name_face_);
+        bool typed = text != name_at_selection_;
+        if (!typed && cursor_ >= 0 && selected_[size_t(cursor_)]
+            && entries_[size_t(cursor_)].folder) {
+            enter(folder_ + entries_[size_t(cursor_)].name + "/");
+            return;
         }
-        names = typed_names();
+        std::vector<std::string> names = names_in(text);
         if (names.empty())
             return;
         if (names.size() == 1) {
@@ -676,6 +680,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<bool> selected_;
     int cursor_ = -1; // the entry last clicked or moved to
+    std::string name_at_selection_; // what the name field held when the list last set it
     size_t top_ = 0; // the first entry shown
     Value folder_face_ {}, up_button_ {}, list_face_ {}, name_face_ {}, filter_face_ {};
     Value ok_button_ {}, cancel_button_ {};

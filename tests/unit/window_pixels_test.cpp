@@ -273,4 +273,25 @@ TEST_F(WindowPixels, RefusedRequestFailsQuietly)
     EXPECT_FALSE(x11_display_lost());
 }
 
+// The server goes away under open windows: the windows are gone, the process goes on,
+// and showing a window fails quietly from then on. (Last: it ends the suite's server.)
+TEST_F(WindowPixels, LostDisplayClosesEveryWindow)
+{
+    Value window = value_of("make face [text: \"Lost\" size: 100x80 rate: 50]");
+    WindowNode* node = show_one_window(window);
+    ASSERT_TRUE(node && node->window);
+    settle(*node);
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    server = 0;
+    for (int round = 0; round < 50 && any_window_open(); ++round)
+        pump_messages(20);
+    EXPECT_FALSE(any_window_open());
+    EXPECT_TRUE(x11_display_lost());
+    EXPECT_EQ(x11_display(), nullptr);
+    WindowNode* again = show_one_window(window);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->window, 0u);
+}
+
 } // namespace

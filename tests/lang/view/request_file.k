@@ -1,5 +1,5 @@
 ; The file requester lists folders first, then the files its filter lets through; a
-; double click enters a folder or chooses a file; Ctrl with a click adds a file to the
+; double click, or Enter, enters a folder or chooses a file; Ctrl with a click adds a file to the
 ; choice; Escape cancels; a typed name is taken, and local-request-file puts the folder
 ; and the files chosen into its parameter block.
 ; display: xvfb
@@ -24,6 +24,13 @@
 ; drive: type new.txt
 ; drive: key Return
 ; drive: gone
+; drive: window By keys
+; drive: click 100 55
+; drive: key Return
+; drive: settle
+; drive: click 100 55
+; drive: key Return
+; drive: gone
 make-dir %sub/
 write %sub/c.txt "c"
 write %a.txt "a"
@@ -42,6 +49,7 @@ win: make face [
             parms: reduce ["Save as" "Save" %. [] none none true true]
             print local-request-file parms
             print [parms/3 = here parms/4 = reduce [join here %new.txt]]
+            print (request-file/only/title "By keys") = join here %sub/c.txt
             unview/only win
         ]
     ]]
@@ -52,3 +60,4 @@ view win
 ; expect: true
 ; expect: true
 ; expect: true true
+; expect: true
