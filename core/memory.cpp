@@ -93,8 +93,10 @@ void memory_init()
     // cost a twentieth of the start-up.
     GC_set_dont_precollect(1);
     GC_INIT();
-    // Room for the boot sequence, so start-up runs no collection.
-    GC_expand_hp(24 << 20);
+    // Room for the boot sequence (about 3 MB), so start-up runs no collection. The
+    // collector fills what it was given before it first collects: a larger start made
+    // short-lived garbage cost that much memory.
+    GC_expand_hp(12 << 20);
     GC_allow_register_threads();
 }
 

@@ -358,15 +358,41 @@ Value take_block_argument(
     return take_argument(record, arg, false, block, index);
 }
 
-// if, either and unless, made here while their words hold the natives: the arguments
-// are gathered as for any call, and the chosen branch runs with no handler between.
-// A refinement after the arguments (if's /else) leaves the call to the general path.
+// any and all over [block]'s expressions from its position, as their natives do: any
+// answers the first true value, all none at the first false one, else the last value.
+// A value that is not a block answers itself.
+Value any_or_all(bool any, const Value& block)
+{
+    if (!type_in<GROUP_ANY_BLOCK>(block.type))
+        return block;
+    Value last = make_none();
+    int32_t index = std::max(block.index, 0);
+    while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
+        Value value = eval_expression(block, index);
+        if (any && is_truthy(value))
+            return value;
+        if (!any) {
+            if (!is_truthy(value))
+                return make_none();
+            last = value;
+        }
+    }
+    return any ? make_none() : last;
+}
+
+// if, either, unless, any and all, made here while their words hold the natives: the
+// arguments are gathered as for any call, and the chosen branch (or the block's
+// expressions) runs with no handler between. A refinement after the arguments (if's
+// /else) leaves the call to the general path.
 constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-block
 
 Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
 {
     Value slots[CONDITIONAL_SLOTS] {};
-    slots[0] = take_argument(record, record->args[0], false, block, index);
+    auto call = InlineCall(record->inline_call);
+    bool block_first = call == InlineCall::Any || call == InlineCall::All;
+    slots[0] = block_first ? take_block_argument(record, record->args[0], block, index)
+                           : take_argument(record, record->args[0], false, block, index);
     for (int i = 1; i < record->arg_count; ++i)
         slots[i] = take_block_argument(record, record->args[i], block, index);
     const Series* series = block.series;
@@ -374,13 +400,16 @@ Value call_conditional(FunctionRecord* record, const Value& block, int32_t& inde
         && series->cells[index].type == TypeId::Refinement)
         return call_gathered(record, slots, record->arg_count, block, index);
     bool condition = is_truthy(slots[0]);
-    switch (InlineCall(record->inline_call)) {
+    switch (call) {
     case InlineCall::If:
         return condition ? eval_branch(slots[1]) : make_none();
     case InlineCall::Either:
         return eval_branch(condition ? slots[1] : slots[2]);
     case InlineCall::Unless:
         return condition ? make_none() : eval_branch(slots[1]);
+    case InlineCall::Any:
+    case InlineCall::All:
+        return any_or_all(call == InlineCall::Any, slots[0]);
     case InlineCall::None:
         break;
     }
@@ -398,7 +427,8 @@ Value call_function(
     ScopedChange call(interp.innermost_call, &site);
     if (record->gatherer)
         return record->gatherer(record, block, index);
-    if (record->inline_call && !refinements && record->arg_count >= 2
+    if (record->inline_call && !refinements
+        && record->arg_count == inline_call_arity(InlineCall(record->inline_call))
         && record->slot_count() <= CONDITIONAL_SLOTS)
         return call_conditional(record, block, index);
 

@@ -36,6 +36,10 @@ InlineCall inline_call_named(std::string_view name)
         return InlineCall::Either;
     if (name == "unless")
         return InlineCall::Unless;
+    if (name == "any")
+        return InlineCall::Any;
+    if (name == "all")
+        return InlineCall::All;
     return InlineCall::None;
 }
 

@@ -32,9 +32,29 @@ enum class InlineOp : uint8_t {
 // The inline operation of the native named [name], None for most.
 InlineOp inline_op_named(std::string_view name);
 
-// The conditionals whose calls the evaluator makes itself: it takes a literal block
-// argument as it stands and evaluates the chosen block, with no handler between.
-enum class InlineCall : uint8_t { None, If, Either, Unless };
+// The control natives whose calls the evaluator makes itself: it takes a literal block
+// argument as it stands and evaluates the chosen block (or, for any and all, the
+// block's expressions), with no handler between.
+enum class InlineCall : uint8_t { None, If, Either, Unless, Any, All };
+
+// The arguments the native of [call] takes; a record that takes another number is left
+// to its handler.
+constexpr int inline_call_arity(InlineCall call)
+{
+    switch (call) {
+    case InlineCall::If:
+    case InlineCall::Unless:
+        return 2;
+    case InlineCall::Either:
+        return 3;
+    case InlineCall::Any:
+    case InlineCall::All:
+        return 1;
+    case InlineCall::None:
+        break;
+    }
+    return -1;
+}
 
 InlineCall inline_call_named(std::string_view name);
 

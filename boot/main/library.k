@@ -259,9 +259,14 @@ confirm: func [
 ; Functions marked [throw] let a return or exit inside such a block leave the
 ; function that wrote the block, as they would without the library function.
 empty?: :tail?
-use [~do ~reduce ~get ~set] [
+use [~do ~reduce ~get ~set ~for ~apply] [
     ; Evaluates a block in a frame of its own.
     ~do: func [[throw] ~code [block! paren!]] [do ~code]
+
+    ; The native for, which counts over integers itself, and the native apply that
+    ; calls it with a word as it stands.
+    ~for: :for
+    ~apply: :apply
 
     ; Evaluates every expression of a block in a frame of its own.
     ~reduce: func [~code [block! paren!]] [reduce ~code]
@@ -639,40 +644,46 @@ use [~do ~reduce ~get ~set] [
             body [block!] "The block to evaluate"
             /local var value after
         ] [
-            set [body var] ~locals reduce [word] body
-            var: first var
-            if all [not char? bump zero? bump] [bump: 1]
-            value: start
-            ~do either series? start [
-                if series? end [end: index? end]
-                either negative? bump [[
-                    while [all [value (index? value) >= end]] [
-                        set var value
-                        value: either head? value [none] [skip value bump]
-                        do body
-                    ]
-                ]] [[
-                    while [all [value not tail? value (index? value) <= end]] [
-                        set var value
-                        value: skip value bump
-                        do body
-                    ]
-                ]]
+            ; Integers are counted by the native, as the rest would count them, in a
+            ; frame of its own as ~do runs the rest.
+            either all [integer? start integer? end integer? bump] [
+                ~do [~apply :~for reduce [word start end bump body]]
             ] [
-                ; a step that no longer moves the value, by overflow or rounding, ends the loop
-                either negative? bump [[
-                    while [all [value value >= end]] [
-                        set var value
-                        value: either (after: value + bump) < value [after] [none]
-                        do body
-                    ]
-                ]] [[
-                    while [all [value value <= end]] [
-                        set var value
-                        value: either (after: value + bump) > value [after] [none]
-                        do body
-                    ]
-                ]]
+                set [body var] ~locals reduce [word] body
+                var: first var
+                if all [not char? bump zero? bump] [bump: 1]
+                value: start
+                ~do either series? start [
+                    if series? end [end: index? end]
+                    either negative? bump [[
+                        while [all [value (index? value) >= end]] [
+                            set var value
+                            value: either head? value [none] [skip value bump]
+                            do body
+                        ]
+                    ]] [[
+                        while [all [value not tail? value (index? value) <= end]] [
+                            set var value
+                            value: skip value bump
+                            do body
+                        ]
+                    ]]
+                ] [
+                    ; a step that no longer moves the value, by overflow or rounding, ends the loop
+                    either negative? bump [[
+                        while [all [value value >= end]] [
+                            set var value
+                            value: either (after: value + bump) < value [after] [none]
+                            do body
+                        ]
+                    ]] [[
+                        while [all [value value <= end]] [
+                            set var value
+                            value: either (after: value + bump) > value [after] [none]
+                            do body
+                        ]
+                    ]]
+                ]
             ]
         ]
 

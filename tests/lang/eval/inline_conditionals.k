@@ -31,3 +31,16 @@ change next next code [9]
 probe do code                             ; expect: 9
 either: func [c a b] [reduce [c a b]]
 probe either true [1] [2]                 ; expect: [true [1] [2]]
+; any and all, made by the evaluator too, answer as their natives.
+probe any [none false 3 4]                ; expect: 3
+probe any [none false]                    ; expect: none
+probe all [1 2 3]                         ; expect: 3
+probe all [1 none 3]                      ; expect: none
+probe all []                              ; expect: none
+probe any 5                               ; expect: 5
+b: [none 7]
+probe any next b                          ; expect: 7
+probe any [1] = [1]                       ; expect: true
+probe all [1 2] = [3]                     ; expect: false
+probe loop 3 [all [true break]]           ; expect: none
+probe error? try [any [1 / 0]]            ; expect: true
