@@ -1,7 +1,7 @@
 ; The file requester lists folders first, then the files its filter lets through; a
-; double click, or Enter, enters a folder or chooses a file; Ctrl with a click adds a file to the
-; choice; Escape cancels; a typed name is taken, and local-request-file puts the folder
-; and the files chosen into its parameter block.
+; double click, or Enter, enters a folder or chooses a file; Ctrl with a click adds a
+; file to the choice; Escape cancels; a typed name is taken, and local-request-file puts
+; the folder and the files chosen into its parameter block.
 ; display: xvfb
 ; temp-dir
 ; drive: window KELPO - Requests
