@@ -90,6 +90,8 @@ void answer_request(X11Display& x, const XSelectionRequestEvent& request)
                 reinterpret_cast<const unsigned char*>(targets), 4);
             reply.xselection.property = property;
         } else if (request.target == x.atoms.utf8_string || request.target == x.atoms.text) {
+            // FIXME: a text larger than the server's largest request (16 MB with big
+            // requests) should go in pieces (INCR); the server rejects it whole instead.
             XChangeProperty(x.display, request.requestor, property, x.atoms.utf8_string, 8,
                 PropModeReplace, reinterpret_cast<const unsigned char*>(owned_text.data()),
                 int(owned_text.size()));
