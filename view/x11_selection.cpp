@@ -71,6 +71,19 @@ std::string utf8_to_latin1(const std::string& text)
     return out;
 }
 
+// Whether a text of [size] bytes goes to a requestor in one property change. A larger
+// one (past 16 MB with big requests) would need the piecewise INCR transfer, which is not
+// served: the request is refused, so the other program sees no text rather than a
+// property the server never stored.
+bool fits_one_request(X11Display& x, size_t size)
+{
+    long units = XExtendedMaxRequestSize(x.display);
+    if (units == 0)
+        units = XMaxRequestSize(x.display);
+    constexpr size_t REQUEST_HEADER = 64; // the change-property request's own fields
+    return size + REQUEST_HEADER <= size_t(units) * 4;
+}
+
 void answer_request(X11Display& x, const XSelectionRequestEvent& request)
 {
     XEvent reply {};
@@ -90,17 +103,20 @@ void answer_request(X11Display& x, const XSelectionRequestEvent& request)
                 reinterpret_cast<const unsigned char*>(targets), 4);
             reply.xselection.property = property;
         } else if (request.target == x.atoms.utf8_string || request.target == x.atoms.text) {
-            // FIXME: a text larger than the server's largest request (16 MB with big
-            // requests) should go in pieces (INCR); the server rejects it whole instead.
-            XChangeProperty(x.display, request.requestor, property, x.atoms.utf8_string, 8,
-                PropModeReplace, reinterpret_cast<const unsigned char*>(owned_text.data()),
-                int(owned_text.size()));
-            reply.xselection.property = property;
+            if (fits_one_request(x, owned_text.size())) {
+                XChangeProperty(x.display, request.requestor, property, x.atoms.utf8_string, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(owned_text.data()),
+                    int(owned_text.size()));
+                reply.xselection.property = property;
+            }
         } else if (request.target == XA_STRING) {
             std::string latin1 = utf8_to_latin1(owned_text);
-            XChangeProperty(x.display, request.requestor, property, XA_STRING, 8, PropModeReplace,
-                reinterpret_cast<const unsigned char*>(latin1.data()), int(latin1.size()));
-            reply.xselection.property = property;
+            if (fits_one_request(x, latin1.size())) {
+                XChangeProperty(x.display, request.requestor, property, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(latin1.data()),
+                    int(latin1.size()));
+                reply.xselection.property = property;
+            }
         }
     }
     XSendEvent(x.display, request.requestor, False, NoEventMask, &reply);
