@@ -1,3 +1,5 @@
 KELPO [
     title: "Vado Desktop"
 ]
+
+; ---- The network cache: read-thru and its kin ----
