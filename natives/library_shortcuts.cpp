@@ -382,7 +382,8 @@ void splice_matches(
     keep(kept_from, series->length);
     int64_t count = int64_t(middle.size() / element);
     series_splice(series, first, series->length - first, count);
-    std::memcpy(series->bytes + size_t(first) * element, middle.data(), middle.size());
+    if (!middle.empty())
+        std::memcpy(series->bytes + size_t(first) * element, middle.data(), middle.size());
 }
 
 bool replace_shortcut(Value& result, const Value* slots, int count)
