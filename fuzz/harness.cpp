@@ -86,7 +86,6 @@ constexpr std::string_view DISARMED[] = {
     "alert",
     "request-file",
     "local-request-file",
-    "init-view-system",
 };
 
 bool is_disarmed_row(int index)
