@@ -68,22 +68,22 @@ confine: func [
 ]
 
 inside?: func ["True when both coordinates of p1 are at most those of p2." p1 [pair!] p2 [pair!]] [
-    all [p1/x <= p2/x p1/y <= p2/y]
+    not not all [p1/x <= p2/x p1/y <= p2/y]
 ]
 
 outside?: func ["True when both coordinates of p1 are at least those of p2." p1 [pair!] p2 [pair!]] [
-    all [p1/x >= p2/x p1/y >= p2/y]
+    not not all [p1/x >= p2/x p1/y >= p2/y]
 ]
 
 within?: func [
     "True when a point lies inside the box at offset of that size."
     point [pair!] offset [pair!] size [pair!]
 ] [
-    all [point/x >= offset/x point/y >= offset/y point/x < (offset/x + size/x) point/y < (offset/y + size/y)]
+    not not all [point/x >= offset/x point/y >= offset/y point/x < (offset/x + size/x) point/y < (offset/y + size/y)]
 ]
 
 overlap?: func ["True when two faces share at least one pixel." f1 [object!] f2 [object!]] [
-    all [
+    not not all [
         f1/offset/x < (f2/offset/x + f2/size/x) f2/offset/x < (f1/offset/x + f1/size/x)
         f1/offset/y < (f2/offset/y + f2/size/y) f2/offset/y < (f1/offset/y + f1/size/y)
     ]
@@ -227,7 +227,7 @@ deflag-face: func ["Clears a flag word in a face's flags." face [object!] 'flag 
 ]
 
 flag-face?: func ["True when a face's flags hold the word." face [object!] 'flag [word!]] [
-    all [block? face/flags found? find face/flags flag]
+    not not all [block? face/flags find face/flags flag]
 ]
 
 text-input?: func ["True for a field or an area." face [object!]] [
@@ -456,7 +456,11 @@ system/view/vld/engine-source: [
     ]
 
     master-styles: does [any [master master: build-master]]
-    build-master: does [get in do bind bind copy/deep master-source system/view/vld self 'sheet]
+    build-master: has [sheet] [
+        sheet: get in do bind bind copy/deep master-source system/view/vld self 'sheet
+        foreach [name proto] sheet [proto/style: name]
+        sheet
+    ]
 
     style-names: func [sheet /local names] [
         names: copy []
@@ -482,7 +486,7 @@ system/view/vld/engine-source: [
     ; Reads the facets after a style from [spec] into [face]; answers the spec after them
     ; and the face, which `with` may have replaced by an extended one.
     apply-facets: func [face spec styles /local item counts] [
-        counts: make object! [blocks: 0 texts-given: false]
+        counts: make object! [blocks: 0 texts-given: false colors-given: false]
         while [not tail? spec] [
             item: first spec
             if set-word? :item [break]
@@ -524,7 +528,10 @@ system/view/vld/engine-source: [
                 ] [face/text: copy item]
             ]
             pair! [face/size: item face/sizing: 'given]
-            tuple! [either face/colors [append face/colors item] [face/colors: reduce [item]]]
+            tuple! [
+                either counts/colors-given [append face/colors item] [face/colors: reduce [item]]
+                counts/colors-given: true
+            ]
             block! [
                 counts/blocks: counts/blocks + 1
                 either all [counts/blocks = 1 face/style = 'panel] [face/pane: item] [
