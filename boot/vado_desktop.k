@@ -432,13 +432,15 @@ system/view/vld: make object! [
     ]
     para-proto: make object! [origin: 2x2 margin: 2x2 indent: 0x0 tabs: 40 wrap?: false scroll: 0x0]
     edge-proto: make object! [color: 110.120.130 image: none effect: none size: 2x2]
-    engine: none ; the layout engine, made from engine-source by load
+    ; The engine and the master styles are kept as text and loaded by the first layout:
+    ; most runs never lay out a window, and text costs start-up nothing to carry.
+    engine: none ; the layout engine, made from engine-source by prepare
     engine-source: none
-    master-source: none ; the block that makes the master styles
-    load: does [any [engine engine: make object! bind engine-source self]]
+    master-source: none ; the text that makes the master styles
+    prepare: does [any [engine engine: make object! bind load engine-source self]]
 ]
 
-system/view/vld/engine-source: [
+system/view/vld/engine-source: {
 
     ; Every face layout makes has these words beside the standard face's.
     vld-face: make face [
@@ -457,7 +459,7 @@ system/view/vld/engine-source: [
 
     master-styles: does [any [master master: build-master]]
     build-master: has [sheet] [
-        sheet: get in do bind bind copy/deep master-source system/view/vld self 'sheet
+        sheet: get in do bind bind load master-source system/view/vld self 'sheet
         foreach [name proto] sheet [proto/style: name]
         sheet
     ]
@@ -794,7 +796,7 @@ system/view/vld/engine-source: [
         ]
         sheet
     ]
-]
+}
 
 layout: func [
     "Lays out a window from a block of styles, facets and positioning words; answers the window face."
@@ -806,7 +808,7 @@ layout: func [
     /parent "Lays the faces into this face instead of a new window face" pface [object!]
     /tight "Starts at 0x0"
 ] [
-    system/view/vld/load
+    system/view/vld/prepare
     if tight [pos: any [pos 0x0]]
     system/view/vld/engine/layout spec all [styles sheet] pos all [size sz] all [offset xy] all [parent pface]
 ]
@@ -818,7 +820,7 @@ stylize: func [
     /styles "Starts from this sheet rather than the master" sheet [block!]
     /local result
 ] [
-    system/view/vld/load
+    system/view/vld/prepare
     result: system/view/vld/engine/stylize spec any [sheet system/view/vld/engine/master-styles]
     if master [system/view/vld/master: result]
     result
@@ -829,7 +831,7 @@ get-style: func [
     name [word!]
     /styles "Looks in this sheet" sheet [block!]
 ] [
-    system/view/vld/load
+    system/view/vld/prepare
     select any [sheet system/view/vld/engine/master-styles] name
 ]
 
@@ -838,7 +840,7 @@ set-style: func [
     name [word!] facets [block! object!]
     /local proto
 ] [
-    system/view/vld/load
+    system/view/vld/prepare
     either object? facets [proto: facets] [
         if not proto: get-style name [do make error! join "set-style: unknown style: " name]
         proto: second system/view/vld/engine/apply-facets system/view/vld/engine/new-face proto facets
@@ -860,7 +862,7 @@ make-face: func [
     /size "Its size" sz [pair!]
     /local vld proto face
 ] [
-    vld: system/view/vld/load
+    vld: system/view/vld/prepare
     proto: either object? style [style] [
         any [select any [sheet vld/master-styles] style do make error! join "make-face: unknown style: " style]
     ]
@@ -908,7 +910,7 @@ collect-choices: func ["Returns the layout of a pop-up list of choices." choices
 ]
 
 ; The master styles, built on first use (see master-styles).
-system/view/vld/master-source: [make object! [
+system/view/vld/master-source: {make object! [
     text-font: make font-proto []
     bold-font: make font-proto [style: 'bold]
     white-font: make font-proto [color: 255.255.255]
@@ -1190,6 +1192,6 @@ system/view/vld/master-source: [make object! [
         'sensor make base [size: 20x20 feel: none]
         'key make base [place: 'key size: 0x0 visible?: false feel: none]
     ]
-]]
+]}
 
 ; ---- The network cache: read-thru and its kin ----
