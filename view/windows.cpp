@@ -562,6 +562,7 @@ void show_value(const Value& value)
         return;
     Value screen = screen_face();
     if (same_face(value, screen)) {
+        bool closed = false;
         for (WindowNode* node = head; node; node = node->next) {
             if (node->window && !node->dialog && !in_screen_pane(node->face)) {
                 if (view_debug()) {
@@ -569,6 +570,7 @@ void show_value(const Value& value)
                     std::fputs("[view] destroy stale window\n", stderr);
                 }
                 destroy_window(*node);
+                closed = true;
             }
         }
         if (!any_window_open())
@@ -579,6 +581,8 @@ void show_value(const Value& value)
                 if (block.series->cells[i].type == TypeId::Object)
                     show_one_window(block.series->cells[i]);
         }
+        if (closed)
+            activate_newest_window();
         return;
     }
     if (in_screen_pane(value)) {
@@ -803,6 +807,24 @@ void destroy_window(WindowNode& window)
     window.mapped = false;
     if (!any_window_open())
         running = false;
+}
+
+// A closed window leaves the keyboard with the root window; the newest window left open
+// takes it, as the window a pop-up came from does once the pop-up is gone.
+void activate_newest_window()
+{
+    Value* pane = screen_pane();
+    if (!pane)
+        return;
+    for (int32_t i = pane->series->length - 1; i >= pane->index; --i) {
+        const Value& face = pane->series->cells[i];
+        for (WindowNode* node = head; node; node = node->next) {
+            if (node->window && !node->dialog && same_face(node->face, face)) {
+                activate_window(*node);
+                return;
+            }
+        }
+    }
 }
 
 void destroy_windows_out_of_pane()
