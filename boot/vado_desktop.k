@@ -598,7 +598,7 @@ system/view/vld/engine-source: {
     finish-face: func [face styles] [
         fit-size face
         if all [face/style = 'panel block? face/pane] [
-            face/pane: layout-faces face/pane styles 0x0 face/size face/sizing = 'given face
+            face/pane: layout-faces face/pane styles 0x0 all [face/sizing = 'given face/size] false face
         ]
         if any-function? get in face 'init [face/init face]
         if any-function? get in face 'update [face/update face]
