@@ -782,6 +782,20 @@ system/view/vld/engine-source: {
         window
     ]
 
+    choose: func [choices function xy /local window picked spec] [
+        spec: copy [space 0x0 below]
+        foreach choice choices [append spec compose [choice-row (form choice)]]
+        window: layout spec none 0x0 none any [xy 100x100] none
+        window/text: copy "Choose"
+        foreach row window/pane [
+            row/action: func [face value] [picked: face hide-popup]
+        ]
+        show-popup window
+        wait []
+        if picked [function picked none]
+        picked
+    ]
+
     stylize: func [spec [block!] sheet [block!] /local name base proto here] [
         sheet: copy sheet
         while [not tail? spec] [
@@ -887,26 +901,9 @@ choose: func [
     choices [block!] "Strings"
     function [any-function!] "Called with the face picked and the parent face"
     /offset "Where the list goes on the screen" xy [pair!]
-    /local window picked
 ] [
-    window: layout/tight collect-choices choices
-    window/text: copy "Choose"
-    window/offset: any [xy 100x100]
-    foreach row window/pane [
-        row/action: func [face value] [picked: face hide-popup]
-    ]
-    show-popup window
-    wait []
-    if picked [function picked none]
-    picked
-]
-
-collect-choices: func ["Returns the layout of a pop-up list of choices." choices /local spec] [
-    spec: copy [space 0x0 below]
-    foreach choice choices [
-        append spec compose [choice-row (form choice)]
-    ]
-    spec
+    system/view/vld/prepare
+    system/view/vld/engine/choose choices :function xy
 ]
 
 ; The master styles, built on first use (see master-styles).
@@ -1125,7 +1122,7 @@ system/view/vld/master-source: {make object! [
     choice-feel: make system/standard/feel [
         engage: func [face action event] [
             if action = 'up [
-                choose/offset face/texts func [picked parent] [
+                choose face/texts func [picked parent] [
                     face/text: copy picked/text
                     show face
                     do-face face face/text
