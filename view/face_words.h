@@ -32,6 +32,7 @@ namespace kelpo {
     X(options, "options")                                                                          \
     X(keycode, "keycode")                                                                          \
     X(related, "related")                                                                          \
+    X(visible_q, "visible?")                                                                       \
     X(parent_face, "parent-face")                                                                  \
     X(engage, "engage")                                                                            \
     X(detect, "detect")                                                                            \

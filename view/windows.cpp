@@ -550,6 +550,9 @@ bool any_window_open()
     return false;
 }
 
+bool face_hidden(const Value& face);
+WindowNode* shown_window_of(const Value& face);
+
 void show_value(const Value& value)
 {
     if (value.type == TypeId::Block) {
@@ -593,6 +596,14 @@ void show_value(const Value& value)
     FaceNodeRef node = find_face_node(value);
     Value focal = focal_face_lookup();
     bool match = same_face(focal, value);
+    // A child of a window hidden or shown again by its visible? gets or loses its window.
+    const Value* holder = face_field(value, face_words::parent_face);
+    WindowNode* owner
+        = holder && holder->type == TypeId::Object ? shown_window_of(*holder) : nullptr;
+    if (owner && bool(node) == face_hidden(value)) {
+        realize_children(*owner);
+        node = find_face_node(value);
+    }
     if (node) {
         if (node->control) {
             // The control shows what the face holds now; the caret stays when that is
@@ -694,6 +705,22 @@ WindowNode* show_one_window(const Value& face)
     return node;
 }
 
+// A face whose visible? is false gets no child window: it neither shows nor hears.
+bool face_hidden(const Value& face)
+{
+    const Value* visible = face_field_of(face, face_words::visible_q, TypeId::Logic);
+    return visible && !visible->logic;
+}
+
+// The node of a shown window face, or null.
+WindowNode* shown_window_of(const Value& face)
+{
+    for (WindowNode* node = head; node; node = node->next)
+        if (node->window && same_face(node->face, face))
+            return node;
+    return nullptr;
+}
+
 void realize_children(WindowNode& window)
 {
     if (!window.dialog)
@@ -713,7 +740,7 @@ void realize_children(WindowNode& window)
         Value block = *pane;
         for (int32_t i = block.index; i < block.series->length; ++i) {
             Value face = block.series->cells[i];
-            if (face.type == TypeId::Object)
+            if (face.type == TypeId::Object && !face_hidden(face))
                 realize_one(window, face, client_width, client_height, old_children);
         }
     }
