@@ -1102,7 +1102,7 @@ system/view/vld/master-source: {make object! [
                 exit
             ]
             index: face/sn + 1 + to-integer (xy/y - 2) / line-height
-            if any [index < 1 index > length? face/texts] [exit]
+            if any [index < 1 index > length? face/texts index - face/sn > count] [exit]
             text: pick face/texts index
             either event/control [
                 either find face/picked text [remove find face/picked text] [append face/picked text]
