@@ -102,14 +102,12 @@ viewed?: func ["True when a window face is shown." face [object!]] [
 ]
 
 find-window: func [
-    "Returns the window face that holds a face, or none."
+    "Returns the window face that holds a face: a shown window holding it, else its outermost parent."
     face [object!]
 ] [
-    if viewed? face [return face]
-    while [parent-of face] [face: face/parent-face]
-    if viewed? face [return face]
     foreach window system/view/screen-face/pane [if in-window? window face [return window]]
-    none
+    while [parent-of face] [face: face/parent-face]
+    face
 ]
 
 in-window?: func [

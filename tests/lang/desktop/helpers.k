@@ -34,3 +34,9 @@ print [z/size z/color z/style]            ; expect: 200x40 255.205.40 button
 w: layout [style tiny box 4x4 blue t1: tiny t2: tiny red]
 print [t1/size t1/color t2/color]         ; expect: 4x4 0.0.255 255.0.0
 w: layout [do [print "laid"] text "x"]    ; expect: laid
+print same? win find-window c             ; expect: true
+dump-face layout/tight [h3 "Top" panel [info "in" 50x20]]
+; expect: window 60x60 50x48 ""
+; expect:     h3 0x0 33x20 "Top"
+; expect:     panel 0x28 50x20 ""
+; expect:         info 0x0 50x20 "in"
