@@ -589,7 +589,7 @@ system/view/vld/engine-source: {
         switch face/sizing [
             text [face/size: max text-size 8x8]
             width [face/size/x: max face/size/x text-size/x + 16]
-            check [face/size: max 20x20 text-size + 20x0]
+            check [face/size: max 20x20 text-size]
         ]
     ]
 
@@ -750,6 +750,12 @@ system/view/vld/engine-source: {
             back-face/offset: 0x0
             back-face/size: holder/size
             if any-function? get in back-face 'update [back-face/update back-face]
+            ; Faces of a window with no colour show the window's background, not the
+            ; backdrop beside them: the window takes the backdrop's colour and gradient.
+            if holder/style = 'window [
+                if back-face/color [holder/color: back-face/color]
+                if all [block? back-face/effect find back-face/effect 'gradient] [holder/effect: back-face/effect]
+            ]
         ]
         head insert faces backs
     ]
@@ -928,9 +934,10 @@ system/view/vld/master-source: {make object! [
         set-face*: func [face value] [
             face/data: not not all [:value not equal? :value false]
             if all [face/data face/style = 'radio] [clear-radio-group face]
+            face/update face
         ]
-        clear-face*: func [face] [face/data: false]
-        reset-face*: func [face] [face/data: false]
+        clear-face*: func [face] [face/data: false face/update face]
+        reset-face*: func [face] [face/data: false face/update face]
     ]
     clear-radio-group: func [face] [
         if all [object? face/parent-face block? face/parent-face/pane] [
@@ -938,7 +945,7 @@ system/view/vld/master-source: {make object! [
                 if all [
                     object? other not same? other face in other 'style other/style = 'radio
                     equal? other/related face/related
-                ] [other/data: false show other]
+                ] [other/data: false other/update other show other]
             ]
         ]
     ]
@@ -1128,6 +1135,31 @@ system/view/vld/master-source: {make object! [
             ]
         ]
     ]
+    ; Inside a panel, check boxes and radio buttons are drawn faces rather than controls
+    ; of the window: they draw their box and answer clicks themselves.
+    mark-update: func [face /local y mark] [
+        y: face/size/y / 2
+        mark: either face/style = 'radio [
+            compose [
+                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 9 y) 6
+                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 9 y) 3]] [[]])
+            ]
+        ] [
+            compose [
+                pen (64.64.64) fill-pen (255.255.255) box (as-pair 3 y - 6) (as-pair 15 y + 6)
+                (either true = face/data [compose [line (as-pair 5 y) (as-pair 8 y + 3) (as-pair 13 y - 4)]] [[]])
+            ]
+        ]
+        face/effect: compose/deep [draw [(mark)]]
+    ]
+    mark-feel: make system/standard/feel [
+        engage: func [face action event] [
+            if action = 'up [
+                set-face face either face/style = 'radio [true] [not true = face/data]
+                do-face face face/data
+            ]
+        ]
+    ]
     image-init: func [face] [
         if all [image? face/image face/sizing <> 'given] [face/size: face/image/size]
     ]
@@ -1137,6 +1169,10 @@ system/view/vld/master-source: {make object! [
         access: data-access
     ]
     text-base: make base [sizing: 'text access: text-access]
+    mark: make base [
+        size: 20x20 sizing: 'check data: false access: state-access feel: mark-feel
+        para: make para-proto [origin: 18x2] update: :mark-update
+    ]
     sheet: reduce [
         'face make base [size: 100x100]
         'blank-face make base [size: 100x100 font: para: none]
@@ -1149,9 +1185,9 @@ system/view/vld/master-source: {make object! [
         'button make base [
             size: 100x24 sizing: 'width color: 44.80.132 font: button-font edge: button-edge
         ]
-        'toggle make base [size: 100x24 sizing: 'check data: false access: state-access]
-        'check make base [size: 20x20 sizing: 'check data: false access: state-access]
-        'radio make base [size: 20x20 sizing: 'check data: false access: state-access]
+        'toggle make mark [size: 100x24]
+        'check make mark []
+        'radio make mark []
         'field make base [
             size: 200x24 color: 255.255.255 edge: make edge-proto [] feel: ctx-text/edit
             access: text-access text: ""

@@ -27,3 +27,16 @@ foreach [name proto] system/view/vld/master [
     if all [object? proto/font not tuple? proto/font/color] [print ["no font colour:" name]]
 ]
 print "checked"                               ; expect: checked
+; a backdrop's colour and gradient are the window's too, for faces that show through
+w: layout [backdrop effect [gradient 0x1 1.2.3 4.5.6] text "x"]
+print [w/color first w/effect]                ; expect: 200.200.200 gradient
+w: layout [backdrop red]
+print w/color                                 ; expect: 255.0.0
+; inside a panel a check box draws its box and answers clicks itself
+w: layout [panel [c: check "In" [print ["now" value]] r: radio "R"]]
+c/feel/engage c 'up none                      ; expect: now true
+c/feel/engage c 'up none                      ; expect: now false
+set-face/no-show c true
+img: to image! c
+print pick img 14 * img/width + 5 + 1         ; expect: 255.255.255.0
+print found? find mold c/effect "line 5x10 8x13 13x6" ; expect: true
