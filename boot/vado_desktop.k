@@ -558,6 +558,14 @@ system/view/vld/engine-source: {
             spec: next spec
             :arg
         ]
+        ; A keyword whose value must be of some types is checked before it is used.
+        if select keyword-types word [
+            do take
+            spec: back spec
+            if not find select keyword-types word type?/word :arg [
+                fail rejoin [mold word " takes " mold select keyword-types word ", not"] :arg
+            ]
+        ]
         switch word [
             font-size [do take own face 'font font-proto [size: arg]]
             font-name [do take own face 'font font-proto [name: arg]]
@@ -577,8 +585,12 @@ system/view/vld/engine-source: {
             of [do take face/related: arg]
             keycode [do take face/keycode: arg]
         ]
-        if all [block? :arg find [edge font para feel] word] [] ; checked above
         spec
+    ]
+
+    keyword-types: [
+        font-size [integer!] font-name [string!] edge [block!] font [block!] para [block!]
+        effect [block! none!] feel [block!] rate [integer! decimal! time! none!]
     ]
 
     ; A face's size from its text, when no size was given.

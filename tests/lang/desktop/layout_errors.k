@@ -7,6 +7,9 @@ foreach spec [
     [pad "x"]
     [style big]
     [button [a] [b] [c]]
+    [text "a" font-size "big"]
+    [box edge 3]
+    [field font-name]
 ] [
     problem: disarm try [layout spec]
     print problem/arg1
@@ -18,4 +21,7 @@ foreach spec [
 ; expect: layout: pad takes an integer or a pair, not: "x"
 ; expect: layout: style needs a known style after its name: big
 ; expect: layout: too many blocks: [c]
+; expect: layout: font-size takes [integer!], not: "big"
+; expect: layout: edge takes [block!], not: 3
+; expect: layout: missing value for: font-name
 layout [at] ; expect error: ** Script error: message layout: at takes a pair: 
