@@ -32,6 +32,9 @@ namespace kelpo {
 
 namespace {
 
+// How deep the panes of a window's children are searched for faces that need a control.
+constexpr int NESTING_DEPTH_MAX = 12;
+
 bool running = false;
 WindowNode* head = nullptr;
 
@@ -270,9 +273,27 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
+// Where [face] lies in its window's client area: its offset plus those of the faces it
+// lies in, up to the window face.
+void window_position(const Value& window_face, const Value& face, int& x, int& y)
+{
+    face_pair(face, face_words::offset, 0, 0, x, y);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
+            return;
+        holder = *parent;
+        int dx, dy;
+        face_pair(holder, face_words::offset, 0, 0, dx, dy);
+        x += dx;
+        y += dy;
+    }
+}
+
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 {
-    face_pair(node.face, face_words::offset, 0, 0, node.x, node.y);
+    window_position(node.owner->face, node.face, node.x, node.y);
     int width, height;
     face_pair(node.face, face_words::size, 100, 24, width, height);
     node.width = std::clamp(width, 2, std::max(client_width, 2));
@@ -424,11 +445,15 @@ void raise_and_focus(WindowNode& window)
     }
 }
 
+enum class Nesting { TopLevel, Nested };
+
 void realize_one(WindowNode& window, const Value& face, int client_width, int client_height,
-    std::vector<FaceNodeRef>& old_children)
+    std::vector<FaceNodeRef>& old_children, Nesting nesting = Nesting::TopLevel)
 {
-    context_set(face.context, face_words::parent_face, window.face);
-    set_parent_faces(face, 1);
+    if (nesting == Nesting::TopLevel) {
+        context_set(face.context, face_words::parent_face, window.face);
+        set_parent_faces(face, 1);
+    }
     auto node = std::make_shared<FaceNode>();
     node->face = face;
     node->owner = &window;
@@ -721,6 +746,27 @@ WindowNode* shown_window_of(const Value& face)
     return nullptr;
 }
 
+// Fields and areas inside the panes of a window's children get controls of their own
+// over their canvas, placed where the face lies in the window, so they can be typed into
+// like the window's own fields.
+void realize_nested_text(WindowNode& window, const Value& face, int client_width, int client_height,
+    std::vector<FaceNodeRef>& old_children, int depth)
+{
+    const Value* pane = face_field(face, face_words::pane);
+    if (depth >= NESTING_DEPTH_MAX || !pane || pane->type != TypeId::Block)
+        return;
+    Value block = *pane;
+    for (int32_t i = block.index; i < block.series->length; ++i) {
+        Value child = block.series->cells[i];
+        if (child.type != TypeId::Object || face_hidden(child))
+            continue;
+        FaceKind kind = kind_of(child);
+        if (kind == FaceKind::Field || kind == FaceKind::Area)
+            realize_one(window, child, client_width, client_height, old_children, Nesting::Nested);
+        realize_nested_text(window, child, client_width, client_height, old_children, depth + 1);
+    }
+}
+
 void realize_children(WindowNode& window)
 {
     if (!window.dialog)
@@ -740,8 +786,10 @@ void realize_children(WindowNode& window)
         Value block = *pane;
         for (int32_t i = block.index; i < block.series->length; ++i) {
             Value face = block.series->cells[i];
-            if (face.type == TypeId::Object && !face_hidden(face))
+            if (face.type == TypeId::Object && !face_hidden(face)) {
                 realize_one(window, face, client_width, client_height, old_children);
+                realize_nested_text(window, face, client_width, client_height, old_children, 1);
+            }
         }
     }
     if (window.focus == old_focus)
@@ -752,7 +800,7 @@ void realize_children(WindowNode& window)
 void reposition_controls(WindowNode& window)
 {
     for (const FaceNodeRef& node : window.children) {
-        face_pair(node->face, face_words::offset, 0, 0, node->x, node->y);
+        window_position(window.face, node->face, node->x, node->y);
         int width, height;
         face_pair(node->face, face_words::size, 100, 24, width, height);
         node->width = std::max(width, 2);
