@@ -746,9 +746,9 @@ WindowNode* shown_window_of(const Value& face)
     return nullptr;
 }
 
-// Fields and areas inside the panes of a window's children get controls of their own
-// over their canvas, placed where the face lies in the window, so they can be typed into
-// like the window's own fields.
+// Fields, areas and buttons inside the panes of a window's children get controls of
+// their own over their canvas, placed where the face lies in the window, so they are
+// typed into and pressed like the window's own.
 void realize_nested_text(WindowNode& window, const Value& face, int client_width, int client_height,
     std::vector<FaceNodeRef>& old_children, int depth)
 {
@@ -761,7 +761,7 @@ void realize_nested_text(WindowNode& window, const Value& face, int client_width
         if (child.type != TypeId::Object || face_hidden(child))
             continue;
         FaceKind kind = kind_of(child);
-        if (kind == FaceKind::Field || kind == FaceKind::Area)
+        if (kind == FaceKind::Field || kind == FaceKind::Area || kind == FaceKind::Button)
             realize_one(window, child, client_width, client_height, old_children, Nesting::Nested);
         realize_nested_text(window, child, client_width, client_height, old_children, depth + 1);
     }

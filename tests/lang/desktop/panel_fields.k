@@ -1,22 +1,23 @@
 ; Fields inside a panel take typing as the window's own fields do, where they lie in the
-; window; Enter runs their action and get-face reads what was typed.
+; window, and a button inside it is pressed like the window's own.
 ; display: xvfb
 ; drive: window KELPO - Form
 ; drive: click 158 58
 ; drive: type Lovelace
 ; drive: click 60 58
 ; drive: type Ada
-; drive: key Return
+; drive: click 280 60
 ; drive: gone
 win: layout [
     h3 "Name"
     panel [
         across
-        first-name: field 100x24 [
+        first-name: field 100x24
+        last-name: field 100x24
+        button "Save" [
             print [mold get-face first-name mold get-face last-name]
             unview/only win
         ]
-        last-name: field 100x24
     ]
 ]
 view/title win "Form"
