@@ -21,7 +21,7 @@ parent-of: func [
     "Returns the face a face lies in, or none for a window face and a loose face."
     face [object!]
 ] [
-    all [in face 'parent-face object? face/parent-face not same? face/parent-face system/view/screen-face face/parent-face]
+    all [find first face 'parent-face object? face/parent-face not same? face/parent-face system/view/screen-face face/parent-face]
 ]
 
 screen-offset?: func [
@@ -197,10 +197,10 @@ dump-face: func [
 ] [
     walk: func [face indent /local pane] [
         print rejoin [
-            indent either in face 'style [any [face/style "face"]] ["face"] " " face/offset " " face/size
+            indent either find first face 'style [any [face/style "face"]] ["face"] " " face/offset " " face/size
             either string? face/text [join " " mold face/text] [""]
         ]
-        pane: get in face 'pane
+        pane: all [find first face 'pane get in face 'pane]
         if object? pane [pane: reduce [pane]]
         if block? pane [foreach child pane [if object? child [walk child join indent "    "]]]
     ]
@@ -229,7 +229,7 @@ flag-face?: func ["True when a face's flags hold the word." face [object!] 'flag
 ]
 
 text-input?: func ["True for a field or an area." face [object!]] [
-    all [in face 'style find [field area] face/style]
+    all [find first face 'style find [field area] face/style]
 ]
 
 clear-fields: func [
@@ -238,7 +238,7 @@ clear-fields: func [
     /local pane
 ] [
     if text-input? face [face/text: copy "" show face]
-    pane: get in face 'pane
+    pane: all [find first face 'pane get in face 'pane]
     if object? pane [pane: reduce [pane]]
     if block? pane [foreach child pane [if object? child [clear-fields child]]]
     face
@@ -249,11 +249,11 @@ find-key-face: func [
     face [object!] keycode
     /local pane code found
 ] [
-    if in face 'keycode [
+    if find first face 'keycode [
         code: face/keycode
         if any [code = keycode all [block? code find code keycode]] [return face]
     ]
-    pane: get in face 'pane
+    pane: all [find first face 'pane get in face 'pane]
     if object? pane [pane: reduce [pane]]
     if block? pane [foreach child pane [if all [object? child found: find-key-face child keycode] [return found]]]
     none
@@ -267,21 +267,22 @@ run-face-code: func ["Runs an action: a function with the face and value, or a b
 ]
 
 do-face: func ["Runs a face's action with the face and a value." face [object!] value] [
-    run-face-code face get in face 'action :value
+    if find first face 'action [run-face-code face get in face 'action :value]
 ]
 
 do-face-alt: func ["Runs a face's alternate action with the face and a value." face [object!] value] [
-    run-face-code face get in face 'alt-action :value
+    if find first face 'alt-action [run-face-code face get in face 'alt-action :value]
 ]
 
-face-access: func ["Returns the object that reads and writes a face's value, or none." face] [all [in face 'access object? face/access face/access]]
+face-access: func ["Returns the object that reads and writes a face's value, or none." face] [all [find first face 'access object? face/access face/access]]
 
 get-face: func [
-    "Returns the value a face shows: a field's text, a check box's state, a slider's position, a list's chosen items."
+    {Returns the value a face shows: a field's text, a check box's state, a slider's
+    position, a list's chosen items; the text of a face not made by layout.}
     face [object!]
     /local access
 ] [
-    either access: face-access face [access/get-face* face] [face/data]
+    either access: face-access face [access/get-face* face] [face/text]
 ]
 
 set-face: func [
@@ -290,7 +291,7 @@ set-face: func [
     /no-show "Does not show the face"
     /local access
 ] [
-    either access: face-access face [access/set-face* face :value] [face/data: :value]
+    either access: face-access face [access/set-face* face :value] [face/text: :value]
     if not no-show [show face]
     face
 ]
@@ -301,7 +302,7 @@ clear-face: func [
     /no-show "Does not show the face"
     /local access
 ] [
-    either access: face-access face [access/clear-face* face] [face/data: none]
+    either access: face-access face [access/clear-face* face] [face/text: copy ""]
     if not no-show [show face]
     face
 ]
@@ -312,7 +313,7 @@ reset-face: func [
     /no-show "Does not show the face"
     /local access
 ] [
-    either access: face-access face [access/reset-face* face] [face/data: none]
+    either access: face-access face [access/reset-face* face] [face/text: copy ""]
     if not no-show [show face]
     face
 ]
@@ -339,7 +340,7 @@ resize-face: func [
     /no-show "Does not show the face"
 ] [
     face/size: size
-    if all [in face 'update any-function? get in face 'update] [face/update face]
+    if all [find first face 'update any-function? get in face 'update] [face/update face]
     if not no-show [show face]
     face
 ]
@@ -955,7 +956,7 @@ system/view/vld/master-source: {make object! [
         if all [object? face/parent-face block? face/parent-face/pane] [
             foreach other face/parent-face/pane [
                 if all [
-                    object? other not same? other face in other 'style other/style = 'radio
+                    object? other not same? other face find first other 'style other/style = 'radio
                     equal? other/related face/related
                 ] [other/data: false other/update other show other]
             ]

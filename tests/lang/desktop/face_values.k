@@ -35,4 +35,8 @@ print [get-face r1 get-face r2]   ; expect: false true
 foreach face reduce [f c s l ch] [clear-face/no-show face prin [mold get-face face ""]]
 print ""                          ; expect: "" false 0.0 [] "red"
 print (l/texts)                   ; expect: one two three
+; a face not made by layout shows its text
+plain: make face [text: "plain"]
+set-face/no-show plain "changed"
+print [get-face plain plain/data] ; expect: changed none
 set-face/no-show ch "pink" ; expect error: ** Script error: message set-face: not one of the choices: "pink"
