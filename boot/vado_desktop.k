@@ -813,6 +813,16 @@ system/view/vld/engine-source: {
         picked
     ]
 
+    set-style: func [name facets /local proto sheet here] [
+        sheet: master-styles
+        either object? facets [proto: facets] [
+            if not proto: select sheet name [do make error! join "set-style: unknown style: " name]
+            proto: second apply-facets new-face proto facets sheet
+        ]
+        either here: find/skip sheet name 2 [change next here proto] [append sheet reduce [name proto]]
+        proto
+    ]
+
     stylize: func [spec [block!] sheet [block!] /local name base proto here] [
         sheet: copy sheet
         while [not tail? spec] [
@@ -869,19 +879,9 @@ get-style: func [
 set-style: func [
     "Changes a master style by facets, or makes a new one from a face."
     name [word!] facets [block! object!]
-    /local proto
 ] [
     system/view/vld/prepare
-    either object? facets [proto: facets] [
-        if not proto: get-style name [do make error! join "set-style: unknown style: " name]
-        proto: second system/view/vld/engine/apply-facets system/view/vld/engine/new-face proto facets
-            system/view/vld/engine/master-styles
-    ]
-    use [sheet here] [
-        sheet: system/view/vld/engine/master-styles
-        either here: find/skip sheet name 2 [change next here proto] [append sheet reduce [name proto]]
-    ]
-    proto
+    system/view/vld/engine/set-style name facets
 ]
 
 make-face: func [

@@ -40,3 +40,6 @@ dump-face layout/tight [h3 "Top" panel [info "in" 50x20]]
 ; expect:     h3 0x0 33x20 "Top"
 ; expect:     panel 0x28 50x20 ""
 ; expect:         info 0x0 50x20 "in"
+set-style 'button [font-size 20]
+w: layout [y: button "Big"]
+print y/font/size                         ; expect: 20
