@@ -629,7 +629,7 @@ system/view/vld/engine-source: {
     layout-faces: func [
         spec styles origin-at fixed-size keep-size holder
         /local faces where across? guide far extent space-at tab-stops item face name
-        at-pos backs proto new-style step margin
+        backs proto new-style step margin
     ] [
         faces: copy []
         backs: copy []

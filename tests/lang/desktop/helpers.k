@@ -43,3 +43,8 @@ dump-face layout/tight [h3 "Top" panel [info "in" 50x20]]
 set-style 'button [font-size 20]
 w: layout [y: button "Big"]
 print y/font/size                         ; expect: 20
+w: layout [f1: field t: text "x" f2: area f3: field]
+print [same? f2 ctx-text/next-field f1 same? f1 ctx-text/back-field f2 none? ctx-text/next-field f3] ; expect: true true true
+dump-pane layout/tight [box 5x5 text "t"]
+; expect: box 0x0 5x5 ""
+; expect: text 0x13 9x18 "t"
