@@ -1131,6 +1131,7 @@ system/view/vld/master-source: {make object! [
         ]
     ]
     choice-update: func [face] [
+        if all [empty? face/text not empty? face/texts] [face/text: form first face/texts]
         face/effect: compose/deep [draw [
             pen none fill-pen (face/font/color)
             polygon (as-pair face/size/x - 16 face/size/y / 2 - 3) (as-pair face/size/x - 6 face/size/y / 2 - 3)

@@ -35,6 +35,9 @@ print [get-face r1 get-face r2]   ; expect: false true
 foreach face reduce [f c s l ch] [clear-face/no-show face prin [mold get-face face ""]]
 print ""                          ; expect: "" false 0.0 [] "red"
 print (l/texts)                   ; expect: one two three
+; a choice given its choices by data shows the first
+w: layout [d: choice data ["x" "y"]]
+print mold get-face d              ; expect: "x"
 ; a face not made by layout shows its text
 plain: make face [text: "plain"]
 set-face/no-show plain "changed"
