@@ -2,6 +2,1243 @@ KELPO [
     title: "Vado Desktop"
 ]
 
+; ---- Colours ----
+
+black: 0.0.0 coal: 64.64.64 gray: 128.128.128 pewter: 170.170.170 silver: 192.192.192
+snow: 240.240.240 white: 255.255.255 blue: 0.0.255 green: 0.255.0 cyan: 0.255.255
+red: 255.0.0 yellow: 255.255.0 magenta: 255.0.255 navy: 0.0.128 leaf: 0.128.0
+teal: 0.128.128 maroon: 128.0.0 olive: 128.128.0 purple: 128.0.128 orange: 255.150.10
+oldrab: 72.72.16 brown: 139.69.19 coffee: 76.26.0 sienna: 160.82.45 crimson: 220.20.60
+violet: 72.0.90 brick: 178.34.34 pink: 255.164.200 gold: 255.205.40 tan: 222.184.135
+beige: 255.228.196 ivory: 255.255.240 linen: 250.240.230 khaki: 179.179.126
+wheat: 245.222.129 aqua: 40.100.130 forest: 0.48.0 water: 80.108.142 papaya: 255.80.37
+sky: 164.200.255 mint: 100.136.116 yello: 255.240.120 base-color: 200.200.200
+kelpo-tan: 142.128.110 kelpo-blue: 38.58.108
+
+; ---- Face helpers ----
+
+parent-of: func [
+    "Returns the face a face lies in, or none for a window face and a loose face."
+    face [object!]
+] [
+    all [find first face 'parent-face object? face/parent-face not same? face/parent-face system/view/screen-face face/parent-face]
+]
+
+screen-offset?: func [
+    "Returns the offset of a face from the top-left corner of the screen."
+    face [object!]
+    /local xy
+] [
+    xy: face/offset
+    while [face: parent-of face] [xy: xy + face/offset + edge-size? face]
+    xy
+]
+
+win-offset?: func [
+    "Returns the offset of a face from the top-left corner of its window."
+    face [object!]
+    /local xy
+] [
+    xy: 0x0
+    while [parent-of face] [xy: xy + face/offset face: face/parent-face if parent-of face [xy: xy + edge-size? face]]
+    xy
+]
+
+span?: func [
+    "Returns the offset and the size of the smallest box holding every face of a block."
+    pane [block!]
+    /local lo hi
+] [
+    foreach face pane [
+        if object? face [
+            lo: either lo [min lo face/offset] [face/offset]
+            hi: either hi [max hi face/offset + face/size] [face/offset + face/size]
+        ]
+    ]
+    either lo [reduce [lo hi - lo]] [reduce [0x0 0x0]]
+]
+
+confine: func [
+    "Returns the offset moved the least so that a box of that size lies between origin and margin."
+    offset [pair!] size [pair!] origin [pair!] margin [pair!]
+] [
+    offset: max offset origin
+    offset: min offset margin - size
+    max offset origin
+]
+
+inside?: func ["True when both coordinates of p1 are at most those of p2." p1 [pair!] p2 [pair!]] [
+    not not all [p1/x <= p2/x p1/y <= p2/y]
+]
+
+outside?: func ["True when both coordinates of p1 are at least those of p2." p1 [pair!] p2 [pair!]] [
+    not not all [p1/x >= p2/x p1/y >= p2/y]
+]
+
+within?: func [
+    "True when a point lies inside the box at offset of that size."
+    point [pair!] offset [pair!] size [pair!]
+] [
+    not not all [point/x >= offset/x point/y >= offset/y point/x < (offset/x + size/x) point/y < (offset/y + size/y)]
+]
+
+overlap?: func ["True when two faces share at least one pixel." f1 [object!] f2 [object!]] [
+    not not all [
+        f1/offset/x < (f2/offset/x + f2/size/x) f2/offset/x < (f1/offset/x + f1/size/x)
+        f1/offset/y < (f2/offset/y + f2/size/y) f2/offset/y < (f1/offset/y + f1/size/y)
+    ]
+]
+
+brightness?: func ["Returns the brightness of a colour, from 0 to 1." color [tuple!]] [
+    (0.3 * color/1 + (0.59 * color/2) + (0.11 * color/3)) / 255
+]
+
+edge-size?: func ["Returns the width of a face's edge on one side (0x0 without an edge)." face [object!]] [
+    either all [object? face/edge pair? face/edge/size] [face/edge/size] [0x0]
+]
+
+viewed?: func ["True when a window face is shown." face [object!]] [
+    found? find system/view/screen-face/pane face
+]
+
+find-window: func [
+    "Returns the window face that holds a face: a shown window holding it, else its outermost parent."
+    face [object!]
+] [
+    foreach window system/view/screen-face/pane [if in-window? window face [return window]]
+    while [parent-of face] [face: face/parent-face]
+    face
+]
+
+in-window?: func [
+    "True when a face lies in the pane tree of a window face."
+    window [object!] face [object!]
+    /local pane
+] [
+    if same? window face [return true]
+    pane: get in window 'pane
+    if object? pane [pane: reduce [pane]]
+    if block? pane [foreach child pane [if all [object? child in-window? child face] [return true]]]
+    false
+]
+
+insert-event-func: func [
+    "Adds a function of face and event that every window made by layout calls on window events; it returns the event, or none to consume it."
+    funct [function! block!]
+] [
+    if block? :funct [funct: func [face event] funct]
+    insert system/view/event-funcs :funct
+    :funct
+]
+
+remove-event-func: func ["Removes a function added by insert-event-func." funct [function!] /local here] [
+    if here: find system/view/event-funcs :funct [remove here]
+    :funct
+]
+
+center-face: func [
+    "Centres a face over another face, by default over the screen; returns the face."
+    face [object!]
+    /with "Centre it over this face" outer [object!]
+] [
+    outer: any [outer system/view/screen-face]
+    face/offset: max 0x0 (outer/size - face/size) / 2 + either same? outer system/view/screen-face [0x0] [outer/offset]
+    face
+]
+
+inform: func [
+    "Shows a window face as a pop-up in the middle of the screen and waits until it is hidden."
+    face [object!]
+    /offset "Puts it at this screen position" where [pair!]
+    /title "Its title" text [string!]
+] [
+    either offset [face/offset: where] [center-face face]
+    if title [face/text: text]
+    show-popup face
+    wait []
+    face
+]
+
+focus: func [
+    "Gives a face the keyboard focus and shows it."
+    face [object!]
+] [
+    system/view/focal-face: face
+    system/view/screen-face/focal-face: face
+    set 'focal-face face
+    show face
+    face
+]
+
+unfocus: func ["Takes the keyboard focus from every face."] [
+    system/view/focal-face: none
+    system/view/screen-face/focal-face: none
+    set 'focal-face none
+]
+
+scroll-para: func [
+    "Scrolls the text of a face by the position of a slider face (data from 0 to 1); returns the text face."
+    tface [object!] sface [object!]
+    /local hidden
+] [
+    if not object? tface/para [tface/para: make system/view/vld/para-proto []]
+    tface/para: make tface/para []
+    hidden: max 0x0 (size-text tface) - tface/size + 8x8
+    tface/para/scroll: negate hidden * any [all [number? sface/data sface/data] 0]
+    tface/para/origin: 2x2 + tface/para/scroll
+    show tface
+    tface
+]
+
+dump-face: func [
+    "Prints a face and its pane tree: style, offset, size and text."
+    face [object!]
+    /local walk
+] [
+    walk: func [face indent /local pane] [
+        print rejoin [
+            indent either find first face 'style [any [face/style "face"]] ["face"] " " face/offset " " face/size
+            either string? face/text [join " " mold face/text] [""]
+        ]
+        pane: all [find first face 'pane get in face 'pane]
+        if object? pane [pane: reduce [pane]]
+        if block? pane [foreach child pane [if object? child [walk child join indent "    "]]]
+    ]
+    walk face ""
+    exit
+]
+
+dump-pane: func ["Prints each face of a face's pane." face [object!]] [
+    if block? face/pane [foreach child face/pane [if object? child [dump-face child]]]
+    exit
+]
+
+flag-face: func ["Sets a flag word in a face's flags." face [object!] 'flag [word!]] [
+    face/flags: either block? face/flags [copy face/flags] [copy []]
+    if not find face/flags flag [append face/flags flag]
+    face
+]
+
+deflag-face: func ["Clears a flag word in a face's flags." face [object!] 'flag [word!]] [
+    if block? face/flags [face/flags: exclude face/flags reduce [flag]]
+    face
+]
+
+flag-face?: func ["True when a face's flags hold the word." face [object!] 'flag [word!]] [
+    not not all [block? face/flags find face/flags flag]
+]
+
+text-input?: func ["True for a field or an area." face [object!]] [
+    all [find first face 'style find [field area] face/style]
+]
+
+clear-fields: func [
+    "Empties every field and area in the pane tree of a face."
+    face [object!]
+    /local pane
+] [
+    if text-input? face [face/text: copy "" show face]
+    pane: all [find first face 'pane get in face 'pane]
+    if object? pane [pane: reduce [pane]]
+    if block? pane [foreach child pane [if object? child [clear-fields child]]]
+    face
+]
+
+find-key-face: func [
+    "Returns the first face in a face's pane tree whose keycode matches the key, or none."
+    face [object!] keycode
+    /local pane code found
+] [
+    if find first face 'keycode [
+        code: face/keycode
+        if any [code = keycode all [block? code find code keycode]] [return face]
+    ]
+    pane: all [find first face 'pane get in face 'pane]
+    if object? pane [pane: reduce [pane]]
+    if block? pane [foreach child pane [if all [object? child found: find-key-face child keycode] [return found]]]
+    none
+]
+
+run-face-code: func ["Runs an action: a function with the face and value, or a block." face code value] [
+    case [
+        any-function? :code [code face value]
+        block? :code [do code]
+    ]
+]
+
+do-face: func ["Runs a face's action with the face and a value." face [object!] value] [
+    if find first face 'action [run-face-code face get in face 'action :value]
+]
+
+do-face-alt: func ["Runs a face's alternate action with the face and a value." face [object!] value] [
+    if find first face 'alt-action [run-face-code face get in face 'alt-action :value]
+]
+
+face-access: func ["Returns the object that reads and writes a face's value, or none." face] [all [find first face 'access object? face/access face/access]]
+
+get-face: func [
+    {Returns the value a face shows: a field's text, a check box's state, a slider's
+    position, a list's chosen items; the text of a face not made by layout.}
+    face [object!]
+    /local access
+] [
+    either access: face-access face [access/get-face* face] [face/text]
+]
+
+set-face: func [
+    "Sets the value a face shows and shows it; returns the face."
+    face [object!] value
+    /no-show "Does not show the face"
+    /local access
+] [
+    either access: face-access face [access/set-face* face :value] [face/text: :value]
+    if not no-show [show face]
+    face
+]
+
+clear-face: func [
+    "Empties the value of a face and shows it; returns the face."
+    face [object!]
+    /no-show "Does not show the face"
+    /local access
+] [
+    either access: face-access face [access/clear-face* face] [face/text: copy ""]
+    if not no-show [show face]
+    face
+]
+
+reset-face: func [
+    "Sets a face back to its first value and shows it; returns the face."
+    face [object!]
+    /no-show "Does not show the face"
+    /local access
+] [
+    either access: face-access face [access/reset-face* face] [face/text: copy ""]
+    if not no-show [show face]
+    face
+]
+
+scroll-face: func [
+    "Scrolls the contents of a face by an offset: its single pane, or its text; returns the face."
+    face [object!] offset [pair!]
+    /no-show "Does not show the face"
+] [
+    either object? face/pane [
+        face/pane/offset: negate offset
+    ] [
+        if not object? face/para [face/para: system/view/vld/para-proto]
+        face/para: make face/para [scroll: negate offset]
+        face/para/origin: 2x2 + face/para/scroll
+    ]
+    if not no-show [show face]
+    face
+]
+
+resize-face: func [
+    "Gives a face a new size, redraws what depends on it and shows it; returns the face."
+    face [object!] size [pair!]
+    /no-show "Does not show the face"
+] [
+    face/size: size
+    if all [find first face 'update any-function? get in face 'update] [face/update face]
+    if not no-show [show face]
+    face
+]
+
+load-image: func [
+    "Loads an image from a file or URL, once: later calls answer the same image."
+    source [file! url! image!]
+    /clear "Empties the cache first"
+    /update "Loads it again"
+    /local cache image
+] [
+    cache: system/view/vld/image-cache
+    if clear [system/view/vld/image-cache: cache: copy []]
+    if image? source [return source]
+    if all [not update image: select cache source] [return image]
+    image: load source
+    if not image? image [do make error! join "load-image: not an image: " mold source]
+    either update [change next find cache source image] [append cache reduce [source image]]
+    image
+]
+
+face-sub-object: func ["Gives a face a font, para or edge of its own, changed by a block." face word proto block] [
+    set in face word make any [get in face word proto] block
+]
+
+set-font: func ["Sets a field of a face's font (the face gets a font of its own)." face [object!] 'word [word!] value] [
+    face-sub-object face 'font system/view/vld/font-proto reduce [to-set-word word :value]
+    face
+]
+
+set-para: func ["Sets a field of a face's para (the face gets a para of its own)." face [object!] 'word [word!] value] [
+    face-sub-object face 'para system/view/vld/para-proto reduce [to-set-word word :value]
+    face
+]
+
+set-edge: func ["Sets a field of a face's edge (the face gets an edge of its own)." face [object!] 'word [word!] value] [
+    face-sub-object face 'edge system/view/vld/edge-proto reduce [to-set-word word :value]
+    face
+]
+
+scroll-drag: func [
+    "Moves a slider by its step (by a page with /page), forward or with /back backward, and runs its action."
+    face [object!]
+    /back "Moves toward 0" /page "Moves by a page"
+    /local step
+] [
+    step: either page [any [face/page 0.1]] [any [face/step 0.05]]
+    if back [step: negate step]
+    set-face face (any [face/data 0]) + step
+    do-face face face/data
+    face
+]
+
+ctx-text: make object! [
+    ; The feel of editable text: the window edits such faces itself, so the feel has no
+    ; function of its own; a face with any other feel is drawn, not edited.
+    edit: make system/standard/feel []
+    swipe: make system/standard/feel []
+    next-field: func ["Returns the field after a face in its pane, or none." face [object!] /local pane here] [
+        all [
+            object? face/parent-face block? pane: face/parent-face/pane here: find pane face
+            foreach child next here [if all [object? child text-input? child] [return child]]
+        ]
+        none
+    ]
+    back-field: func ["Returns the field before a face in its pane, or none." face [object!] /local pane here found] [
+        all [
+            object? face/parent-face block? pane: face/parent-face/pane here: find pane face
+            foreach child copy/part pane here [if all [object? child text-input? child] [found: child]]
+        ]
+        found
+    ]
+    unlight-text: does [none]
+]
+
+system/view: make system/view [vld: none event-funcs: copy []]
+
+; ---- The layout dialect ----
+; The engine is defined at start-up; the master style sheet is built by the first layout,
+; stylize, get-style or make-face, since most runs never lay out a window.
+
+system/view/vld: make object! [
+    image-cache: copy []
+    master: none ; the master style sheet: [word face ...], built by master-styles
+    font-proto: make object! [
+        name: "Arial" size: 12 style: none color: 0.0.0 align: 'left valign: 'top
+        offset: 0x0 space: 0x0 shadow: none
+    ]
+    para-proto: make object! [origin: 2x2 margin: 2x2 indent: 0x0 tabs: 40 wrap?: false scroll: 0x0]
+    edge-proto: make object! [color: 110.120.130 image: none effect: none size: 2x2]
+    ; The engine and the master styles are kept as text and loaded by the first layout:
+    ; most runs never lay out a window, and text costs start-up nothing to carry.
+    engine: none ; the layout engine, made from engine-source by prepare
+    engine-source: none
+    master-source: none ; the text that makes the master styles
+    prepare: does [any [engine engine: make object! bind load engine-source self]]
+]
+
+system/view/vld/engine-source: {
+
+    ; Every face layout makes has these words beside the standard face's.
+    vld-face: make face [
+        style: none parent-face: none keycode: none visible?: true access: none update: none
+        init: none colors: none texts: none picked: none sn: 0 step: none page: none
+        related: none dragging: false place: 'flow sizing: none
+    ]
+
+    keywords: [
+        across below return pad space origin at indent guide tab tabs style do
+    ]
+    facet-words: [
+        font-size font-name bold italic underline left center right top middle bottom wrap
+        edge font para effect feel rate data with hide of as-is keycode
+    ]
+
+    master-styles: does [any [master master: build-master]]
+    build-master: has [sheet] [
+        sheet: get in do bind bind load master-source system/view/vld self 'sheet
+        foreach [name proto] sheet [proto/style: name]
+        sheet
+    ]
+
+    style-names: func [sheet /local names] [
+        names: copy []
+        foreach [name proto] sheet [append names name]
+        names
+    ]
+
+    fail: func [message item] [
+        do make error! rejoin ["layout: " message ": " mold/only/flat either block? item [copy/part item 4] [item]]
+    ]
+
+    new-face: func [proto] [
+        proto: make proto []
+        proto/pane: either block? proto/pane [copy proto/pane] [proto/pane]
+        foreach word [text texts picked flags colors data] [
+            if series? get in proto word [set in proto word copy get in proto word]
+        ]
+        proto
+    ]
+
+    own: func [face word proto block] [set in face word make any [get in face word proto] block]
+
+    ; Reads the facets after a style from [spec] into [face]; answers the spec after them
+    ; and the face, which `with` may have replaced by an extended one.
+    apply-facets: func [face spec styles /local item counts] [
+        counts: make object! [blocks: 0 texts-given: false colors-given: false]
+        while [not tail? spec] [
+            item: first spec
+            if set-word? :item [break]
+            if all [word? :item any [find keywords item find styles item]] [break]
+            case [
+                :item = 'with [
+                    if any [tail? next spec not block? second spec] [fail "with takes a block" spec]
+                    face: make face second spec
+                    spec: skip spec 2
+                ]
+                all [word? :item find facet-words item] [spec: apply-keyword face item next spec]
+                true [
+                    if word? :item [
+                        if not value? item [fail "unknown word" spec]
+                        item: get item
+                    ]
+                    apply-value face :item spec counts
+                    spec: next spec
+                ]
+            ]
+        ]
+        if face/colors [
+            face/color: first face/colors
+            face/colors: copy face/colors
+        ]
+        reduce [spec face]
+    ]
+
+    ; One facet given by its value: a text, a size, a colour, an action, an image...
+    apply-value: func [face item spec counts] [
+        if any [path? :item paren? :item] [item: do :item]
+        if get-word? :item [item: get :item]
+        switch/default type?/word :item [
+            string! [
+                either face/texts [
+                    if not counts/texts-given [clear face/texts counts/texts-given: true]
+                    append face/texts item
+                    if all [face/style = 'choice empty? face/text] [face/text: copy item]
+                ] [face/text: copy item]
+            ]
+            pair! [face/size: item face/sizing: 'given]
+            tuple! [
+                either counts/colors-given [append face/colors item] [face/colors: reduce [item]]
+                counts/colors-given: true
+            ]
+            block! [
+                counts/blocks: counts/blocks + 1
+                either all [counts/blocks = 1 face/style = 'panel] [face/pane: item] [
+                    if counts/blocks > (either face/style = 'panel [3] [2]) [fail "too many blocks" spec]
+                    set in face pick [action alt-action] counts/blocks - (either face/style = 'panel [1] [0])
+                        func [face value] item
+                ]
+            ]
+            image! [face/image: item]
+            file! url! [face/image: load-image item]
+            integer! decimal! logic! [face/data: item]
+            char! [face/keycode: item]
+            function! [face/action: :item]
+            none! []
+        ] [fail "cannot use" spec]
+    ]
+
+    ; One keyword facet and its argument; answers the spec after them.
+    apply-keyword: func [face word spec /local arg take] [
+        take: [
+            if tail? spec [fail "missing value for" word]
+            arg: first spec
+            if all [word? :arg value? arg not find [left center right top middle bottom] arg] [arg: get arg]
+            spec: next spec
+            :arg
+        ]
+        ; A keyword whose value must be of some types is checked before it is used.
+        if select keyword-types word [
+            do take
+            spec: back spec
+            if not find select keyword-types word type?/word :arg [
+                fail rejoin [mold word " takes " mold select keyword-types word ", not"] :arg
+            ]
+        ]
+        switch word [
+            font-size [do take own face 'font font-proto [size: arg]]
+            font-name [do take own face 'font font-proto [name: arg]]
+            bold italic underline [own face 'font font-proto [style: word]]
+            left center right [own face 'font font-proto [align: word]]
+            top middle bottom [own face 'font font-proto [valign: word]]
+            wrap [own face 'para para-proto [wrap?: true]]
+            as-is []
+            edge [do take own face 'edge edge-proto arg]
+            font [do take own face 'font font-proto arg]
+            para [do take own face 'para para-proto arg]
+            effect [do take face/effect: arg]
+            feel [do take face/feel: make any [face/feel system/standard/feel] arg]
+            rate [do take face/rate: arg]
+            data [do take face/data: either block? :arg [copy arg] [:arg] if face/texts [face/texts: copy face/data]]
+            hide [face/visible?: false]
+            of [do take face/related: arg]
+            keycode [do take face/keycode: arg]
+        ]
+        spec
+    ]
+
+    keyword-types: [
+        font-size [integer!] font-name [string!] edge [block!] font [block!] para [block!]
+        effect [block! none!] feel [block!] rate [integer! decimal! time! none!]
+    ]
+
+    ; A face's size from its text, when no size was given.
+    fit-size: func [face /local text-size] [
+        if face/sizing = 'given [exit]
+        text-size: size-text face
+        if object? face/para [text-size: text-size + face/para/origin + face/para/margin]
+        switch face/sizing [
+            text [face/size: max text-size 8x8]
+            width [face/size/x: max face/size/x text-size/x + 16]
+            check [face/size: max 20x20 text-size]
+        ]
+    ]
+
+    finish-face: func [face styles] [
+        fit-size face
+        if all [face/style = 'panel block? face/pane] [
+            face/pane: layout-faces face/pane styles 0x0 all [face/sizing = 'given face/size] false face
+        ]
+        if any-function? get in face 'init [face/init face]
+        if any-function? get in face 'update [face/update face]
+        face
+    ]
+
+    next-tab: func [pos tab-stops origin-at] [
+        either block? tab-stops [
+            foreach stop tab-stops [if stop > pos [return stop]]
+            pos
+        ] [
+            origin-at + (tab-stops * (1 + to-integer (pos - origin-at) / tab-stops))
+        ]
+    ]
+
+    ; Lays the faces of [spec] out; answers the block of faces and sets holder/size.
+    layout-faces: func [
+        spec styles origin-at fixed-size keep-size holder
+        /local faces where across? guide far extent space-at tab-stops item face name
+        backs proto new-style step margin
+    ] [
+        faces: copy []
+        backs: copy []
+        margin: where: guide: origin-at
+        across?: false
+        far: 0
+        extent: origin-at
+        space-at: 8x8
+        tab-stops: 100
+        step: func [n] [either across? [where/x: where/x + n] [where/y: where/y + n]]
+        while [not tail? spec] [
+            item: first spec
+            name: none
+            if set-word? :item [
+                name: item
+                spec: next spec
+                if tail? spec [fail "a name with no face after it" item]
+                item: first spec
+            ]
+            either all [word? :item find keywords item not name] [
+                spec: next spec
+                switch item [
+                    across [across?: true far: where/y]
+                    below [across?: false far: where/x]
+                    return [
+                        either across? [
+                            where: as-pair guide/x (max far where/y) + space-at/y
+                        ] [
+                            where: as-pair (max far where/x) + space-at/x guide/y
+                        ]
+                        far: either across? [where/y] [where/x]
+                    ]
+                    pad [
+                        if tail? spec [fail "missing value for" item]
+                        item: first spec spec: next spec
+                        if word? item [item: get item]
+                        case [
+                            pair? item [where: where + item]
+                            integer? item [step item]
+                            true [fail "pad takes an integer or a pair, not" item]
+                        ]
+                    ]
+                    space [
+                        if tail? spec [fail "missing value for" item]
+                        item: first spec spec: next spec
+                        case [
+                            pair? item [space-at: item]
+                            integer? item [space-at: as-pair item item]
+                            true [fail "space takes an integer or a pair, not" item]
+                        ]
+                    ]
+                    origin [
+                        if tail? spec [fail "missing value for" item]
+                        item: first spec spec: next spec
+                        if integer? item [item: as-pair item item]
+                        if not pair? item [fail "origin takes a pair, not" item]
+                        origin-at: where: guide: item
+                        far: either across? [where/y] [where/x]
+                    ]
+                    at [
+                        if any [tail? spec not pair? first spec] [fail "at takes a pair" spec]
+                        where: first spec spec: next spec
+                    ]
+                    indent [
+                        if any [tail? spec not integer? first spec] [fail "indent takes an integer" spec]
+                        where/x: where/x + first spec spec: next spec
+                    ]
+                    guide [
+                        either all [not tail? spec pair? first spec] [
+                            guide: where: first spec spec: next spec
+                        ] [guide: where]
+                        far: either across? [where/y] [where/x]
+                    ]
+                    tab [
+                        either across? [
+                            where/x: next-tab where/x either pair? tab-stops [tab-stops/x] [tab-stops] origin-at/x
+                        ] [
+                            where/y: next-tab where/y either pair? tab-stops [tab-stops/y] [tab-stops] origin-at/y
+                        ]
+                    ]
+                    tabs [
+                        if tail? spec [fail "missing value for" item]
+                        tab-stops: first spec spec: next spec
+                        if not find [integer! pair! block!] type?/word tab-stops [fail "tabs takes an integer, a pair or a block, not" tab-stops]
+                    ]
+                    style [
+                        if any [tail? spec not word? first spec] [fail "style needs a new name" spec]
+                        new-style: first spec
+                        spec: next spec
+                        if any [tail? spec not word? first spec not proto: select styles first spec] [
+                            fail "style needs a known style after its name" back spec
+                        ]
+                        set [spec proto] apply-facets new-face proto next spec styles
+                        styles: head insert styles reduce [new-style proto]
+                    ]
+                    do [
+                        if any [tail? spec not block? first spec] [fail "do takes a block" spec]
+                        do first spec
+                        spec: next spec
+                    ]
+                ]
+            ] [
+                if not word? :item [fail "expected a style, not" spec]
+                if not proto: select styles item [fail "unknown style" spec]
+                face: new-face proto
+                face/style: any [face/style item]
+                set [spec face] apply-facets face next spec styles
+                face: finish-face face styles
+                face/parent-face: holder
+                if name [set name face]
+                switch/default face/place [
+                    backdrop [append backs face]
+                    key [append faces face]
+                ] [
+                    face/offset: where
+                    append faces face
+                    extent: max extent face/offset + face/size
+                    either across? [
+                        where/x: where/x + face/size/x + space-at/x
+                        far: max far face/offset/y + face/size/y
+                    ] [
+                        where/y: where/y + face/size/y + space-at/y
+                        far: max far face/offset/x + face/size/x
+                    ]
+                ]
+            ]
+        ]
+        if not keep-size [holder/size: extent + margin]
+        if fixed-size [holder/size: fixed-size]
+        foreach back-face backs [
+            back-face/offset: 0x0
+            back-face/size: holder/size
+            if any-function? get in back-face 'update [back-face/update back-face]
+            ; Faces of a window with no colour show the window's background, not the
+            ; backdrop beside them: the window takes the backdrop's colour and gradient.
+            if holder/style = 'window [
+                if back-face/color [holder/color: back-face/color]
+                if all [block? back-face/effect find back-face/effect 'gradient] [holder/effect: back-face/effect]
+            ]
+        ]
+        head insert faces backs
+    ]
+
+    window-feel: make system/standard/feel [
+        detect: func [face event] [
+            foreach funct system/view/event-funcs [
+                if none? event: funct face event [return none]
+            ]
+            event
+        ]
+    ]
+
+    layout: func [
+        spec [block!] styles [block! none!] origin-at [pair! none!] size-at [pair! none!]
+        offset-at [pair! none!] parent [object! none!]
+        /local window
+    ] [
+        window: either parent [parent] [
+            make vld-face [
+                style: 'window color: base-color text: copy "" offset: 60x60
+                feel: window-feel font: font-proto para: para-proto
+            ]
+        ]
+        if offset-at [window/offset: offset-at]
+        window/pane: layout-faces spec copy any [styles master-styles] any [origin-at 20x20]
+            size-at false window
+        window
+    ]
+
+    choose: func [choices function xy /local window picked spec] [
+        spec: copy [space 0x0 below]
+        foreach choice choices [append spec compose [choice-row (form choice)]]
+        window: layout spec none 0x0 none any [xy 100x100] none
+        window/text: copy "Choose"
+        foreach row window/pane [
+            row/action: func [face value] [picked: face hide-popup]
+        ]
+        show-popup window
+        wait []
+        if picked [function picked none]
+        picked
+    ]
+
+    set-style: func [name facets /local proto sheet here] [
+        sheet: master-styles
+        either object? facets [proto: facets] [
+            if not proto: select sheet name [do make error! join "set-style: unknown style: " name]
+            proto: second apply-facets new-face proto facets sheet
+        ]
+        either here: find/skip sheet name 2 [change next here proto] [append sheet reduce [name proto]]
+        proto
+    ]
+
+    stylize: func [spec [block!] sheet [block!] /local name base proto here] [
+        sheet: copy sheet
+        while [not tail? spec] [
+            if not set-word? first spec [fail "stylize expects a new name: followed by a style" spec]
+            name: to-word first spec
+            spec: next spec
+            if any [tail? spec not word? first spec not base: select sheet first spec] [
+                fail "unknown style" spec
+            ]
+            set [spec proto] apply-facets new-face base next spec sheet
+            either here: find/skip sheet name 2 [change next here proto] [append sheet reduce [name proto]]
+        ]
+        sheet
+    ]
+}
+
+layout: func [
+    "Lays out a window from a block of styles, facets and positioning words; answers the window face."
+    spec [block!] "The layout: styles with their facets, and words that place them"
+    /styles "Takes the styles from a style sheet made by stylize" sheet [block!]
+    /origin "Where the first face goes (20x20 by default)" pos [pair!]
+    /size "The window's size, instead of one that fits the faces" sz [pair!]
+    /offset "Where the window goes on the screen" xy [pair!]
+    /parent "Lays the faces into this face instead of a new window face" pface [object!]
+    /tight "Starts at 0x0"
+] [
+    system/view/vld/prepare
+    if tight [pos: any [pos 0x0]]
+    system/view/vld/engine/layout spec all [styles sheet] pos all [size sz] all [offset xy] all [parent pface]
+]
+
+stylize: func [
+    "Makes a style sheet from the master styles and new ones: [name: base facets ...]."
+    spec [block!]
+    /master "Adds the styles to the master sheet itself"
+    /styles "Starts from this sheet rather than the master" sheet [block!]
+    /local result
+] [
+    system/view/vld/prepare
+    result: system/view/vld/engine/stylize spec any [sheet system/view/vld/engine/master-styles]
+    if master [system/view/vld/master: result]
+    result
+]
+
+get-style: func [
+    "Returns the prototype face of a style, or none."
+    name [word!]
+    /styles "Looks in this sheet" sheet [block!]
+] [
+    system/view/vld/prepare
+    select any [sheet system/view/vld/engine/master-styles] name
+]
+
+set-style: func [
+    "Changes a master style by facets, or makes a new one from a face."
+    name [word!] facets [block! object!]
+] [
+    system/view/vld/prepare
+    system/view/vld/engine/set-style name facets
+]
+
+make-face: func [
+    "Makes a face of a style, sized and placed as for layout."
+    style [word! object!]
+    /styles "Looks the style up in this sheet" sheet [block!]
+    /spec "Facets for it" facets [block!]
+    /offset "Its offset" xy [pair!]
+    /size "Its size" sz [pair!]
+    /local vld proto face
+] [
+    vld: system/view/vld/prepare
+    proto: either object? style [style] [
+        any [select any [sheet vld/master-styles] style do make error! join "make-face: unknown style: " style]
+    ]
+    face: vld/new-face proto
+    if word? style [face/style: any [face/style style]]
+    if facets [face: second vld/apply-facets face facets any [sheet vld/master-styles]]
+    if size [face/size: sz face/sizing: 'given]
+    vld/finish-face face any [sheet vld/master-styles]
+    if offset [face/offset: xy]
+    face
+]
+
+blank-face: make face [
+    edge: font: para: feel: image: effect: none
+    color: none
+    text: none
+    size: 100x100
+]
+
+choose: func [
+    "Shows a pop-up list of choices; when one is picked the function gets the choice's face and the parent face."
+    choices [block!] "Strings"
+    function [any-function!] "Called with the face picked and the parent face"
+    /offset "Where the list goes on the screen" xy [pair!]
+] [
+    system/view/vld/prepare
+    system/view/vld/engine/choose choices :function xy
+]
+
+; The master styles, built on first use (see master-styles).
+system/view/vld/master-source: {make object! [
+    text-font: make font-proto []
+    bold-font: make font-proto [style: 'bold]
+    white-font: make font-proto [color: 255.255.255]
+    button-font: make font-proto [style: 'bold color: 255.255.255 align: 'center valign: 'middle]
+    centre-font: make font-proto [align: 'center valign: 'middle]
+    text-para: make para-proto []
+    area-para: make para-proto [wrap?: true]
+    thin-edge: make edge-proto [size: 1x1]
+    button-edge: make edge-proto [color: 64.64.64]
+    line-height: 16
+
+    text-access: make object! [
+        get-face*: func [face] [face/text]
+        set-face*: func [face value] [face/text: either string? :value [copy value] [form :value]]
+        clear-face*: func [face] [face/text: copy ""]
+        reset-face*: func [face] [face/text: copy ""]
+    ]
+    state-access: make object! [
+        get-face*: func [face] [true = face/data]
+        set-face*: func [face value] [
+            face/data: not not all [:value not equal? :value false]
+            if all [face/data face/style = 'radio] [clear-radio-group face]
+            face/update face
+        ]
+        clear-face*: func [face] [face/data: false face/update face]
+        reset-face*: func [face] [face/data: false face/update face]
+    ]
+    clear-radio-group: func [face] [
+        if all [object? face/parent-face block? face/parent-face/pane] [
+            foreach other face/parent-face/pane [
+                if all [
+                    object? other not same? other face find first other 'style other/style = 'radio
+                    equal? other/related face/related
+                ] [other/data: false other/update other show other]
+            ]
+        ]
+    ]
+    number-access: make object! [
+        get-face*: func [face] [face/data]
+        set-face*: func [face value] [
+            if not number? :value [do make error! join "set-face: a number from 0 to 1, not " mold :value]
+            face/data: max 0.0 min 1.0 to decimal! value
+            face/update face
+        ]
+        clear-face*: func [face] [face/data: 0.0 face/update face]
+        reset-face*: func [face] [face/data: 0.0 face/update face]
+    ]
+    list-access: make object! [
+        get-face*: func [face] [copy face/picked]
+        set-face*: func [face value] [
+            face/picked: copy []
+            foreach item either block? :value [value] [reduce [:value]] [
+                if integer? item [item: pick face/texts item]
+                if find face/texts item [append face/picked item]
+            ]
+            face/update face
+        ]
+        clear-face*: func [face] [clear face/picked face/update face]
+        reset-face*: func [face] [clear face/picked face/sn: 0 face/update face]
+    ]
+    choice-access: make object! [
+        get-face*: func [face] [face/text]
+        set-face*: func [face value] [
+            if integer? :value [value: pick face/texts value]
+            if not find face/texts value [do make error! join "set-face: not one of the choices: " mold :value]
+            face/text: copy value
+        ]
+        clear-face*: func [face] [face/text: copy any [first face/texts ""]]
+        reset-face*: func [face] [face/text: copy any [first face/texts ""]]
+    ]
+    image-access: make object! [
+        get-face*: func [face] [face/image]
+        set-face*: func [face value] [face/image: either image? :value [value] [load-image value]]
+        clear-face*: func [face] [face/image: none]
+        reset-face*: func [face] [face/image: none]
+    ]
+    data-access: make object! [
+        get-face*: func [face] [face/data]
+        set-face*: func [face value] [face/data: :value]
+        clear-face*: func [face] [face/data: none]
+        reset-face*: func [face] [face/data: none]
+    ]
+
+    ; Sliders and progress bars draw themselves from data, between 0 and 1.
+    knob-box: func [face /local across? length knob at] [
+        across?: face/size/x >= face/size/y
+        length: either across? [face/size/x] [face/size/y]
+        knob: max 12 length / 8
+        at: to-integer (length - knob - 4) * any [face/data 0]
+        either across? [
+            reduce [as-pair at + 2 2 as-pair at + knob + 1 face/size/y - 3]
+        ] [
+            reduce [as-pair 2 at + 2 as-pair face/size/x - 3 at + knob + 1]
+        ]
+    ]
+    slider-update: func [face /local box] [
+        box: knob-box face
+        face/effect: compose/deep [
+            draw [pen (64.64.64) fill-pen (any [pick face/colors 2 160.170.190]) box (box/1) (box/2)]
+        ]
+    ]
+    slider-feel: make system/standard/feel [
+        engage: func [face action event] [
+            switch action [
+                down [face/dragging: true slide face event/offset]
+                over [if face/dragging [slide face event/offset]]
+                away [if face/dragging [slide face event/offset]]
+                up [face/dragging: false]
+            ]
+        ]
+        slide: func [face xy /local across? length knob value] [
+            across?: face/size/x >= face/size/y
+            length: either across? [face/size/x] [face/size/y]
+            knob: max 12 length / 8
+            value: ((either across? [xy/x] [xy/y]) - 2 - (knob / 2)) / max 1 (length - knob - 4)
+            value: max 0.0 min 1.0 to decimal! value
+            if value <> face/data [
+                face/data: value
+                face/update face
+                show face
+                do-face face value
+            ]
+        ]
+    ]
+    progress-update: func [face /local width] [
+        width: to-integer (face/size/x - 4) * any [face/data 0]
+        face/effect: either width > 0 [
+            compose/deep [
+                draw [pen none fill-pen (any [pick face/colors 2 water]) box 2x2 (as-pair width + 1 face/size/y - 3)]
+            ]
+        ] [none]
+    ]
+
+    ; A text list shows rows of its texts from sn on; a click picks one, with Control
+    ; adds it to the picked ones; the bar on the right pages up and down.
+    list-update: func [face /local rows count index text] [
+        if not block? face/pane [face/pane: copy []]
+        count: max 1 to-integer (face/size/y - 4) / line-height
+        if count <> ((length? face/pane) - 1) [
+            clear face/pane
+            repeat row count [
+                append face/pane make vld-face [
+                    style: 'list-row parent-face: face feel: row-feel color: none
+                    offset: as-pair 2 2 + (row - 1 * line-height)
+                    size: as-pair face/size/x - 22 line-height
+                    font: text-font para: text-para text: copy ""
+                ]
+            ]
+            append face/pane make vld-face [
+                style: 'list-bar parent-face: face feel: row-feel color: 192.192.192
+                offset: as-pair face/size/x - 18 2 size: as-pair 16 face/size/y - 4
+                edge: thin-edge
+            ]
+        ]
+        face/sn: max 0 min face/sn (length? face/texts) - count
+        repeat row count [
+            index: face/sn + row
+            text: any [pick face/texts index ""]
+            rows: pick face/pane row
+            rows/text: form text
+            either all [index <= length? face/texts find face/picked text] [
+                rows/color: any [pick face/colors 2 water]
+                rows/font: white-font
+            ] [
+                rows/color: none
+                rows/font: text-font
+            ]
+        ]
+        rows: last face/pane
+        rows/effect: either (length? face/texts) > count [
+            compose/deep [draw [
+                pen none fill-pen (128.128.128)
+                box (as-pair 2 2 + to-integer face/sn * (rows/size/y - 4) / length? face/texts)
+                (as-pair 13 1 + to-integer (face/sn + count) * (rows/size/y - 4) / length? face/texts)
+            ]]
+        ] [none]
+    ]
+    row-feel: make system/standard/feel [
+        engage: func [face action event] [
+            event/offset: event/offset + face/offset
+            face/parent-face/feel/engage face/parent-face action event
+        ]
+    ]
+    list-feel: make system/standard/feel [
+        engage: func [face action event /local xy count index text] [
+            if action <> 'down [exit]
+            xy: event/offset
+            count: max 1 to-integer (face/size/y - 4) / line-height
+            if xy/x >= (face/size/x - 18) [
+                face/sn: either xy/y < (face/size/y / 2) [face/sn - count] [face/sn + count]
+                face/update face
+                show face
+                exit
+            ]
+            index: face/sn + 1 + to-integer (xy/y - 2) / line-height
+            if any [index < 1 index > length? face/texts index - face/sn > count] [exit]
+            text: pick face/texts index
+            either event/control [
+                either find face/picked text [remove find face/picked text] [append face/picked text]
+            ] [face/picked: reduce [text]]
+            face/update face
+            show face
+            do-face face text
+        ]
+    ]
+    choice-update: func [face] [
+        if all [empty? face/text not empty? face/texts] [face/text: form first face/texts]
+        face/effect: compose/deep [draw [
+            pen none fill-pen (face/font/color)
+            polygon (as-pair face/size/x - 16 face/size/y / 2 - 3) (as-pair face/size/x - 6 face/size/y / 2 - 3)
+            (as-pair face/size/x - 11 face/size/y / 2 + 3)
+        ]]
+    ]
+    choice-feel: make system/standard/feel [
+        engage: func [face action event] [
+            if action = 'up [
+                choose face/texts func [picked parent] [
+                    face/text: copy picked/text
+                    show face
+                    do-face face face/text
+                ] (screen-offset? face) + as-pair 0 face/size/y
+            ]
+        ]
+    ]
+    ; Inside a panel, check boxes and radio buttons are drawn faces rather than controls
+    ; of the window: they draw their box and answer clicks themselves.
+    mark-update: func [face /local y mark] [
+        y: face/size/y / 2
+        mark: either face/style = 'radio [
+            compose [
+                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 9 y) 6
+                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 9 y) 3]] [[]])
+            ]
+        ] [
+            compose [
+                pen (64.64.64) fill-pen (255.255.255) box (as-pair 3 y - 6) (as-pair 15 y + 6)
+                (either true = face/data [compose [line (as-pair 5 y) (as-pair 8 y + 3) (as-pair 13 y - 4)]] [[]])
+            ]
+        ]
+        face/effect: compose/deep [draw [(mark)]]
+    ]
+    mark-feel: make system/standard/feel [
+        engage: func [face action event] [
+            if action = 'up [
+                set-face face either face/style = 'radio [true] [not true = face/data]
+                do-face face face/data
+            ]
+        ]
+    ]
+    image-init: func [face] [
+        if all [image? face/image face/sizing <> 'given] [face/size: face/image/size]
+    ]
+
+    base: make vld-face [
+        color: none font: text-font para: text-para edge: none feel: system/standard/feel
+        access: data-access
+    ]
+    text-base: make base [sizing: 'text access: text-access]
+    mark: make base [
+        size: 20x20 sizing: 'check data: false access: state-access feel: mark-feel
+        para: make para-proto [origin: 18x2] update: :mark-update
+    ]
+    sheet: reduce [
+        'face make base [size: 100x100]
+        'blank-face make base [size: 100x100 font: para: none]
+        'text make text-base []
+        'label make text-base [font: bold-font]
+        'title make text-base [font: make bold-font [size: 24]]
+        'h1 make text-base [font: make bold-font [size: 24]]
+        'h2 make text-base [font: make bold-font [size: 18]]
+        'h3 make text-base [font: make bold-font [size: 14]]
+        'button make base [
+            size: 100x24 sizing: 'width color: 44.80.132 font: button-font edge: button-edge
+        ]
+        'toggle make mark [size: 100x24]
+        'check make mark []
+        'radio make mark []
+        'field make base [
+            size: 200x24 color: 255.255.255 edge: make edge-proto [] feel: ctx-text/edit
+            access: text-access text: ""
+        ]
+        'area make base [
+            size: 400x150 color: 255.255.255 edge: make edge-proto [] feel: ctx-text/edit
+            para: area-para access: text-access text: ""
+        ]
+        'info make base [
+            size: 200x24 color: 240.240.240 edge: make edge-proto [] access: text-access text: ""
+        ]
+        'text-list make base [
+            size: 200x150 color: 255.255.255 edge: make edge-proto [size: 1x1] feel: list-feel
+            texts: [] picked: [] access: list-access update: :list-update
+        ]
+        'choice make base [
+            size: 150x24 sizing: 'width color: 220.220.220 edge: button-edge font: make centre-font [align: 'left]
+            texts: [] feel: choice-feel access: choice-access update: :choice-update
+        ]
+        'choice-row make base [size: 150x20 color: 255.255.255 edge: thin-edge access: text-access]
+        'slider make base [
+            size: 200x16 color: 220.220.220 edge: make edge-proto [size: 1x1] feel: slider-feel
+            data: 0.0 access: number-access update: :slider-update
+        ]
+        'progress make base [
+            size: 200x16 color: 240.240.240 edge: make edge-proto [size: 1x1]
+            data: 0.0 access: number-access update: :progress-update
+        ]
+        'image make base [size: 100x100 effect: [fit] access: image-access init: :image-init]
+        'box make base [size: 100x100 color: 170.170.170]
+        'backdrop make base [place: 'backdrop color: 200.200.200 effect: [fit] access: image-access]
+        'panel make base [size: 200x200]
+        'sensor make base [size: 20x20 feel: none]
+        'key make base [place: 'key size: 0x0 visible?: false feel: none]
+    ]
+]}
+
 ; ---- The network cache: read-thru and its kin ----
 ; What is read from the network is kept under the user's cache folder, one file a URL,
 ; so later runs (and later calls) read it from disk. The file's path is made of the

@@ -227,6 +227,19 @@ bool control_key_of(
 
 // ---- actions -------------------------------------------------------------------------
 
+// Radio buttons clear one another within a group: those whose `related` words are equal
+// (none for every radio button not given one, so a window is one group by default).
+bool same_radio_group(const Value& face, const Value& other)
+{
+    const Value* group = face_field(face, face_words::related);
+    const Value* other_group = face_field(other, face_words::related);
+    bool grouped = group && !is_none(*group);
+    bool other_grouped = other_group && !is_none(*other_group);
+    if (!grouped || !other_grouped)
+        return grouped == other_grouped;
+    return values_equal(*group, *other_group);
+}
+
 // A control was used (a click, Enter in a field, a check toggled): its action runs, then
 // windows whose faces left the screen face's pane go, and the window is laid out again.
 void run_control_action(WindowNode& window, const FaceNodeRef& node)
@@ -238,7 +251,7 @@ void run_control_action(WindowNode& window, const FaceNodeRef& node)
     if (node->kind == FaceKind::Radio && node->control && node->control->checked()) {
         for (const FaceNodeRef& other : window.children) {
             if (other != node && other->kind == FaceKind::Radio && other->control
-                && other->control->checked()) {
+                && other->control->checked() && same_radio_group(node->face, other->face)) {
                 other->control->set_checked(false);
                 invalidate_node(*other);
             }

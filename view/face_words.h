@@ -31,6 +31,8 @@ namespace kelpo {
     X(style, "style")                                                                              \
     X(options, "options")                                                                          \
     X(keycode, "keycode")                                                                          \
+    X(related, "related")                                                                          \
+    X(visible_q, "visible?")                                                                       \
     X(parent_face, "parent-face")                                                                  \
     X(engage, "engage")                                                                            \
     X(detect, "detect")                                                                            \

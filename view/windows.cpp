@@ -32,6 +32,9 @@ namespace kelpo {
 
 namespace {
 
+// How deep the panes of a window's children are searched for faces that need a control.
+constexpr int NESTING_DEPTH_MAX = 12;
+
 bool running = false;
 WindowNode* head = nullptr;
 
@@ -270,9 +273,27 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
+// Where [face] lies in its window's client area: its offset plus those of the faces it
+// lies in, up to the window face.
+void window_position(const Value& window_face, const Value& face, int& x, int& y)
+{
+    face_pair(face, face_words::offset, 0, 0, x, y);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
+            return;
+        holder = *parent;
+        int dx, dy;
+        face_pair(holder, face_words::offset, 0, 0, dx, dy);
+        x += dx;
+        y += dy;
+    }
+}
+
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 {
-    face_pair(node.face, face_words::offset, 0, 0, node.x, node.y);
+    window_position(node.owner->face, node.face, node.x, node.y);
     int width, height;
     face_pair(node.face, face_words::size, 100, 24, width, height);
     node.width = std::clamp(width, 2, std::max(client_width, 2));
@@ -424,11 +445,15 @@ void raise_and_focus(WindowNode& window)
     }
 }
 
+enum class Nesting { TopLevel, Nested };
+
 void realize_one(WindowNode& window, const Value& face, int client_width, int client_height,
-    std::vector<FaceNodeRef>& old_children)
+    std::vector<FaceNodeRef>& old_children, Nesting nesting = Nesting::TopLevel)
 {
-    context_set(face.context, face_words::parent_face, window.face);
-    set_parent_faces(face, 1);
+    if (nesting == Nesting::TopLevel) {
+        context_set(face.context, face_words::parent_face, window.face);
+        set_parent_faces(face, 1);
+    }
     auto node = std::make_shared<FaceNode>();
     node->face = face;
     node->owner = &window;
@@ -550,6 +575,9 @@ bool any_window_open()
     return false;
 }
 
+bool face_hidden(const Value& face);
+WindowNode* shown_window_of(const Value& face);
+
 void show_value(const Value& value)
 {
     if (value.type == TypeId::Block) {
@@ -562,6 +590,7 @@ void show_value(const Value& value)
         return;
     Value screen = screen_face();
     if (same_face(value, screen)) {
+        bool closed = false;
         for (WindowNode* node = head; node; node = node->next) {
             if (node->window && !node->dialog && !in_screen_pane(node->face)) {
                 if (view_debug()) {
@@ -569,6 +598,7 @@ void show_value(const Value& value)
                     std::fputs("[view] destroy stale window\n", stderr);
                 }
                 destroy_window(*node);
+                closed = true;
             }
         }
         if (!any_window_open())
@@ -579,6 +609,8 @@ void show_value(const Value& value)
                 if (block.series->cells[i].type == TypeId::Object)
                     show_one_window(block.series->cells[i]);
         }
+        if (closed)
+            activate_newest_window();
         return;
     }
     if (in_screen_pane(value)) {
@@ -589,6 +621,14 @@ void show_value(const Value& value)
     FaceNodeRef node = find_face_node(value);
     Value focal = focal_face_lookup();
     bool match = same_face(focal, value);
+    // A child of a window hidden or shown again by its visible? gets or loses its window.
+    const Value* holder = face_field(value, face_words::parent_face);
+    WindowNode* owner
+        = holder && holder->type == TypeId::Object ? shown_window_of(*holder) : nullptr;
+    if (owner && bool(node) == face_hidden(value)) {
+        realize_children(*owner);
+        node = find_face_node(value);
+    }
     if (node) {
         if (node->control) {
             // The control shows what the face holds now; the caret stays when that is
@@ -690,6 +730,43 @@ WindowNode* show_one_window(const Value& face)
     return node;
 }
 
+// A face whose visible? is false gets no child window: it neither shows nor hears.
+bool face_hidden(const Value& face)
+{
+    const Value* visible = face_field_of(face, face_words::visible_q, TypeId::Logic);
+    return visible && !visible->logic;
+}
+
+// The node of a shown window face, or null.
+WindowNode* shown_window_of(const Value& face)
+{
+    for (WindowNode* node = head; node; node = node->next)
+        if (node->window && same_face(node->face, face))
+            return node;
+    return nullptr;
+}
+
+// Fields, areas and buttons inside the panes of a window's children get controls of
+// their own over their canvas, placed where the face lies in the window, so they are
+// typed into and pressed like the window's own.
+void realize_nested_text(WindowNode& window, const Value& face, int client_width, int client_height,
+    std::vector<FaceNodeRef>& old_children, int depth)
+{
+    const Value* pane = face_field(face, face_words::pane);
+    if (depth >= NESTING_DEPTH_MAX || !pane || pane->type != TypeId::Block)
+        return;
+    Value block = *pane;
+    for (int32_t i = block.index; i < block.series->length; ++i) {
+        Value child = block.series->cells[i];
+        if (child.type != TypeId::Object || face_hidden(child))
+            continue;
+        FaceKind kind = kind_of(child);
+        if (kind == FaceKind::Field || kind == FaceKind::Area || kind == FaceKind::Button)
+            realize_one(window, child, client_width, client_height, old_children, Nesting::Nested);
+        realize_nested_text(window, child, client_width, client_height, old_children, depth + 1);
+    }
+}
+
 void realize_children(WindowNode& window)
 {
     if (!window.dialog)
@@ -709,8 +786,10 @@ void realize_children(WindowNode& window)
         Value block = *pane;
         for (int32_t i = block.index; i < block.series->length; ++i) {
             Value face = block.series->cells[i];
-            if (face.type == TypeId::Object)
+            if (face.type == TypeId::Object && !face_hidden(face)) {
                 realize_one(window, face, client_width, client_height, old_children);
+                realize_nested_text(window, face, client_width, client_height, old_children, 1);
+            }
         }
     }
     if (window.focus == old_focus)
@@ -721,7 +800,7 @@ void realize_children(WindowNode& window)
 void reposition_controls(WindowNode& window)
 {
     for (const FaceNodeRef& node : window.children) {
-        face_pair(node->face, face_words::offset, 0, 0, node->x, node->y);
+        window_position(window.face, node->face, node->x, node->y);
         int width, height;
         face_pair(node->face, face_words::size, 100, 24, width, height);
         node->width = std::max(width, 2);
@@ -803,6 +882,24 @@ void destroy_window(WindowNode& window)
     window.mapped = false;
     if (!any_window_open())
         running = false;
+}
+
+// A closed window leaves the keyboard with the root window; the newest window left open
+// takes it, as the window a pop-up came from does once the pop-up is gone.
+void activate_newest_window()
+{
+    Value* pane = screen_pane();
+    if (!pane)
+        return;
+    for (int32_t i = pane->series->length - 1; i >= pane->index; --i) {
+        const Value& face = pane->series->cells[i];
+        for (WindowNode* node = head; node; node = node->next) {
+            if (node->window && !node->dialog && same_face(node->face, face)) {
+                activate_window(*node);
+                return;
+            }
+        }
+    }
 }
 
 void destroy_windows_out_of_pane()

@@ -160,6 +160,9 @@ void destroy_window(WindowNode& window);
 // when that pane is not a block).
 void destroy_windows_out_of_pane();
 
+// Gives the keyboard to the newest open window of the screen face's pane, if any.
+void activate_newest_window();
+
 // Removes the first occurrence of [face] from the screen face's pane; true when found.
 bool remove_from_screen_pane(const Value& face);
 
