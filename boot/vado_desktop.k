@@ -1239,6 +1239,380 @@ system/view/vld/master-source: {make object! [
     ]
 ]}
 
+; ---- Requesters ----
+; Dialogs laid out with the layout dialect and shown as pop-ups that wait for an answer:
+; Enter answers the default button, Escape and closing the window cancel. Their code is
+; carried as text and made by the first requester, as the layout engine is.
+
+ctx-requesters: make object! [
+    engine: none
+    source: none
+    console-confirm: :confirm ; the question on the console, for runs without a display
+    prepare: does [any [engine engine: make object! bind load source self]]
+    call: func ["Runs a requester of the engine with its arguments." name [word!] args [block!]] [
+        prepare
+        apply get in engine name reduce args
+    ]
+]
+
+request: func [
+    "Asks a question with a choice of buttons: Yes true, No false, Cancel none."
+    str [string! block!] "The question, or a block of it and the buttons' texts"
+    /ok "OK and Cancel" /only "An OK button alone" /confirm "Yes and No"
+    /type "The kind of icon" icon [word!] "info, help, alert or stop"
+    /offset "Where the window goes on the screen" xy [pair!]
+    /timeout "Answers none after this time" time [time! integer! decimal!]
+] [
+    ctx-requesters/call 'request [
+        str case [only ['only] ok ['ok] confirm ['confirm] true ['ask]] icon xy time
+    ]
+]
+
+notify: func ["Shows a message with an OK button; true when OK is chosen, else none." str [string! block!]] [
+    ctx-requesters/call 'request [str 'only 'info none none]
+]
+
+confirm: func [
+    "Asks a yes or no question in a window: true for Yes, false for No or a cancel."
+    question [series!]
+    /with "The texts of the buttons" choices [string! block!] "The yes text, or a block of the yes and the no text"
+] [
+    ctx-requesters/call 'confirm [question choices]
+]
+
+flash: func [
+    "Shows a message in a small window until it is closed by unview; returns the window."
+    value "The message"
+    /offset "Where the window goes on the screen" xy [pair!]
+] [
+    ctx-requesters/call 'flash [value xy]
+]
+
+request-text: func [
+    "Asks for a line of text; answers it, or none on a cancel."
+    /offset "Where the window goes" xy [pair!]
+    /title "The prompt" title-text [string!]
+    /default "The text to start with" str [string!]
+] [
+    ctx-requesters/call 'request-text [xy title-text str]
+]
+
+request-pass: func [
+    "Asks for a user name and a hidden password; answers [user pass], or none on a cancel."
+    /offset "Where the window goes" xy [pair!]
+    /user "The user name to start with" username [string!]
+    /only "Asks for the password alone; answers it"
+    /title "The prompt" title-text [string!]
+] [
+    ctx-requesters/call 'request-pass [xy username only title-text]
+]
+
+request-list: func [
+    "Asks for one item of a list; answers it, or none on a cancel."
+    titl [string!] "The prompt"
+    alist [block!] "The items"
+    /offset "Where the window goes" xy [pair!]
+] [
+    ctx-requesters/call 'request-list [titl alist xy]
+]
+
+request-color: func [
+    "Asks for a colour with red, green and blue sliders; answers a tuple, or none on a cancel."
+    /color "The colour to start with" clr [tuple!]
+    /offset "Where the window goes" xy [pair!]
+] [
+    ctx-requesters/call 'request-color [clr xy]
+]
+
+request-date: func [
+    "Asks for a date on a month calendar; answers it, or none on a cancel."
+    /offset "Where the window goes" xy [pair!]
+    /date "The date to start with" when [date!]
+] [
+    ctx-requesters/call 'request-date [xy when]
+]
+
+request-dir: func [
+    "Asks for a folder, going down and up from a start; answers it as a file, or none on a cancel."
+    /title "The prompt" title-text [string!]
+    /dir "The folder to start in" where [file!]
+    /offset "Where the window goes" xy [pair!]
+] [
+    ctx-requesters/call 'request-dir [title-text where xy]
+]
+
+ctx-requesters/source: {
+    ; What a dialog answers, and its window while it is shown.
+    new-result: func [value] [make object! [answer: :value window: none]]
+    last-window: none ; the newest dialog's window face
+
+    ; Takes a dialog away from the screen, and from the pop-ups, whoever closed it.
+    drop-window: func [window /local here] [
+        if here: find system/view/pop-list window [remove here]
+        if here: find system/view/screen-face/pane window [
+            remove here
+            show system/view/screen-face
+        ]
+    ]
+
+    cancel: func [result] [if result/window [drop-window result/window]]
+
+    answer: func [result value] [
+        result/answer: :value
+        if result/window [drop-window result/window]
+    ]
+
+    ; Lays a dialog out and waits until it is answered. [default] runs on Enter; Escape
+    ; and closing the window leave the answer it started with.
+    run: func [title spec result default xy field /setup init /local window] [
+        spec: append copy spec compose/deep [
+            key #"^M" [(default)]
+            key #"^[" [cancel (result)]
+        ]
+        window: layout spec
+        window/text: copy title
+        result/window: last-window: window
+        if setup [init window]
+        either xy [window/offset: xy] [center-face window]
+        show-popup window
+        if field [do field] ; gives the first field the keyboard
+        wait []
+        drop-window window
+        result/answer
+    ]
+
+    icons: [
+        info [0.90.200 "i" "Information"] help [40.140.60 "?" "Question"]
+        alert [220.140.0 "!" "Alert"] stop [200.30.30 "X" "Stop"]
+    ]
+    icon-look: func [kind /local look] [
+        if not look: select icons kind [
+            do make error! join "request: unknown kind of icon (info, help, alert or stop): " mold kind
+        ]
+        look
+    ]
+    icon-spec: func [look] [
+        compose/deep [
+            text 40x40 (look/2) with [color: none]
+            font [name: "Arial" size: 24 style: 'bold color: 255.255.255 align: 'center valign: 'middle]
+            effect [draw [pen none fill-pen (look/1) circle 20x20 19]]
+        ]
+    ]
+
+    ; A message as a text face, wrapped when it is wider than a dialog should be.
+    message-spec: func [message /local probe high] [
+        probe: make-face/spec 'text reduce [message]
+        if probe/size/x <= 360 [return compose [text (message)]]
+        probe/size: 360x2000
+        probe/para: make probe/para [wrap?: true]
+        high: size-text probe
+        compose [text (message) (as-pair 360 high/y + 8) wrap]
+    ]
+
+    button-row: func [result buttons /local spec] [
+        spec: copy []
+        foreach [text value] buttons [append spec compose/deep [button (text) [answer (result) (value)]]]
+        spec
+    ]
+
+    request: func [str mode icon xy time /local texts message buttons look result spec] [
+        texts: either block? str [reduce str] [reduce [str]]
+        if empty? texts [texts: reduce [""]]
+        message: either string? first texts [first texts] [form first texts]
+        buttons: select [
+            only ["OK" true]
+            ok ["OK" true "Cancel" none]
+            confirm ["Yes" true "No" false]
+            ask ["Yes" true "No" false "Cancel" none]
+        ] mode
+        buttons: reduce buttons
+        ; The texts after the question name the buttons in turn.
+        repeat n (length? buttons) / 2 [
+            if string? pick texts n + 1 [poke buttons n * 2 - 1 pick texts n + 1]
+        ]
+        look: icon-look any [icon either find [only ok] mode ['info] ['help]]
+        result: new-result none
+        spec: compose [across (icon-spec look) (message-spec message) return (button-row result buttons)]
+        if time [
+            if number? time [time: to time! time]
+            append spec compose/deep [
+                key rate (time) feel [engage: func [face action event] [if action = 'time [answer (result) none]]]
+            ]
+        ]
+        run look/3 spec result compose [answer (result) (second buttons)] xy none
+    ]
+
+    confirm: func [question choices /local yes no result] [
+        ; Without a display the question is asked on the console.
+        if not all [get-env "DISPLAY" not empty? get-env "DISPLAY"] [
+            return either choices [console-confirm/with question choices] [console-confirm question]
+        ]
+        yes: "Yes" no: "No"
+        if string? choices [yes: choices]
+        if block? choices [yes: any [pick choices 1 yes] no: any [pick choices 2 no]]
+        result: new-result false
+        run "Confirm" compose [
+            across (icon-spec icon-look 'help) (message-spec either string? question [question] [form question])
+            return (button-row result reduce [form yes true form no false])
+        ] result compose [answer (result) true] none none
+    ]
+
+    flash: func [value xy /local window] [
+        window: layout compose [(message-spec form :value)]
+        window/text: copy "Flash"
+        last-window: window
+        either xy [window/offset: xy] [center-face window]
+        view/new window
+    ]
+
+    request-text: func [xy title-text str /local result fld] [
+        result: new-result none
+        run "Text" compose/deep [
+            text (any [title-text "Enter text:"])
+            fld: field 300x24 (copy any [str ""]) [answer (result) copy get-face fld]
+            across button "OK" [answer (result) copy get-face fld] button "Cancel" [answer (result) none]
+        ] result [answer result copy get-face fld] xy [focus fld]
+    ]
+
+    request-pass: func [xy username only title-text /local result user pass spec] [
+        result: new-result none
+        ; The password is drawn in the field's own colour, so it never shows.
+        spec: compose/deep [
+            text (any [title-text either only ["Enter your password:"] ["Enter your user name and password:"]])
+            across
+            (either only [[]] [compose [label "User:" 80x24 user: field 200x24 (copy any [username ""]) return]])
+            label "Password:" 80x24 pass: field 200x24 font [color: 255.255.255] return
+            button "OK" [answer (result) pass-of (only) user pass]
+            button "Cancel" [answer (result) none]
+        ]
+        run "Password" spec result compose [answer (result) pass-of (only) user pass] xy
+            either any [only username] [[focus pass]] [[focus user]]
+    ]
+    pass-of: func [only user pass] [
+        either only [copy get-face pass] [reduce [copy get-face user copy get-face pass]]
+    ]
+
+    request-list: func [titl alist xy /local result lst] [
+        result: new-result none
+        run titl compose/deep [
+            text (titl)
+            lst: text-list 200x150 data [(alist)]
+            across button "OK" [answer (result) first-pick lst] button "Cancel" [answer (result) none]
+        ] result [answer result first-pick lst] xy none
+    ]
+    first-pick: func [list] [pick get-face list 1]
+
+    request-color: func [clr xy /local result r g b swatch spec tint] [
+        clr: any [clr 255.255.255]
+        result: new-result none
+        tint: func [] [
+            swatch/color: to tuple! reduce [
+                to integer! 255 * r/data + 0.5 to integer! 255 * g/data + 0.5 to integer! 255 * b/data + 0.5
+            ]
+            show swatch
+        ]
+        spec: compose/deep [
+            across
+            swatch: box 60x60 (clr) edge [size: 1x1 color: 64.64.64]
+            guide
+            label "Red" 50x20 r: slider 200x16 (clr/1 / 255) [tint] return
+            label "Green" 50x20 g: slider 200x16 (clr/2 / 255) [tint] return
+            label "Blue" 50x20 b: slider 200x16 (clr/3 / 255) [tint] return
+            button "OK" [answer (result) swatch/color] button "Cancel" [answer (result) none]
+        ]
+        run "Colour" spec result [answer result swatch/color] xy none
+    ]
+
+    months: ["January" "February" "March" "April" "May" "June" "July" "August" "September"
+        "October" "November" "December"]
+
+    ; The calendar shows the month of [shown]: a row of weekdays, then six weeks of days
+    ; from the Monday on or before the first; a day of the month answers on a click.
+    request-date: func [xy when /local result shown picked heading cells spec fill] [
+        picked: any [when now/date]
+        picked: to date! reduce [picked/day picked/month picked/year]
+        shown: picked
+        result: new-result none
+        fill: func [/local first-day day cell] [
+            first-day: to date! reduce [1 shown/month shown/year]
+            heading/text: rejoin [pick months shown/month " " shown/year]
+            day: first-day - (first-day/weekday - 1)
+            foreach cell cells [
+                either day/month = shown/month [
+                    cell/text: form day/day
+                    cell/data: day
+                    cell/color: either day = picked [160.190.230] [255.255.255]
+                ] [
+                    cell/text: copy ""
+                    cell/data: none
+                    cell/color: 230.230.230
+                ]
+                day: day + 1
+            ]
+            if heading/parent-face [show heading/parent-face]
+        ]
+        spec: compose/deep [
+            style day text 32x22 center middle 255.255.255 with [step: 'day] [if date? face/data [answer (result) face/data]]
+            across space 2x2
+            button "<" 32x24 [shown: month-step shown -1 fill]
+            heading: text 156x24 center middle bold
+            button ">" 32x24 [shown: month-step shown 1 fill]
+            return
+        ]
+        foreach name ["Mo" "Tu" "We" "Th" "Fr" "Sa" "Su"] [append spec compose [text (name) 32x20 center]]
+        append spec 'return
+        repeat n 42 [
+            append spec [day]
+            if zero? n // 7 [append spec 'return]
+        ]
+        append spec compose/deep [
+            pad 0x6 button "OK" 112x24 [answer (result) picked] button "Cancel" 112x24 [answer (result) none]
+        ]
+        cells: copy []
+        run/setup "Date" spec result [answer result picked] xy none func [window] [
+            foreach face window/pane [if face/step = 'day [append cells face]]
+            fill
+        ]
+    ]
+    ; The same day, or the month's last, [step] months on.
+    month-step: func [date step /local month year] [
+        month: date/month + step
+        year: date/year
+        if month < 1 [month: 12 year: year - 1]
+        if month > 12 [month: 1 year: year + 1]
+        to date! reduce [1 month year]
+    ]
+
+    ; A folder chooser: the list holds the parent and the subfolders of the folder shown;
+    ; a click goes into one, OK answers the folder shown.
+    request-dir: func [title-text where xy /local result folder here lst fill] [
+        folder: dirize clean-path any [where what-dir]
+        if not exists? folder [do make error! join "request-dir: no such folder: " mold folder]
+        result: new-result none
+        fill: func [/local names] [
+            names: copy either folder = %/ [[]] [["../"]]
+            foreach item any [attempt [sort read folder] []] [
+                if #"/" = last item [append names form item]
+            ]
+            here/text: to-local-file folder
+            lst/texts: names
+            lst/picked: copy []
+            lst/sn: 0
+            lst/update lst
+            if here/parent-face [show here/parent-face]
+        ]
+        run/setup any [title-text "Choose a folder"] compose/deep [
+            text (any [title-text "Choose a folder:"])
+            here: info 300x24
+            lst: text-list 300x200 [
+                folder: dirize clean-path join folder to file! value
+                fill
+            ]
+            across button "OK" [answer (result) folder] button "Cancel" [answer (result) none]
+        ] result [answer result folder] xy none func [window] [fill]
+    ]
+}
+
 ; ---- The network cache: read-thru and its kin ----
 ; What is read from the network is kept under the user's cache folder, one file a URL,
 ; so later runs (and later calls) read it from disk. The file's path is made of the
