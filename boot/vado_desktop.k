@@ -1480,8 +1480,8 @@ ctx-requesters/source: {
         spec: compose/deep [
             text (any [title-text either only ["Enter your password:"] ["Enter your user name and password:"]])
             across
-            (either only [[]] [compose [label "User:" 80x24 user: field 200x24 (copy any [username ""]) return]])
-            label "Password:" 80x24 pass: field 200x24 font [color: 255.255.255] return
+            (either only [[]] [compose [label "User:" 80x24 user: field 200x24 (copy any [username ""]) [focus pass] return]])
+            label "Password:" 80x24 pass: field 200x24 font [color: 255.255.255] [answer (result) pass-of (only) user pass] return
             button "OK" [answer (result) pass-of (only) user pass]
             button "Cancel" [answer (result) none]
         ]

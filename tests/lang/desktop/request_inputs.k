@@ -1,0 +1,43 @@
+; The input requesters answer what is typed, clicked or picked: text, a user name and
+; a hidden password, a list item, a colour, a date in the next month, a folder below.
+; display: xvfb
+; temp-dir
+; drive: window KELPO - Text
+; drive: type Ann
+; drive: key Return
+; drive: gone
+; drive: window KELPO - Password
+; drive: type joe
+; drive: key Return
+; drive: type secret
+; drive: grab /tmp/shots/pass.png
+; drive: key Return
+; drive: gone
+; drive: window KELPO - Pick
+; drive: click 60 72
+; drive: click 70 216
+; drive: gone
+; drive: window KELPO - Colour
+; drive: click 150 28
+; drive: grab /tmp/shots/colour.png
+; drive: key Return
+; drive: gone
+; drive: window KELPO - Date
+; drive: click 228 32
+; drive: grab /tmp/shots/date.png
+; drive: click 172 79
+; drive: gone
+; drive: window KELPO - Choose a folder
+; drive: click 60 104
+; drive: settle
+; drive: grab /tmp/shots/dir.png
+; drive: key Return
+; drive: gone
+probe request-text                                       ; expect: "Ann"
+probe request-pass                                       ; expect: ["joe" "secret"]
+probe request-list "Pick" ["a" "b" "c"]                  ; expect: "b"
+probe request-color                                      ; expect: 0.255.255
+probe request-date/date 13-Dec-2026                      ; expect: 1-Jan-2027
+make-dir %req-dir/
+make-dir %req-dir/inner/
+print (request-dir/dir %req-dir/) = dirize clean-path %req-dir/inner/  ; expect: true
