@@ -2,7 +2,6 @@
 ; or by closing the window (a cancel), and by running out of time.
 ; display: xvfb
 ; drive: window KELPO - Question
-; drive: grab /tmp/shots/question.png
 ; drive: click 180 80
 ; drive: gone
 ; drive: window KELPO - Stop
@@ -15,14 +14,17 @@
 ; drive: close
 ; drive: gone
 ; drive: window KELPO - Confirm
-; drive: grab /tmp/shots/confirm.png
 ; drive: click 180 80
 ; drive: gone
 ; drive: window KELPO - Confirm
 ; drive: key Escape
 ; drive: gone
+; drive: window KELPO - Information
+; drive: place 100 80
+; drive: key Return
+; drive: gone
 ; drive: window KELPO - Flash
-; drive: grab /tmp/shots/flash.png
+; drive: place 10 10
 ; drive: window KELPO - Information
 ; drive: key Return
 ; drive: gone
@@ -33,7 +35,8 @@ probe notify "Hello"                                     ; expect: none
 probe confirm/with "Save?" ["Save" "Drop"]               ; expect: false
 probe confirm "Leave?"                                   ; expect: false
 probe request/timeout "Waits a moment" 0.2               ; expect: none
-f: flash "Working..."
+probe request/only/offset "Placed" 100x80               ; expect: true
+f: flash/offset "Working..." 10x10
 print [f/text viewed? f]                                 ; expect: Flash true
 probe notify "Done"                                      ; expect: true
 unview/only f

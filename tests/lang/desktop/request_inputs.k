@@ -6,11 +6,14 @@
 ; drive: type Ann
 ; drive: key Return
 ; drive: gone
+; drive: window KELPO - Text
+; drive: type more
+; drive: key Escape
+; drive: gone
 ; drive: window KELPO - Password
 ; drive: type joe
 ; drive: key Return
 ; drive: type secret
-; drive: grab /tmp/shots/pass.png
 ; drive: key Return
 ; drive: gone
 ; drive: window KELPO - Pick
@@ -19,25 +22,27 @@
 ; drive: gone
 ; drive: window KELPO - Colour
 ; drive: click 150 28
-; drive: grab /tmp/shots/colour.png
 ; drive: key Return
 ; drive: gone
 ; drive: window KELPO - Date
 ; drive: click 228 32
-; drive: grab /tmp/shots/date.png
 ; drive: click 172 79
+; drive: gone
+; drive: window KELPO - Date
+; drive: key Return
 ; drive: gone
 ; drive: window KELPO - Choose a folder
 ; drive: click 60 104
 ; drive: settle
-; drive: grab /tmp/shots/dir.png
 ; drive: key Return
 ; drive: gone
 probe request-text                                       ; expect: "Ann"
+probe request-text/default "Some"                        ; expect: none
 probe request-pass                                       ; expect: ["joe" "secret"]
 probe request-list "Pick" ["a" "b" "c"]                  ; expect: "b"
 probe request-color                                      ; expect: 0.255.255
 probe request-date/date 13-Dec-2026                      ; expect: 1-Jan-2027
+probe request-date/date 29-Feb-2028                      ; expect: 29-Feb-2028
 make-dir %req-dir/
 make-dir %req-dir/inner/
 print (request-dir/dir %req-dir/) = dirize clean-path %req-dir/inner/  ; expect: true
