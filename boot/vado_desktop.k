@@ -1476,12 +1476,12 @@ ctx-requesters/source: {
 
     request-pass: func [xy username only title-text /local result user pass spec] [
         result: new-result none
-        ; The password is drawn in the field's own colour, so it never shows.
+        ; The password field is flagged hide: it shows stars and gives nothing to the clipboard.
         spec: compose/deep [
             text (any [title-text either only ["Enter your password:"] ["Enter your user name and password:"]])
             across
             (either only [[]] [compose [label "User:" 80x24 user: field 200x24 (copy any [username ""]) [focus pass] return]])
-            label "Password:" 80x24 pass: field 200x24 font [color: 255.255.255] [answer (result) pass-of (only) user pass] return
+            label "Password:" 80x24 pass: field 200x24 with [flags: [hide]] [answer (result) pass-of (only) user pass] return
             button "OK" [answer (result) pass-of (only) user pass]
             button "Cancel" [answer (result) none]
         ]

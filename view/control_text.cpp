@@ -6,6 +6,8 @@
 // a scroll bar. The layout is redone lazily, when the text, the width or the font changed
 // since it was last made, so a run of keys between two paints costs one layout each.
 
+#include "core/series.h"
+#include "core/symbol.h"
 #include "view/control_drawing.h"
 #include "view/control_kinds.h"
 #include "view/control_scroll_bar.h"
@@ -50,6 +52,20 @@ int floor_divide(int a, int b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// A field whose `flags` block holds the word hide keeps its text out of sight.
+bool flagged_hide(const Value& face)
+{
+    const Value* flags = face_field(face, "flags");
+    if (!flags || flags->type != TypeId::Block)
+        return false;
+    for (int32_t i = flags->index; i < flags->series->length; ++i) {
+        const Value& flag = flags->series->cells[i];
+        if (flag.type == TypeId::Word && text_equal_folded(std::string(flag.word.symbol->view()), "hide"))
+            return true;
+    }
+    return false;
+}
+
 class TextControl final : public Control {
 public:
     TextControl(const Value& face, TextBoxKind kind, Clipboard& clipboard)
@@ -60,6 +76,7 @@ public:
     {
         face_size(face, m_width, m_height);
         m_editing.set_text(face_text(face));
+        m_hidden = kind == TextBoxKind::Field && flagged_hide(face);
     }
 
     void paint(ImageRecord& target, bool focused) override;
@@ -92,6 +109,9 @@ private:
     int page_lines() const;
     ScrollRange scroll_range() const;
     std::string_view line_text(size_t index) const;
+    const std::string& shown_text();
+    size_t shown_position(size_t position) const;
+    size_t text_position(size_t shown) const;
 
     void ensure_layout();
     void scroll_to(int top_line);
@@ -132,6 +152,10 @@ private:
     ScrollPart m_held_part = ScrollPart::None; // the scroll bar's arrow or thumb held down
     int m_thumb_grab = 0; // the point's distance below the thumb's top while dragging it
     bool m_disabled = false;
+    // A hidden field (a password) shows one star a character and keeps its text from
+    // the clipboard; positions in the stars are characters, in the text bytes.
+    bool m_hidden = false;
+    std::string m_stars;
 };
 
 TextGeometry TextControl::geometry() const
@@ -173,8 +197,44 @@ ScrollRange TextControl::scroll_range() const
 
 std::string_view TextControl::line_text(size_t index) const
 {
+    if (m_hidden)
+        return m_stars;
     const TextLine& line = m_lines[index];
     return std::string_view(m_editing.text()).substr(line.start, line.end - line.start);
+}
+
+const std::string& TextControl::shown_text()
+{
+    if (!m_hidden)
+        return m_editing.text();
+    m_stars.assign(shown_position(m_editing.text().size()), '*');
+    return m_stars;
+}
+
+// The characters before byte [position] of the text.
+size_t TextControl::shown_position(size_t position) const
+{
+    if (!m_hidden)
+        return position;
+    const std::string& text = m_editing.text();
+    size_t count = 0;
+    for (size_t i = 0; i < position && i < text.size(); ++i)
+        count += (uint8_t(text[i]) & 0xC0) != 0x80;
+    return count;
+}
+
+// The byte of the text where character [shown] starts.
+size_t TextControl::text_position(size_t shown) const
+{
+    if (!m_hidden)
+        return shown;
+    const std::string& text = m_editing.text();
+    size_t i = 0;
+    for (size_t count = 0; i < text.size(); ++i) {
+        if ((uint8_t(text[i]) & 0xC0) != 0x80 && count++ == shown)
+            return i;
+    }
+    return i;
 }
 
 void TextControl::ensure_layout()
@@ -189,6 +249,7 @@ void TextControl::ensure_layout()
         m_lines = wrap_text(text, width, m_measure);
     else
         m_lines = { { 0, text.size(), false } };
+    shown_text();
     m_laid_width = width;
     m_laid_version = m_editing.version();
     scroll_to(m_top_line);
@@ -207,7 +268,8 @@ int TextControl::caret_line() const
 int TextControl::x_in_line(size_t line, size_t position)
 {
     size_t start = m_lines[line].start;
-    return m_measure.width(line_text(line).substr(0, position - start));
+    size_t count = m_hidden ? shown_position(position) : position - start;
+    return m_measure.width(line_text(line).substr(0, count));
 }
 
 void TextControl::keep_caret_visible()
@@ -224,7 +286,7 @@ void TextControl::keep_caret_visible()
     TextGeometry parts = geometry();
     int view = std::max(parts.text.right - parts.text.left, 1);
     int caret_x = x_in_line(0, m_editing.caret());
-    int total = m_measure.width(m_editing.text());
+    int total = m_measure.width(shown_text());
     // A quarter of the view more than needed, so the text around the caret shows.
     if (caret_x < m_scroll_x)
         m_scroll_x = std::max(0, caret_x - view / 4);
@@ -245,7 +307,8 @@ size_t TextControl::position_at_point(int x, int y, bool& at_wrapped_end)
     TextGeometry parts = geometry();
     at_wrapped_end = false;
     if (!is_area())
-        return m_measure.position_at(m_editing.text(), x - parts.text.left + m_scroll_x);
+        return text_position(
+            m_measure.position_at(shown_text(), x - parts.text.left + m_scroll_x));
     int row = floor_divide(y - parts.text.top, line_height());
     size_t line = size_t(std::clamp(m_top_line + row, 0, int(m_lines.size()) - 1));
     size_t position
@@ -305,7 +368,7 @@ ControlAnswer TextControl::clipboard_key(ControlKey key)
         m_editing.replace_selection(m_clipboard.get());
         return edited();
     }
-    if (!m_editing.has_selection())
+    if (!m_editing.has_selection() || m_hidden)
         return ControlAnswer::Repaint;
     m_clipboard.set(m_editing.selected_text());
     if (key == ControlKey::Cut) {
@@ -513,8 +576,10 @@ void TextControl::paint_line(
         && index + 1 < m_lines.size();
     if (from > to || (from == to && !runs_on))
         return;
-    int left = x + m_measure.width(text.substr(0, from - line.start));
-    int right = x + m_measure.width(text.substr(0, to - line.start));
+    size_t shown_from = m_hidden ? shown_position(from) : from - line.start;
+    size_t shown_to = m_hidden ? shown_position(to) : to - line.start;
+    int left = x + m_measure.width(text.substr(0, shown_from));
+    int right = x + m_measure.width(text.substr(0, shown_to));
     // A selected line feed shows as a space's width of selection.
     if (runs_on)
         right += std::max(m_measure.width(" "), 2);

@@ -1,5 +1,5 @@
 ; The input requesters answer what is typed, clicked or picked: text, a user name and
-; a hidden password, a list item, a colour, a date in the next month, a folder below.
+; a password that shows as stars and stays off the clipboard, a list item, a colour, a date in the next month, a folder below.
 ; display: xvfb
 ; temp-dir
 ; drive: window KELPO - Text
@@ -14,6 +14,12 @@
 ; drive: type joe
 ; drive: key Return
 ; drive: type secret
+; drive: key ctrl+a
+; drive: key ctrl+c
+; drive: key shift+Tab
+; drive: key End
+; drive: key ctrl+v
+; drive: key Tab
 ; drive: key Return
 ; drive: gone
 ; drive: window KELPO - Pick
