@@ -41,6 +41,7 @@ probe request-dir/dir %req-dir/          ; expect: none
 w: ctx-requesters/engine/last-window
 print [w/text found? find w/pane/2/text "/req-dir/" mold w/pane/3/texts]
 ; expect: Choose a folder true ["../" "inner/"]
+print error? try [request-dir/dir %no-such-folder/]   ; expect: true
 long: request rejoin ["A long question " head insert/dup copy "" "that goes on " 30]
 print ctx-requesters/engine/last-window/pane/2/size/x  ; expect: 360
 request/type "x" 'odd
