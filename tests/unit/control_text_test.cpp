@@ -6,6 +6,7 @@
 // marker replaces it, which tells where it was.
 
 #include "control_fixture.h"
+#include "core/series.h"
 #include "view/face_font.h"
 
 #include <gtest/gtest.h>
@@ -473,4 +474,43 @@ TEST(TextControl, TabsShowAsSpaceToTheNextTabStop)
                 inked_from_tab = x;
     EXPECT_GE(inked_from_tab, TEXT_LEFT + 40);
     EXPECT_LE(inked_from_tab, TEXT_LEFT + 44);
+}
+
+// A field flagged hide (a password) paints a star a character, moves and takes clicks by
+// characters, and gives nothing to the clipboard.
+TEST(TextControl, AHiddenFieldShowsStarsAndKeepsItsText)
+{
+    Value flags = make_block_of(TypeId::Block, 1);
+    series_append_cell(flags.series, make_word(TypeId::Word, "hide"));
+    Value face = make_face({ { "size", make_pair(WIDTH, HEIGHT) }, { "flags", flags } });
+    TestClipboard clipboard;
+    std::unique_ptr<Control> hidden = make_control(FaceKind::Field, face, clipboard);
+    hidden->set_text("a\xC3\xA9" "b");
+    Canvas hidden_canvas { WIDTH, HEIGHT };
+    hidden->paint(*hidden_canvas.image, false);
+
+    TextBox stars(FaceKind::Field, "***");
+    stars.paint(false);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            ASSERT_EQ(hidden_canvas.at(x, y), stars.canvas.at(x, y)) << x << "," << y;
+
+    hidden->key(press(ControlKey::End));
+    hidden->key(press(ControlKey::Left));
+    hidden->key(press(ControlKey::Left));
+    hidden->key(typed("|"));
+    EXPECT_EQ(hidden->text(), "a|\xC3\xA9" "b");
+
+    clipboard.held = "before";
+    hidden->key(press(ControlKey::SelectAll, false, true));
+    hidden->key(press(ControlKey::Copy, false, true));
+    hidden->key(press(ControlKey::Cut, false, true));
+    EXPECT_EQ(clipboard.held, "before");
+
+    FaceFont font = plain_font();
+    int after_two = TEXT_LEFT + measure_text(font, "**");
+    hidden->mouse(pointer(MouseKind::Down, after_two, HEIGHT / 2));
+    hidden->mouse(pointer(MouseKind::Up, after_two, HEIGHT / 2));
+    hidden->key(typed("#"));
+    EXPECT_EQ(hidden->text(), "a|#\xC3\xA9" "b");
 }
