@@ -25,6 +25,9 @@ probe request-text/title/default "Name:" "Bob" shown
 probe request-pass/user/title "joe" "Log in" shown
 ; expect: none
 ; expect: Password 328x154 ["Log in" "User:" "joe" "Password:" "OK" "Cancel"]
+probe request-pass/only shown
+; expect: none
+; expect: Password 328x122 ["Enter your password:" "Password:" "OK" "Cancel"]
 probe request-list "Pick" ["a" "b"] shown
 ; expect: none
 ; expect: Pick 248x248 ["Pick" "OK" "Cancel"]
