@@ -60,7 +60,8 @@ bool flagged_hide(const Value& face)
         return false;
     for (int32_t i = flags->index; i < flags->series->length; ++i) {
         const Value& flag = flags->series->cells[i];
-        if (flag.type == TypeId::Word && text_equal_folded(std::string(flag.word.symbol->view()), "hide"))
+        if (flag.type == TypeId::Word
+            && text_equal_folded(std::string(flag.word.symbol->view()), "hide"))
             return true;
     }
     return false;
@@ -307,8 +308,7 @@ size_t TextControl::position_at_point(int x, int y, bool& at_wrapped_end)
     TextGeometry parts = geometry();
     at_wrapped_end = false;
     if (!is_area())
-        return text_position(
-            m_measure.position_at(shown_text(), x - parts.text.left + m_scroll_x));
+        return text_position(m_measure.position_at(shown_text(), x - parts.text.left + m_scroll_x));
     int row = floor_divide(y - parts.text.top, line_height());
     size_t line = size_t(std::clamp(m_top_line + row, 0, int(m_lines.size()) - 1));
     size_t position

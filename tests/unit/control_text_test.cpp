@@ -485,7 +485,8 @@ TEST(TextControl, AHiddenFieldShowsStarsAndKeepsItsText)
     Value face = make_face({ { "size", make_pair(WIDTH, HEIGHT) }, { "flags", flags } });
     TestClipboard clipboard;
     std::unique_ptr<Control> hidden = make_control(FaceKind::Field, face, clipboard);
-    hidden->set_text("a\xC3\xA9" "b");
+    hidden->set_text("a\xC3\xA9"
+                     "b");
     Canvas hidden_canvas { WIDTH, HEIGHT };
     hidden->paint(*hidden_canvas.image, false);
 
@@ -499,7 +500,9 @@ TEST(TextControl, AHiddenFieldShowsStarsAndKeepsItsText)
     hidden->key(press(ControlKey::Left));
     hidden->key(press(ControlKey::Left));
     hidden->key(typed("|"));
-    EXPECT_EQ(hidden->text(), "a|\xC3\xA9" "b");
+    EXPECT_EQ(hidden->text(),
+        "a|\xC3\xA9"
+        "b");
 
     clipboard.held = "before";
     hidden->key(press(ControlKey::SelectAll, false, true));
@@ -512,5 +515,7 @@ TEST(TextControl, AHiddenFieldShowsStarsAndKeepsItsText)
     hidden->mouse(pointer(MouseKind::Down, after_two, HEIGHT / 2));
     hidden->mouse(pointer(MouseKind::Up, after_two, HEIGHT / 2));
     hidden->key(typed("#"));
-    EXPECT_EQ(hidden->text(), "a|#\xC3\xA9" "b");
+    EXPECT_EQ(hidden->text(),
+        "a|#\xC3\xA9"
+        "b");
 }
