@@ -58,13 +58,18 @@ probe length? read to-url join "imap://alice:wonder@127.0.0.1:" [imap-port "/INB
 probe read to-url join "imap://alice:wonder@127.0.0.1:" [imap-port "/Nowhere"]  ; expect: none
 probe read to-url join "pop://127.0.0.1:" pop-port  ; expect: none
 
-; injections through the URL never reach dovecot
+; injections through the URL never reach dovecot (its log is read once the earlier
+; sessions' last lines are in: it writes them after the connections close)
 log: join fixture-dir %dovecot.log
-before: length? read log
+settled-length: func [file /local size] [
+    until [size: length? read file  wait 0.3  size = length? read file]
+    size
+]
+before: settled-length log
 probe read to-url join "pop://alice%0D%0ADELE%201:wonder@127.0.0.1:" pop-port  ; expect: none
 probe read to-url join "pop://alice:wonder%0D%0ADELE%201@127.0.0.1:" pop-port  ; expect: none
 probe read to-url join "imap://alice:wonder@127.0.0.1:" [imap-port "/INBOX%0D%0Aa9 DELETE INBOX"]  ; expect: none
-probe (length? read log) = before                   ; expect: true
+probe (settled-length log) = before                 ; expect: true
 probe length? read pop                              ; expect: 2
 
 ; a mailbox of 2500 messages: POP3 answers the first 2000
