@@ -11,6 +11,7 @@
 
 #include "ports/http_client.h"
 
+#include "core/loaded_library.h"
 #include "core/series.h"
 #include "natives/loading.h"
 #include "text/script_files.h"
@@ -47,12 +48,6 @@ struct CurlApi {
     CURLUcode (*url_get)(const CURLU* url, CURLUPart part, char** text, unsigned int flags);
     void (*free)(void* text);
 };
-
-template <typename Function> bool bind_call(void* library, const char* name, Function& call)
-{
-    call = reinterpret_cast<Function>(dlsym(library, name));
-    return call != nullptr;
-}
 
 // libcurl, loaded and started once; null when it cannot be.
 const CurlApi* curl_api()

@@ -67,7 +67,7 @@ public:
         m_width = target.width;
         m_height = target.height;
         ButtonState state = m_disabled ? ButtonState::Disabled
-            : m_pressed                ? ButtonState::Pressed
+            : m_press.pressed()        ? ButtonState::Pressed
                                        : ButtonState::Normal;
         draw_owner_button(target, m_face, state);
     }
@@ -84,53 +84,20 @@ public:
 
     ControlAnswer mouse(const MouseInput& input) override
     {
-        if (m_disabled)
-            return ControlAnswer::Ignored;
-        bool inside = input.x >= 0 && input.y >= 0 && input.x < m_width && input.y < m_height;
-        switch (input.kind) {
-        case MouseKind::Down:
-        case MouseKind::DoubleClick:
-            if (!inside)
-                return ControlAnswer::Ignored;
-            m_held = true;
-            return show_pressed(true);
-        case MouseKind::Move:
-            return m_held ? show_pressed(inside) : ControlAnswer::Ignored;
-        case MouseKind::Leave:
-            return m_held ? show_pressed(false) : ControlAnswer::Ignored;
-        case MouseKind::Up:
-            if (!m_held)
-                return ControlAnswer::Ignored;
-            m_held = false;
-            m_pressed = false;
-            return inside ? ControlAnswer::Activated : ControlAnswer::Repaint;
-        case MouseKind::WheelUp:
-        case MouseKind::WheelDown:
-            break;
-        }
-        return ControlAnswer::Ignored;
+        return m_disabled ? ControlAnswer::Ignored : m_press.track(input, m_width, m_height);
     }
 
     void set_disabled(bool off) override
     {
         m_disabled = off;
         if (off)
-            m_held = m_pressed = false;
+            m_press.release();
     }
 
 private:
-    ControlAnswer show_pressed(bool pressed)
-    {
-        if (m_pressed == pressed)
-            return ControlAnswer::Ignored;
-        m_pressed = pressed;
-        return ControlAnswer::Repaint;
-    }
-
     Value m_face;
     int m_width = 100, m_height = 24; // as last painted, for telling inside from out
-    bool m_held = false; // the mouse button went down here and is still down
-    bool m_pressed = false;
+    PressTracking m_press;
     bool m_disabled = false;
 };
 

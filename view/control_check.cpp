@@ -107,28 +107,8 @@ public:
     {
         if (m_disabled)
             return ControlAnswer::Ignored;
-        bool inside = input.x >= 0 && input.y >= 0 && input.x < m_width && input.y < m_height;
-        switch (input.kind) {
-        case MouseKind::Down:
-        case MouseKind::DoubleClick:
-            if (!inside)
-                return ControlAnswer::Ignored;
-            m_held = true;
-            return show_pressed(true);
-        case MouseKind::Move:
-            return m_held ? show_pressed(inside) : ControlAnswer::Ignored;
-        case MouseKind::Leave:
-            return m_held ? show_pressed(false) : ControlAnswer::Ignored;
-        case MouseKind::Up:
-            if (!m_held)
-                return ControlAnswer::Ignored;
-            m_held = m_pressed = false;
-            return inside ? click() : ControlAnswer::Repaint;
-        case MouseKind::WheelUp:
-        case MouseKind::WheelDown:
-            break;
-        }
-        return ControlAnswer::Ignored;
+        ControlAnswer answer = m_press.track(input, m_width, m_height);
+        return answer == ControlAnswer::Activated ? click() : answer;
     }
 
     bool checked() const override { return m_checked; }
@@ -137,7 +117,7 @@ public:
     {
         m_disabled = off;
         if (off)
-            m_held = m_pressed = false;
+            m_press.release();
     }
 
 private:
@@ -147,15 +127,10 @@ private:
         return ControlAnswer::Activated;
     }
 
-    ControlAnswer show_pressed(bool pressed)
+    Colour inside_colour() const
     {
-        if (m_pressed == pressed)
-            return ControlAnswer::Ignored;
-        m_pressed = pressed;
-        return ControlAnswer::Repaint;
+        return m_press.pressed() || m_disabled ? BOX_PRESSED : BOX_INSIDE;
     }
-
-    Colour inside_colour() const { return m_pressed || m_disabled ? BOX_PRESSED : BOX_INSIDE; }
     Colour mark_colour() const { return m_disabled ? GREYED : MARK; }
 
     void paint_box(ImageRecord& target, int top)
@@ -202,8 +177,7 @@ private:
     bool m_radio;
     int m_width = 100, m_height = 24; // as last painted, for telling inside from out
     bool m_checked = false;
-    bool m_held = false; // the mouse button went down here and is still down
-    bool m_pressed = false;
+    PressTracking m_press;
     bool m_disabled = false;
 };
 

@@ -16,6 +16,7 @@
 #include "view/face_font.h"
 
 #include "core/context.h"
+#include "core/loaded_library.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "graphics/bitmap_font.h"
@@ -72,12 +73,6 @@ struct FontApi {
     FT_Library freetype = nullptr;
     FcConfig* config = nullptr;
 };
-
-template <typename Function> bool bind_call(void* library, const char* name, Function& call)
-{
-    call = reinterpret_cast<Function>(dlsym(library, name));
-    return call != nullptr;
-}
 
 bool bind_freetype(FontApi& api)
 {
