@@ -1759,3 +1759,9 @@ launch-thru: func [
     launch path-thru url
     true
 ]
+
+; ---- request-download: a file from the network with a progress bar ----
+
+; ---- The user's settings and the mail editor: set-user, emailer ----
+
+; ---- The desktop: the scripts of a folder and of the cache ----
