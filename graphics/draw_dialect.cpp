@@ -704,8 +704,9 @@ void Walk::clip()
         clip.y0 = bound(y);
     }
     if (take_pair(x, y)) {
-        clip.x1 = bound(int64_t(clip.x0) + x);
-        clip.y1 = bound(int64_t(clip.y0) + y);
+        // Sizes are bounded before the add: a huge pair must not overflow it.
+        clip.x1 = bound(int64_t(clip.x0) + bound(x));
+        clip.y1 = bound(int64_t(clip.y0) + bound(y));
     }
     clip.on = true;
     draw_clip = clip;

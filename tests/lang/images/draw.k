@@ -71,6 +71,9 @@ probe at img 10 7                       ; expect: 255.0.0.0
 ; The clip is inclusive: 10x10 with size 20x20 allows 10..30.
 img: draw 40x40 [clip 10x10 20x20 color 255.0.0]
 probe reduce [at img 9 10 at img 10 10 at img 30 30 at img 31 30 at img 30 31] ; expect: [0.0.0.0 255.0.0.0 255.0.0.0 0.0.0.0 0.0.0.0]
+; a size too big for any image reaches the edge (the far corner is not overflowed)
+img: draw 4x4 [clip 1x1 5x9223372036854775807 color 255.0.0]
+probe reduce [at img 0 0 at img 1 1 at img 3 3] ; expect: [0.0.0.0 255.0.0.0 255.0.0.0]
 ; push keeps at most 32 states; pop without a state does nothing.
 img: draw 10x1 [push push push push push push push push push push push push push push push push
     push push push push push push push push push push push push push push push push
