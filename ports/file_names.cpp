@@ -37,9 +37,12 @@ std::vector<std::string> split_segments(std::string_view text)
 }
 
 // clean-path's normalising: "." goes, ".." removes the segment before it, every segment
-// is written after a slash.
+// is written after a slash. A folder's name (ending in a slash, "." or "..") keeps its
+// closing slash, so the result still names a folder.
 std::string normalise_absolute(std::string_view text)
 {
+    bool folder = text.ends_with('/') || text.ends_with("/.") || text.ends_with("/..")
+        || text == "." || text == "..";
     std::vector<std::string> kept;
     for (std::string& segment : split_segments(text)) {
         if (segment.empty() || segment == ".")
@@ -60,6 +63,8 @@ std::string normalise_absolute(std::string_view text)
     std::string out;
     for (const std::string& segment : kept)
         out += "/" + segment;
+    if (folder)
+        out += '/';
     return out;
 }
 

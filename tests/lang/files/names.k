@@ -1,15 +1,19 @@
 ; File names: clean-path, split-path, dirize, undirize, suffix?, the local and
 ; language forms, and names made relative to the current folder.
 
-; clean-path: absolute, "." dropped, ".." climbing, never above the root
+; clean-path: absolute, "." dropped, ".." climbing, never above the root; a folder's
+; name keeps its closing slash
 probe clean-path %/a/b/../c             ; expect: %/a/c
-probe clean-path %/a/./b/               ; expect: %/a/b
+probe clean-path %/a/./b/               ; expect: %/a/b/
 probe clean-path %/../..                ; expect: %/
-probe clean-path %/a//b/                ; expect: %/a/b
-probe clean-path "/x/y/.."              ; expect: %/x
+probe clean-path %/a//b/                ; expect: %/a/b/
+probe clean-path "/x/y/.."              ; expect: %/x/
+probe clean-path %/x/y/.                ; expect: %/x/y/
 probe clean-path 5                      ; expect: 5
 here: clean-path %.
-probe (clean-path %a/../b) = append copy here %/b     ; expect: true
+probe #"/" = last here                  ; expect: true
+probe (clean-path %a/../b) = append copy here %b      ; expect: true
+probe (clean-path %inner/) = append copy here %inner/ ; expect: true
 
 ; split-path: the folder keeps its slash; without one it is %./
 probe split-path %a/b/c.txt             ; expect: [%a/b/ %c.txt]

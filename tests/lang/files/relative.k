@@ -4,7 +4,7 @@ dir: %/tmp/kelpo-files-relative/
 if exists? dir [delete-dir dir]
 make-dir/deep append copy dir %sub/
 
-probe equal? what-dir clean-path system/script/path      ; expect: false
+probe equal? what-dir clean-path system/script/path      ; expect: true
 probe equal? what-dir dirize clean-path system/script/path   ; expect: true
 
 system/script/path: dir
