@@ -437,6 +437,20 @@ system/view/vld: make object! [
     engine-source: none
     master-source: none ; the text that makes the master styles
     prepare: does [any [engine engine: make object! bind load engine-source self]]
+    ; Functions made here belong to the caller of the mezzanine that calls this one (a
+    ; library function), so the layout's actions, names and code meet the words of
+    ; that caller, never the engine's own: [make an action, set a name, run code, get
+    ; a word's value in a block, or none when it has none].
+    ; Runs code with the engine made and the caller's hooks set.
+    run: func [hooks [block!] code [block!]] [prepare engine/with-caller hooks code]
+    caller-hooks: does [
+        reduce [
+            func [~body [block!]] [func [face value] ~body]
+            func [~name ~value] [set ~name :~value]
+            func [[throw] ~code [block!]] [do ~code]
+            func [~word] [either value? ~word [reduce [get ~word]] [none]]
+        ]
+    ]
 ]
 
 system/view/vld/engine-source: {
@@ -446,6 +460,14 @@ system/view/vld/engine-source: {
         style: none parent-face: none keycode: none visible?: true access: none update: none
         init: none colors: none texts: none picked: none sn: 0 step: none page: none
         related: none dragging: false place: 'flow sizing: none
+    ]
+
+    ; The caller's hooks (see caller-hooks), set for the run of one mezzanine.
+    make-action: set-name: run-code: word-value: none
+    with-caller: func [hooks [block!] code [block!] /local saved] [
+        saved: reduce [:make-action :set-name :run-code :word-value]
+        set [make-action set-name run-code word-value] hooks
+        also do code set [make-action set-name run-code word-value] saved
     ]
 
     keywords: [
@@ -501,8 +523,8 @@ system/view/vld/engine-source: {
                 all [word? :item find facet-words item] [spec: apply-keyword face item next spec]
                 true [
                     if word? :item [
-                        if not value? item [fail "unknown word" spec]
-                        item: get item
+                        if none? item: word-value item [fail "unknown word" spec]
+                        item: first item
                     ]
                     apply-value face :item spec counts
                     spec: next spec
@@ -518,8 +540,8 @@ system/view/vld/engine-source: {
 
     ; One facet given by its value: a text, a size, a colour, an action, an image...
     apply-value: func [face item spec counts] [
-        if any [path? :item paren? :item] [item: do :item]
-        if get-word? :item [item: get :item]
+        if any [path? :item paren? :item] [item: run-code either paren? :item [to-block :item] [reduce [:item]]]
+        if get-word? :item [item: first any [word-value to-word :item [#[none]]]]
         switch/default type?/word :item [
             string! [
                 either face/texts [
@@ -538,7 +560,7 @@ system/view/vld/engine-source: {
                 either all [counts/blocks = 1 face/style = 'panel] [face/pane: item] [
                     if counts/blocks > (either face/style = 'panel [3] [2]) [fail "too many blocks" spec]
                     set in face pick [action alt-action] counts/blocks - (either face/style = 'panel [1] [0])
-                        func [face value] item
+                        make-action item
                 ]
             ]
             image! [face/image: item]
@@ -551,11 +573,11 @@ system/view/vld/engine-source: {
     ]
 
     ; One keyword facet and its argument; answers the spec after them.
-    apply-keyword: func [face word spec /local arg take] [
+    apply-keyword: func [face word spec /local arg take value] [
         take: [
             if tail? spec [fail "missing value for" word]
             arg: first spec
-            if all [word? :arg value? arg not find [left center right top middle bottom] arg] [arg: get arg]
+            if all [word? :arg not find [left center right top middle bottom] arg value: word-value arg] [arg: first value]
             spec: next spec
             :arg
         ]
@@ -581,7 +603,7 @@ system/view/vld/engine-source: {
             effect [do take face/effect: arg]
             feel [do take face/feel: make any [face/feel system/standard/feel] arg]
             rate [do take face/rate: arg]
-            data [do take face/data: either block? :arg [copy arg] [:arg] if face/texts [face/texts: copy face/data]]
+            data [do take face/data: either block? :arg [copy arg] [:arg] if face/texts [face/texts: face/data]]
             hide [face/visible?: false]
             of [do take face/related: arg]
             keycode [do take face/keycode: arg]
@@ -665,7 +687,7 @@ system/view/vld/engine-source: {
                     pad [
                         if tail? spec [fail "missing value for" item]
                         item: first spec spec: next spec
-                        if word? item [item: get item]
+                        if word? item [item: first any [word-value item [#[none]]]]
                         case [
                             pair? item [where: where + item]
                             integer? item [step item]
@@ -727,7 +749,7 @@ system/view/vld/engine-source: {
                     ]
                     do [
                         if any [tail? spec not block? first spec] [fail "do takes a block" spec]
-                        do first spec
+                        run-code first spec
                         spec: next spec
                     ]
                 ]
@@ -739,7 +761,7 @@ system/view/vld/engine-source: {
                 set [spec face] apply-facets face next spec styles
                 face: finish-face face styles
                 face/parent-face: holder
-                if name [set name face]
+                if name [set-name name face]
                 switch/default face/place [
                     backdrop [append backs face]
                     key [append faces face]
@@ -849,9 +871,10 @@ layout: func [
     /parent "Lays the faces into this face instead of a new window face" pface [object!]
     /tight "Starts at 0x0"
 ] [
-    system/view/vld/prepare
     if tight [pos: any [pos 0x0]]
-    system/view/vld/engine/layout spec all [styles sheet] pos all [size sz] all [offset xy] all [parent pface]
+    system/view/vld/run system/view/vld/caller-hooks [
+        system/view/vld/engine/layout spec all [styles sheet] pos all [size sz] all [offset xy] all [parent pface]
+    ]
 ]
 
 stylize: func [
@@ -861,8 +884,9 @@ stylize: func [
     /styles "Starts from this sheet rather than the master" sheet [block!]
     /local result
 ] [
-    system/view/vld/prepare
-    result: system/view/vld/engine/stylize spec any [sheet system/view/vld/engine/master-styles]
+    result: system/view/vld/run system/view/vld/caller-hooks [
+        system/view/vld/engine/stylize spec any [sheet system/view/vld/engine/master-styles]
+    ]
     if master [system/view/vld/master: result]
     result
 ]
@@ -880,8 +904,9 @@ set-style: func [
     "Changes a master style by facets, or makes a new one from a face."
     name [word!] facets [block! object!]
 ] [
-    system/view/vld/prepare
-    system/view/vld/engine/set-style name facets
+    system/view/vld/run system/view/vld/caller-hooks [
+        system/view/vld/engine/set-style name facets
+    ]
 ]
 
 make-face: func [
@@ -899,9 +924,11 @@ make-face: func [
     ]
     face: vld/new-face proto
     if word? style [face/style: any [face/style style]]
-    if facets [face: second vld/apply-facets face facets any [sheet vld/master-styles]]
-    if size [face/size: sz face/sizing: 'given]
-    vld/finish-face face any [sheet vld/master-styles]
+    vld/with-caller system/view/vld/caller-hooks [
+        if facets [face: second vld/apply-facets face facets any [sheet vld/master-styles]]
+        if size [face/size: sz face/sizing: 'given]
+        vld/finish-face face any [sheet vld/master-styles]
+    ]
     if offset [face/offset: xy]
     face
 ]
@@ -919,8 +946,9 @@ choose: func [
     function [any-function!] "Called with the face picked and the parent face"
     /offset "Where the list goes on the screen" xy [pair!]
 ] [
-    system/view/vld/prepare
-    system/view/vld/engine/choose choices :function xy
+    system/view/vld/run system/view/vld/caller-hooks [
+        system/view/vld/engine/choose choices :function xy
+    ]
 ]
 
 ; The master styles, built on first use (see master-styles).
@@ -1059,8 +1087,10 @@ system/view/vld/master-source: {make object! [
     ]
 
     ; A text list shows rows of its texts from sn on; a click picks one, with Control
-    ; adds it to the picked ones; the bar on the right pages up and down.
+    ; adds it to the picked ones; the bar on the right pages up and down. A block in
+    ; data is the texts, so rows added to it or a new block show at the next show.
     list-update: func [face /local rows count index text] [
+        if block? face/data [face/texts: face/data]
         if not block? face/pane [face/pane: copy []]
         count: max 1 to-integer (face/size/y - 4) / line-height
         if count <> ((length? face/pane) - 1) [
@@ -1109,8 +1139,11 @@ system/view/vld/master-source: {make object! [
         ]
     ]
     list-feel: make system/standard/feel [
+        ; Rows follow the texts (and a block in data) whenever the list is drawn.
+        redraw: func [face action position] [if action = 'draw [face/update face]]
         engage: func [face action event /local xy count index text] [
             if action <> 'down [exit]
+            if block? face/data [face/texts: face/data]
             xy: event/offset
             count: max 1 to-integer (face/size/y - 4) / line-height
             if xy/x >= (face/size/x - 18) [
@@ -1595,7 +1628,7 @@ ctx-requesters/source: {
                 if #"/" = last item [append names form item]
             ]
             here/text: to-local-file folder
-            lst/texts: names
+            lst/data: lst/texts: names
             lst/picked: copy []
             lst/sn: 0
             lst/update lst

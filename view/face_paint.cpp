@@ -661,14 +661,7 @@ void paint_child(const Surface& parent, const Value& parent_face, const Value& e
     if (pair_field(parent_face, "size", parent_width, parent_height)
         && (x >= parent_width || y >= parent_height))
         return;
-    if (const Value* feel = field_of(entry, "feel", TypeId::Object)) {
-        const Value* redraw = field(*feel, "redraw");
-        if (redraw && redraw->type == TypeId::Function) {
-            Value args[3] = { entry, make_word(TypeId::Word, "draw"), make_integer(0) };
-            Value ignored;
-            call_view_function(ignored, *redraw, args, 3);
-        }
-    }
+    call_redraw_feel(entry);
     Surface child { parent.image, parent.x + x, parent.y + y, width, height, {} };
     child.clip = visible_box(parent, x, y, x + width, y + height);
     if (child.hidden())
@@ -770,6 +763,17 @@ bool backdrop_gradient(const Value* effect, uint8_t first[3], uint8_t second[3])
 }
 
 } // namespace
+
+void call_redraw_feel(const Value& face)
+{
+    const Value* feel = field_of(face, "feel", TypeId::Object);
+    const Value* redraw = feel ? field(*feel, "redraw") : nullptr;
+    if (!redraw || redraw->type != TypeId::Function)
+        return;
+    Value args[3] = { face, make_word(TypeId::Word, "draw"), make_integer(0) };
+    Value ignored;
+    call_view_function(ignored, *redraw, args, 3);
+}
 
 void paint_face(const Value& face, FaceKind kind, ImageRecord& target)
 {

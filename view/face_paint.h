@@ -1,5 +1,6 @@
 // view/face_paint.h: faces painted for the screen, as windows show them.
 // Owns: FaceKind, paint_face (a face and its panes into the image of a child window),
+// call_redraw_feel,
 // paint_parent_background (what a window shows behind its children).
 // Uses: core/, graphics/ (effects, draw dialect), view/face_font.h.
 #pragma once
@@ -27,6 +28,10 @@ enum class FaceKind : int {
 // first: paint_parent_background of its window's face. Canvases of slider and progress
 // faces show no text.
 void paint_face(const Value& face, FaceKind kind, ImageRecord& target);
+
+// Calls the redraw function of [face]'s feel, if it has one, with the face, the word
+// draw and 0, as before the face is painted; errors are reported, not raised.
+void call_redraw_feel(const Value& face);
 
 // Fills [target] with the background that [window_face] shows from vertical offset [top]
 // down, the window's client height being [parent_height].

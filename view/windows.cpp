@@ -323,10 +323,13 @@ void render_node(FaceNode& node)
     ErrorCatchPoint catch_point;
     try {
         paint_parent_background(window.face, *node.image, node.y, window.height);
-        if (node.control)
+        if (node.control) {
             node.control->paint(*node.image, window.focus.get() == &node);
-        else
+        } else {
+            // A window's own children hear redraw too, as the faces of their panes do.
+            call_redraw_feel(node.face);
             paint_face(node.face, node.kind, *node.image);
+        }
     } catch (const ErrorSignal&) {
         catch_point.restore_context();
         unwind_clear();
