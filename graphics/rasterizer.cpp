@@ -338,7 +338,10 @@ struct DashWalk {
     {
     }
 
-    double length_of(int i) const { return style.pattern[i] > 0 ? style.pattern[i] : 1e-6; }
+    // A dash is at least 1/64 pixel: shorter ones (and zeros) would cost a piece each
+    // for nothing one could see.
+    double length_of(int i) const { return std::max(style.pattern[i], DASH_MIN); }
+    static constexpr double DASH_MIN = 1.0 / 64;
 
     void next_dash()
     {
@@ -392,19 +395,22 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
         double ux = (b.x - a.x) / length;
         double uy = (b.y - a.y) / length;
         walk.advance(t0 * length);
-        double at = t0 * length;
-        double end = t1 * length;
-        while (end - at > 1e-9) {
-            double piece = std::min(walk.left, end - at);
-            PointF p = { a.x + ux * at, a.y + uy * at };
-            PointF q = { a.x + ux * (at + piece), a.y + uy * (at + piece) };
+        // Distances count from the clipped start: along a segment from far away, adding
+        // a dash to its huge distance from [a] would not move it at all.
+        PointF start = { a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0 };
+        double span = (t1 - t0) * length;
+        double at = 0;
+        while (span - at > 1e-9) {
+            double piece = std::min(walk.left, span - at);
+            PointF p = { start.x + ux * at, start.y + uy * at };
+            PointF q = { start.x + ux * (at + piece), start.y + uy * (at + piece) };
             deposit_segment(walk.on ? on_rows : off_rows, on_mask, LineCap::Butt, p, q, width);
             at += piece;
             walk.left -= piece;
             if (walk.left <= 1e-9)
                 walk.next_dash();
         }
-        walk.advance(length - end);
+        walk.advance((1 - t1) * length);
     }
     settle_rows(on_rows, on_mask);
     settle_rows(off_rows, off_mask);

@@ -59,6 +59,9 @@ probe reduce [at img 2 0 at img 5 0 at img 7 0 at img 12 0] ; expect: [255.0.0.0
 probe at draw 4x1 [pen 255.0.0 0.0.255 line-pattern 0 0 line 0x0 1000000000x0] 2 0 ; expect: 255.0.0.0
 ; (pixel 1 starts 999999999.5 along: half a pixel of blue, then red)
 probe at draw 4x1 [pen 255.0.0 0.0.255 line-pattern 1 1 line -999999999x0 1000000000x0] 1 0 ; expect: 128.0.64.0
+; a dashed curve from far away is walked from where it enters the image, and drawn
+probe 0.0.0.0 <> at draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 spline 4000000000x1 0x1] 3 1 ; expect: true
+probe image? draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 spline 4223372036854775808x1 4x1] ; expect: true
 
 ; Transforms: scale 0.5 truncates to 0 and collapses shapes to the origin; 2x3 scales
 ; each axis; translate and rotate move the point before it is drawn.
