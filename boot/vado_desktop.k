@@ -722,7 +722,9 @@ system/view/vld/engine-source: {
                         if any [tail? spec not word? first spec not proto: select styles first spec] [
                             fail "style needs a known style after its name" back spec
                         ]
-                        set [spec proto] apply-facets new-face proto next spec styles
+                        ; The facets end where the new name is first used.
+                        set [spec proto] apply-facets new-face proto next spec
+                            head insert copy styles reduce [new-style proto]
                         styles: head insert styles reduce [new-style proto]
                     ]
                     do [
