@@ -1797,13 +1797,17 @@ ctx-desktop/source: {
     ; A header is looked for in the start of a file only: a script's header comes first.
     header-limit: 16384
 
-    ; The header object of a script's text, or none: the word KELPO at the start of a
-    ; line and the block after it, loaded alone, so that a script with a fault further
+    ; The header object of a script's text, or none: the first line that starts with the
+    ; word KELPO and a block, the block loaded alone, so that a script with a fault further
     ; on is still listed (and shows its fault when it runs).
+    blank: charset " ^-^M^/"
     header-of: func [text [string!] /local here end tries loaded] [
         here: text
         while [here: find here "KELPO"] [
-            if any [head? here find "^/^M" first back here] [
+            if all [
+                any [head? here find "^/^M" first back here]
+                parse/all skip here 5 [any blank "[" to end]
+            ] [
                 end: here
                 tries: 0
                 while [all [tries < 64 end: find next end "]"]] [
@@ -1811,6 +1815,7 @@ ctx-desktop/source: {
                     loaded: attempt [load/header copy/part here next end]
                     if all [block? loaded object? first loaded] [return first loaded]
                 ]
+                return none
             ]
             here: next here
         ]
@@ -1844,7 +1849,7 @@ ctx-desktop/source: {
     cache-scripts: func [/local out walk] [
         out: copy []
         walk: func [dir parts /local names text header] [
-            if any [10 < length? parts not block? names: attempt [read dir]] [exit]
+            if any [32 < length? parts not block? names: attempt [read dir]] [exit]
             foreach name sort names [
                 either #"/" = last name [
                     walk join dir name append copy parts unescape copy/part form name (length? form name) - 1

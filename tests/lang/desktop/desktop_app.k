@@ -18,6 +18,8 @@ write %apps/fails.k {KELPO [title: "Fails"]^/do make error! "on purpose"}
 write %apps/numbered.k {KELPO [title: 42]}
 write %apps/blank.k {KELPO [title: ""]}
 write %apps/plain.k {print "no header, not listed"}
+write %apps/mention.k {KELPO, said at the start of a line, is not yet a header^/KELPO[title: "Mentioned"]}
+write %apps/open.k {KELPO [title: "a header never closed"^/print 1}
 write %apps/readme.txt {KELPO [title: "not a .k file"]}
 write %apps/more/deep.k rejoin [{KELPO [title: "Deep"]^/} leaves %deep]
 ; the cache keeps what a URL holds in a file of its own; a cached script is listed by URL
@@ -36,11 +38,12 @@ foreach line d/lst/texts [print line]
 ; expect: Untitled  (blank.k)
 ; expect: Clock  (clock.k)
 ; expect: Fails  (fails.k)
+; expect: Mentioned  (mention.k)
 ; expect: Notes: a "]" in a title  (notes.k)
 ; expect: 42  (numbered.k)
 ; expect: Calculator  (http://apps.example:8080/tools/calc%20v2.k)
 print [win/text d/status/text d/fld/text = to-local-file join root %apps/]
-; expect: Desktop 6 scripts true
+; expect: Desktop 7 scripts true
 print same? win d/window                 ; expect: true
 
 ; Run starts the script picked; one that fails takes only itself down

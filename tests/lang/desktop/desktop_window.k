@@ -1,5 +1,5 @@
 ; The desktop in a real window: a click picks a script, Enter or Run starts it in a new
-; interpreter, and a folder typed into the field is listed instead.
+; interpreter, and a folder typed into the field or chosen with Browse is listed instead.
 ; display: xvfb
 ; temp-dir
 ; launches
@@ -15,6 +15,15 @@
 ; drive: key Return
 ; drive: settle
 ; drive: pixel 300 62 255.255.255
+; drive: click 60 62
+; drive: click 70 424
+; drive: click 520 31
+; drive: window KELPO - Choose a folder
+; drive: click 60 88
+; drive: settle
+; drive: key Return
+; drive: gone
+; drive: window KELPO - Desktop
 ; drive: close
 ; drive: gone
 root: what-dir
@@ -30,7 +39,7 @@ ran: func [name] [
     loop 400 [if exists? name [return read name] wait 0.05]
     "did not run"
 ]
-print [ran %first ran %second]                  ; expect: ran ran
+print [ran %first ran %second ran %third]       ; expect: ran ran ran
 d: ctx-desktop/engine
-print [d/fld/text = to-local-file join root %other/ d/lst/texts/1 "|" d/status/text]
-; expect: true third  (c.k) | 1 script
+print [d/fld/text = to-local-file root d/status/text]
+; expect: true No scripts here or in the cache.
