@@ -1890,7 +1890,7 @@ ctx-desktop/source: {
         ]
         fld/text: to-local-file folder
         lst/texts: extract entries 2
-        lst/picked: either all [picked find lst/texts picked] [reduce [picked]] [copy []]
+        lst/picked: either all [picked file-of picked] [reduce [picked]] [copy []]
         lst/sn: 0
         lst/update lst
         tell case [
@@ -1917,7 +1917,14 @@ ctx-desktop/source: {
         ]
     ]
 
-    picked-file: does [all [lst select entries pick lst/picked 1]]
+    ; The file of a line of the list. Lines are told apart with their case, as the file
+    ; names in them are.
+    file-of: func [line] [
+        foreach [label file] entries [if label == line [return file]]
+        none
+    ]
+
+    picked-file: does [all [lst file-of pick lst/picked 1]]
 
     show-picked: has [file] [if file: picked-file [tell to-local-file file]]
 

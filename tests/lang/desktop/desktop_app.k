@@ -10,12 +10,14 @@ make-dir %apps/sub.k/
 make-dir %apps/more/
 out: join root %out/
 make-dir out
-; A script that leaves its name in out/, so a test can see that it ran.
+; A script that leaves its name in out/, so a test can see that it ran. Two scripts
+; whose names differ only in case are two lines of the list, and each runs itself.
 leaves: func [name] [rejoin [{write } mold join out name { "ran"}]]
 write %apps/clock.k rejoin [{KELPO [title: "Clock"]^/} leaves %clock]
 write %apps/notes.k {Notes kept before the header^/KELPO [title: {Notes: a "]" in a title}]^/print (}
 write %apps/fails.k {KELPO [title: "Fails"]^/do make error! "on purpose"}
 write %apps/numbered.k {KELPO [title: 42]}
+write %apps/Clock.k rejoin [{KELPO [title: "Clock"]^/} leaves %big-clock]
 write %apps/blank.k {KELPO [title: ""]}
 write %apps/plain.k {print "no header, not listed"}
 write %apps/mention.k {KELPO, said at the start of a line, is not yet a header^/KELPO[title: "Mentioned"]}
@@ -37,13 +39,14 @@ d: ctx-desktop/engine
 foreach line d/lst/texts [print line]
 ; expect: Untitled  (blank.k)
 ; expect: Clock  (clock.k)
+; expect: Clock  (Clock.k)
 ; expect: Fails  (fails.k)
 ; expect: Mentioned  (mention.k)
 ; expect: Notes: a "]" in a title  (notes.k)
 ; expect: 42  (numbered.k)
 ; expect: Calculator  (http://apps.example:8080/tools/calc%20v2.k)
 print [win/text d/status/text d/fld/text = to-local-file join root %apps/]
-; expect: Desktop 7 scripts true
+; expect: Desktop 8 scripts true
 print same? win d/window                 ; expect: true
 
 ; Run starts the script picked; one that fails takes only itself down
@@ -53,7 +56,7 @@ ran: func [name] [
 ]
 d/run-picked
 print d/status/text                      ; expect: Pick a script first.
-foreach label ["Fails  (fails.k)" "Clock  (clock.k)" "Calculator  (http://apps.example:8080/tools/calc%20v2.k)"] [
+foreach label ["Fails  (fails.k)" "Clock  (Clock.k)" "Clock  (clock.k)" "Calculator  (http://apps.example:8080/tools/calc%20v2.k)"] [
     set-face/no-show d/lst label
     do-face d/lst label
     print find/match d/status/text to-local-file root
@@ -62,11 +65,13 @@ foreach label ["Fails  (fails.k)" "Clock  (clock.k)" "Calculator  (http://apps.e
 ]
 ; expect: apps/fails.k
 ; expect: apps/fails.k
+; expect: apps/Clock.k
+; expect: apps/Clock.k
 ; expect: apps/clock.k
 ; expect: apps/clock.k
 ; expect: cache/kelpo/http/apps.example%3A8080/tools/calc%2520v2.k/%%
 ; expect: cache/kelpo/http/apps.example%3A8080/tools/calc%2520v2.k/%%
-print [ran %clock ran %calc]             ; expect: ran ran
+print [ran %clock ran %big-clock ran %calc]  ; expect: ran ran ran
 
 ; another folder by the field's text, by a file and relative to the current folder; a
 ; folder that is not there leaves the list as it was
