@@ -744,7 +744,9 @@ system/view/vld/engine-source: {
                         if any [tail? spec not word? first spec not proto: select styles first spec] [
                             fail "style needs a known style after its name" back spec
                         ]
-                        set [spec proto] apply-facets new-face proto next spec styles
+                        ; The facets end where the new name is first used.
+                        set [spec proto] apply-facets new-face proto next spec
+                            head insert copy styles reduce [new-style proto]
                         styles: head insert styles reduce [new-style proto]
                     ]
                     do [
@@ -1798,3 +1800,207 @@ launch-thru: func [
 ; ---- The user's settings and the mail editor: set-user, emailer ----
 
 ; ---- The desktop: the scripts of a folder and of the cache ----
+; A window listing the scripts of a folder and those the network cache keeps, by their
+; titles; Run starts the one picked in a new interpreter, so a script that fails takes
+; only itself down. The code is carried as text and made by the first desktop.
+
+ctx-desktop: make object! [
+    engine: none
+    source: none
+    prepare: does [any [engine engine: make object! bind load source self]]
+]
+
+desktop: func [
+    {Opens a window listing the scripts of a folder (the current one by default) and of
+    the network cache; Run, or Enter, starts the one picked in a new interpreter. Answers
+    the window.}
+    /folder "Lists this folder" dir [file! string!]
+    /new "Returns at once, leaving the window open"
+] [
+    ctx-desktop/prepare
+    ctx-desktop/engine/open any [dir what-dir] new
+]
+
+ctx-desktop/source: {
+    window: none ; the desktop's window, made by open
+    folder: none ; the folder listed
+    entries: [] ; [label script ...]: a line of the list and the file it runs
+    lst: fld: status: none
+
+    ; A header is looked for in the start of a file only: a script's header comes first.
+    header-limit: 16384
+
+    ; The header object of a script's text, or none: the first line that starts with the
+    ; word KELPO and a block, the block loaded alone, so that a script with a fault further
+    ; on is still listed (and shows its fault when it runs).
+    blank: charset " ^-^M^/"
+    header-of: func [text [string!] /local here end tries loaded] [
+        here: text
+        while [here: find here "KELPO"] [
+            if all [
+                any [head? here find "^/^M" first back here]
+                parse/all skip here 5 [any blank "[" to end]
+            ] [
+                end: here
+                tries: 0
+                while [all [tries < 64 end: find next end "]"]] [
+                    tries: tries + 1
+                    loaded: attempt [load/header copy/part here next end]
+                    if all [block? loaded object? first loaded] [return first loaded]
+                ]
+                return none
+            ]
+            here: next here
+        ]
+        none
+    ]
+
+    title-of: func [header /local title] [
+        title: all [in header 'title get in header 'title]
+        title: trim/lines either string? title [copy title] [either none? title [""] [form title]]
+        either empty? title ["Untitled"] [title]
+    ]
+
+    ; [title file ...] of the scripts in a folder, by name; none when it cannot be read.
+    folder-scripts: func [dir [file!] /local names out text header] [
+        if not block? names: attempt [read dir] [return none]
+        out: copy []
+        foreach name sort names [
+            if all [#"/" <> last name %.k = suffix? name] [
+                text: attempt [read/part join dir name header-limit]
+                if all [string? text header: header-of text] [
+                    append out reduce [title-of header join dir name]
+                ]
+            ]
+        ]
+        out
+    ]
+
+    ; [title url file ...] of the scripts the network cache keeps. Each URL is a file %%
+    ; in folders made of its scheme, host and path parts (see cache-thru), so the URL is
+    ; read back from the folder names.
+    cache-scripts: func [/local out walk] [
+        out: copy []
+        walk: func [dir parts /local names text header] [
+            if any [32 < length? parts not block? names: attempt [read dir]] [exit]
+            foreach name sort names [
+                either #"/" = last name [
+                    walk join dir name append copy parts unescape copy/part form name (length? form name) - 1
+                ] [
+                    if all [
+                        "%%" = form name 2 <= length? parts
+                        string? text: attempt [read/part join dir name header-limit]
+                        header: header-of text
+                    ] [
+                        append out reduce [title-of header url-of parts join dir name]
+                    ]
+                ]
+            ]
+        ]
+        walk cache-thru/root copy []
+        out
+    ]
+
+    unescape: func [part [string!]] [either part = "%" [copy ""] [dehex part]]
+
+    url-of: func [parts /local url] [
+        url: rejoin [parts/1 "://" parts/2]
+        foreach part skip parts 2 [append append url "/" part]
+        to-url url
+    ]
+
+    ; Fills the list from the folder and the cache, keeping the pick when it is still there.
+    fill: func [/local picked scripts] [
+        picked: all [lst pick lst/picked 1]
+        clear entries
+        if scripts: folder-scripts folder [
+            foreach [title file] scripts [
+                append entries reduce [rejoin [title "  (" second split-path file ")"] file]
+            ]
+        ]
+        foreach [title url file] cache-scripts [
+            append entries reduce [rejoin [title "  (" url ")"] file]
+        ]
+        fld/text: to-local-file folder
+        lst/texts: extract entries 2
+        lst/picked: either all [picked file-of picked] [reduce [picked]] [copy []]
+        lst/sn: 0
+        lst/update lst
+        tell case [
+            none? scripts [join "Cannot read the folder " to-local-file folder]
+            empty? entries ["No scripts here or in the cache."]
+            true [rejoin [(length? entries) / 2 either 2 = length? entries [" script"] [" scripts"]]]
+        ]
+        if viewed? window [show window]
+    ]
+
+    tell: func [message] [
+        status/text: form message
+        if viewed? window [show status]
+    ]
+
+    ; A folder typed or chosen: listed when it is one, else the old list stays.
+    go-to: func [dir /local new] [
+        new: attempt [dirize clean-path either file? dir [dir] [to-kelpo-file trim form dir]]
+        either all [new exists? new dir? new] [
+            folder: new
+            fill
+        ] [
+            tell join "No such folder: " form dir
+        ]
+    ]
+
+    ; The file of a line of the list. Lines are told apart with their case, as the file
+    ; names in them are.
+    file-of: func [line] [
+        foreach [label file] entries [if label == line [return file]]
+        none
+    ]
+
+    picked-file: does [all [lst file-of pick lst/picked 1]]
+
+    show-picked: has [file] [if file: picked-file [tell to-local-file file]]
+
+    browse: has [dir] [if dir: request-dir/dir folder [go-to dir]]
+
+    run-picked: func [/local file] [
+        if not file: picked-file [tell "Pick a script first." exit]
+        if not exists? file [tell "The script is gone; Refresh lists what is there." exit]
+        either error? try [launch file] [
+            tell join "Could not start " to-local-file file
+        ] [
+            tell join "Started " to-local-file file
+        ]
+    ]
+
+    make-window: does [
+        window: layout [
+            across
+            label "Folder:" 56x24 fld: field 380x24 [go-to fld/text]
+            button "Browse..." 96x24 [browse]
+            return
+            lst: text-list 540x320 [show-picked]
+            return
+            status: info 540x24
+            return
+            button "Run" [run-picked]
+            button "Refresh" [fill]
+            button "Close" [unview/only window]
+            key #"^M" [run-picked]
+        ]
+        window/text: copy "Desktop"
+        window
+    ]
+
+    open: func [dir new /local start] [
+        start: dirize clean-path either file? dir [dir] [to-kelpo-file dir]
+        if not all [exists? start dir? start] [
+            do make error! join "desktop: no such folder: " to-local-file start
+        ]
+        folder: start
+        make-window
+        fill
+        either any [new not empty? system/view/screen-face/pane] [view/new window] [view window]
+        window
+    ]
+}

@@ -8,6 +8,9 @@
   ; args: --do "..."     (extra command-line arguments before the script)
   ; script-args: a "b c"  (command-line arguments after the script)
   ; banner: no           (standard output must not hold the banner line)
+  ; launches             (the script starts interpreters with `launch`; they share its
+                          standard output, so every banner line is taken off, not only
+                          the first)
   ; no-script            (run without the script argument: the console, --do ...)
   ; expect stderr: text  (a line standard error must hold; the status is not affected;
                           a text ending in "..." matches lines that start with the rest)
@@ -74,6 +77,7 @@ ENV = re.compile(r"^\s*;\s*env:\s*(\w+)=(.*)$")
 ARGS = re.compile(r"^\s*;\s*args:\s*(.*)$")
 SCRIPT_ARGS = re.compile(r"^\s*;\s*script-args:\s*(.*)$")
 NO_BANNER = re.compile(r"^\s*;\s*banner:\s*no\s*$")
+LAUNCHES = re.compile(r"^\s*;\s*launches\s*$")
 NO_SCRIPT = re.compile(r"^\s*;\s*no-script\s*$")
 EXPECT_STDERR = re.compile(r";\s*expect stderr:\s?(.*)$")
 STATUS = re.compile(r"^\s*;\s*status:\s*(\d+)\s*$")
@@ -93,6 +97,7 @@ class Expectations:
         self.stdout, self.stderr, self.stdin, self.env = [], [], [], {}
         self.args, self.script_args = [], []
         self.with_script, self.banner, self.status = True, True, None
+        self.launches = False
         self.terminal, self.sessions, self.screen = False, [[]], []
         self.fixtures = []
         self.display, self.drive = False, []
@@ -124,6 +129,8 @@ def read_expectations(path):
                 e.with_script = False
             elif NO_BANNER.match(line):
                 e.banner = False
+            elif LAUNCHES.match(line):
+                e.launches = True
             elif m := STATUS.match(line):
                 e.status = int(m.group(1))
             elif m := EXPECT_STDERR.search(line):
@@ -466,6 +473,8 @@ def main():
             shutil.rmtree(temp, ignore_errors=True)
     failures = [f"the window driver failed: {driver_failure}"] if driver_failure else []
     out = run.stdout.splitlines()
+    if e.launches:
+        out = [line for line in out if not line.startswith(BANNER)]
     # The banner comes after start-up, so a module run at start-up prints before it.
     for i, line in enumerate(out):
         if line.startswith(BANNER):

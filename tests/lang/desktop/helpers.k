@@ -33,6 +33,8 @@ w: layout/styles [z: big "Z"] sheet
 print [z/size z/color z/style]            ; expect: 200x40 255.205.40 button
 w: layout [style tiny box 4x4 blue t1: tiny t2: tiny red]
 print [t1/size t1/color t2/color]         ; expect: 4x4 0.0.255 255.0.0
+w: layout [style tiny box 4x4 blue tiny "A" tiny red] ; the new name ends the style's facets
+print [length? w/pane w/pane/1/text w/pane/1/color w/pane/2/color]  ; expect: 2 A 0.0.255 255.0.0
 w: layout [do [print "laid"] text "x"]    ; expect: laid
 print same? win find-window c             ; expect: true
 dump-face layout/tight [h3 "Top" panel [info "in" 50x20]]
