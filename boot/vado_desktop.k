@@ -2115,10 +2115,14 @@ ctx-user-mail/source: {
     ]
 
     ; An error's message, as the console would show it.
-    error-text: func [error [object!]] [
-        either error/id = 'message [form error/arg1] [
-            form reduce [error/id any [error/arg1 ""] any [error/arg2 ""] any [error/arg3 ""]]
+    error-text: func [error [object!] /local args] [
+        if error/id = 'message [return form error/arg1]
+        if find [cannot-open cannot-connect] error/id [
+            return rejoin ["The mail server " error/arg1 " could not be reached or refused the message."]
         ]
+        args: copy []
+        foreach arg reduce [error/arg1 error/arg2 error/arg3] [if arg [append args arg]]
+        form head insert args error/id
     ]
 
     ; The text of a field with the spaces around it taken off; none when that is empty.
