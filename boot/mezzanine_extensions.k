@@ -11,7 +11,7 @@ KELPO [
 use [
     text-of pad clip one-line wrap-print raise kind-of spec-parts arg-label usage-line
     show-function arg-line field-line global-words path-value name-of char-range
-    pseudo-types has-type? expand-type elapsed hex-value utf8-of home-file next-expression user-setting? boot-done
+    pseudo-types has-type? expand-type elapsed hex-value utf8-of home-file next-expression boot-done
 ] [
 
     ; ---------------------------------------------------------------- helpers
@@ -970,7 +970,7 @@ Typing ? works the same as help.}
 
     save-user: func [
         "Saves the user's name, e-mail address, mail server and mail box server to the user's settings script, keeping the script's other lines."
-        /local settings old there host
+        /local settings old there
     ] [
         settings: copy []
         ; What the script already does stays, but for the settings written below. A
@@ -979,33 +979,22 @@ Typing ? works the same as help.}
             old: load/all home-file
             while [not tail? old] [
                 there: next-expression old
-                if not user-setting? old [insert tail settings copy/part old there]
+                if not find [
+                    "set-user-name" "system/user/email:" "system/schemes/default/host:" "system/schemes/pop/host:"
+                ] form first old [insert tail settings copy/part old there]
                 old: there
             ]
         ]
         if system/user/name [insert tail settings compose [set-user-name (system/user/name)]]
         if system/user/email [insert tail settings compose [system/user/email: (system/user/email)]]
-        ; A host set-net took as a word is kept as its text, which a later run can read.
-        if host: system/schemes/default/host [
-            insert tail settings compose [system/schemes/default/host: (either word? host [form host] [host])]
+        ; Hosts are kept as text: set-net takes words too, which a later run could not read.
+        if system/schemes/default/host [
+            insert tail settings compose [system/schemes/default/host: (form system/schemes/default/host)]
         ]
-        if all [find first system/schemes 'pop host: system/schemes/pop/host] [
-            insert tail settings compose [system/schemes/pop/host: (either word? host [form host] [host])]
+        if system/schemes/pop/host [
+            insert tail settings compose [system/schemes/pop/host: (form system/schemes/pop/host)]
         ]
         write-user settings
-    ]
-
-    ; True when an expression of the settings script sets one of what save-user writes.
-    user-setting?: func [code [block!] /local item] [
-        item: first code
-        if item = 'set-user-name [return true]
-        if set-path? :item [
-            item: to-block item
-            foreach path [[system user email] [system schemes default host] [system schemes pop host]] [
-                if item = path [return true]
-            ]
-        ]
-        false
     ]
 
     set-user-name: func [

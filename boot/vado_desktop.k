@@ -1763,13 +1763,17 @@ launch-thru: func [
 ; ---- request-download: a file from the network with a progress bar ----
 ; An http URL is read through a TCP port, so the bar moves as the bytes come and Cancel
 ; is heard between them; other URLs (https, ftp) are read in one go. What arrives is
-; kept in the network cache, where read-thru finds it. Carried as text and made by the
-; first download, as the requesters are.
+; kept in the network cache, where read-thru finds it.
+; request-download, set-user and emailer share one engine, made at first use from the
+; texts below as the requesters' is: making functions costs start-up more than carrying
+; text, and most runs never call them.
 
-ctx-download: make object! [
-    engine: none
-    source: none
-    prepare: does [any [engine engine: make object! bind load source self]]
+ctx-net-dialogs: make object! [
+    engine: download: user-mail: none
+    call: func [name args] [
+        any [engine engine: make object! load join download user-mail]
+        apply get in engine name args
+    ]
 ]
 
 request-download: func [
@@ -1778,11 +1782,10 @@ request-download: func [
     /to "Writes it to a file instead of answering it; the file is written only when the whole download arrived"
     local-file [file!]
 ] [
-    ctx-download/prepare
-    ctx-download/engine/download to-url url local-file
+    ctx-net-dialogs/call 'download reduce [to-url url local-file]
 ]
 
-ctx-download/source: {
+ctx-net-dialogs/download: {
     user-agent: "KELPO2-clone/1.0"
     stall-limit: 300 ; waits of 0.05 s without a byte that end the download: 15 s
     redirects-max: 10
@@ -2053,23 +2056,17 @@ ctx-download/source: {
         data
     ]
 }
-
 ; ---- The user's settings and the mail editor: set-user, emailer ----
-; Both are dialogs laid out at first use, their code carried as text as the requesters'
-; is. set-user keeps what it sets in the user's settings script (save-user), so a later
-; run that does that script has them again.
-
-ctx-user-mail: make object! [
-    engine: none
-    source: none
-    prepare: does [any [engine engine: make object! bind load source self]]
-]
+; set-user keeps what it sets in the user's settings script (save-user), so a later run
+; that does that script has them again. An empty field clears its setting; a field that
+; holds no address or host name, or a script that cannot be written, is told in an alert
+; and the dialog stays with everything as it was. emailer tells a message it could not
+; send in an alert too, and keeps its window and what was typed.
 
 set-user: func [
     "Asks for the user's name, e-mail address and mail servers, sets them and keeps them in the user's settings script; true when saved, none when cancelled."
 ] [
-    ctx-user-mail/prepare
-    ctx-user-mail/engine/set-user
+    ctx-net-dialogs/call 'set-user []
 ]
 
 emailer: func [
@@ -2077,11 +2074,10 @@ emailer: func [
     /to "Fills in the address" address [email! string! block!]
     /subject "Fills in the subject" subj [string!]
 ] [
-    ctx-user-mail/prepare
-    ctx-user-mail/engine/emailer address subj
+    ctx-net-dialogs/call 'emailer reduce [address subj]
 ]
 
-ctx-user-mail/source: {
+ctx-net-dialogs/user-mail: {
     ; What a dialog answers, and its window while it is shown.
     dialog: none
 
@@ -2277,5 +2273,4 @@ ctx-user-mail/source: {
         finish true
     ]
 }
-
 ; ---- The desktop: the scripts of a folder and of the cache ----
