@@ -1856,7 +1856,6 @@ ctx-net-dialogs/download: {
             show system/view/screen-face
         ]
     ]
-    here: none
 
     ; Lets the window take its events; true when the download is to stop: Cancel was
     ; pressed, Escape typed or the window closed.
@@ -2056,6 +2055,7 @@ ctx-net-dialogs/download: {
         data
     ]
 }
+
 ; ---- The user's settings and the mail editor: set-user, emailer ----
 ; set-user keeps what it sets in the user's settings script (save-user), so a later run
 ; that does that script has them again. An empty field clears its setting; a field that
@@ -2273,4 +2273,5 @@ ctx-net-dialogs/user-mail: {
         finish true
     ]
 }
+
 ; ---- The desktop: the scripts of a folder and of the cache ----
