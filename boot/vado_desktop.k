@@ -1814,7 +1814,7 @@ ctx-net-dialogs/download: {
         if not all [get-env "DISPLAY" not empty? get-env "DISPLAY"] [exit]
         window: layout compose/deep [
             text "Downloading:" bold
-            info 400x24 (form job/source)
+            info 400x24 (shown-url job/source)
             job-bar: progress 400x16
             job-counts: text 400x20 ""
             button "Cancel" [job-cancel]
@@ -1827,6 +1827,14 @@ ctx-net-dialogs/download: {
         center-face window
         show-popup window
         wait none
+    ]
+    ; A URL as the window shows it: a password in it as stars.
+    shown-url: func [url /local text parts] [
+        text: form url
+        if all [parts: attempt [decode-url url] parts/pass] [
+            replace text join ":" [parts/pass "@"] ":***@"
+        ]
+        text
     ]
     ; The words the window's faces and actions use, bound to the job they show.
     job-bar: job-counts: none
