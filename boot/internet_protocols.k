@@ -62,7 +62,7 @@ net-utils: make object! [
     ; A mail port on the SMTP server of the network settings, named as set-net took it
     ; (a text, a tuple or a word).
     open-mail: func [/local host] [
-        host: any [system/schemes/default/host all [in system/network 'smtp system/network/smtp]]
+        host: any [system/schemes/default/host all [find first system/network 'smtp system/network/smtp]]
         open compose [scheme: 'esmtp host: (either host [form host] ['none])]
     ]
 

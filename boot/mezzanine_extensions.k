@@ -316,7 +316,7 @@ use [
         value: first code
         code: next code
         case [
-            set-word? :value [if not tail? code [code: next-expression code]]
+            any [set-word? :value set-path? :value] [if not tail? code [code: next-expression code]]
             any [word? :value path? :value] [
                 args: copy []
                 if all [
@@ -969,14 +969,30 @@ Typing ? works the same as help.}
     ]
 
     save-user: func [
-        "Saves the user's name, e-mail address and default network host to the user's settings script."
-        /local settings
+        "Saves the user's name, e-mail address, mail server and mail box server to the user's settings script, keeping the script's other lines."
+        /local settings old there
     ] [
         settings: copy []
+        ; What the script already does stays, but for the settings written below. A
+        ; script that does not load stops the save rather than being lost.
+        if exists? home-file [
+            old: load/all home-file
+            while [not tail? old] [
+                there: next-expression old
+                if not find [
+                    "set-user-name" "system/user/email:" "system/schemes/default/host:" "system/schemes/pop/host:"
+                ] form first old [insert tail settings copy/part old there]
+                old: there
+            ]
+        ]
         if system/user/name [insert tail settings compose [set-user-name (system/user/name)]]
         if system/user/email [insert tail settings compose [system/user/email: (system/user/email)]]
+        ; Hosts are kept as text: set-net takes words too, which a later run could not read.
         if system/schemes/default/host [
-            insert tail settings compose [system/schemes/default/host: (system/schemes/default/host)]
+            insert tail settings compose [system/schemes/default/host: (form system/schemes/default/host)]
+        ]
+        if system/schemes/pop/host [
+            insert tail settings compose [system/schemes/pop/host: (form system/schemes/pop/host)]
         ]
         write-user settings
     ]

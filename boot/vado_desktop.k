@@ -1796,8 +1796,526 @@ launch-thru: func [
 ]
 
 ; ---- request-download: a file from the network with a progress bar ----
+; An http URL is read through a TCP port, so the bar moves as the bytes come and Cancel
+; is heard between them; other URLs (https, ftp) are read in one go. What arrives is
+; kept in the network cache, where read-thru finds it.
+; request-download, set-user and emailer share one engine, made at first use from the
+; texts below as the requesters' is: making functions costs start-up more than carrying
+; text, and most runs never call them.
+
+ctx-net-dialogs: make object! [
+    engine: download: user-mail: none
+    call: func [name args] [
+        any [engine engine: make object! load join download user-mail]
+        apply get in engine name args
+    ]
+]
+
+request-download: func [
+    "Downloads what a URL holds, showing its progress with a Cancel button; answers it as a binary (with /to: writes it to the file and answers the file); none when cancelled or it cannot be read."
+    url [url! string!]
+    /to "Writes it to a file instead of answering it; the file is written only when the whole download arrived"
+    local-file [file!]
+] [
+    ctx-net-dialogs/call 'download reduce [to-url url local-file]
+]
+
+ctx-net-dialogs/download: {
+    user-agent: "KELPO2-clone/1.0"
+    stall-limit: 300 ; waits of 0.05 s without a byte that end the download: 15 s
+    redirects-max: 10
+    header-max: 65536
+
+    ; A download under way: what arrived, how much is expected (none: not told), and
+    ; the window that shows it, if any.
+    new-job: func [url] [
+        make object! [
+            source: url data: make binary! 16384 total: none cancelled: false
+            window: bar: counts: none shown-at: -1
+        ]
+    ]
+
+    ; 1234567 as "1,234,567".
+    grouped: func [n /local text] [
+        text: form n
+        n: (length? text) - 3
+        while [n > 0] [insert at text n + 1 "," n: n - 3]
+        text
+    ]
+
+    ; ---- the window
+
+    open-window: func [job /local window] [
+        if not all [get-env "DISPLAY" not empty? get-env "DISPLAY"] [exit]
+        window: layout compose/deep [
+            text "Downloading:" bold
+            info 400x24 (shown-url job/source)
+            job-bar: progress 400x16
+            job-counts: text 400x20 ""
+            button "Cancel" [job-cancel]
+            key #"^[" [job-cancel]
+        ]
+        window/text: copy "Download"
+        job/window: window
+        job/bar: job-bar
+        job/counts: job-counts
+        center-face window
+        show-popup window
+        wait none
+    ]
+    ; A URL as the window shows it: a password in it as stars.
+    shown-url: func [url /local text parts] [
+        text: form url
+        if all [parts: attempt [decode-url url] parts/pass] [
+            replace text join ":" [parts/pass "@"] ":***@"
+        ]
+        text
+    ]
+    ; The words the window's faces and actions use, bound to the job they show.
+    job-bar: job-counts: none
+    current: none
+    job-cancel: does [if current [current/cancelled: true]]
+
+    ; The bar and the counts, redrawn when they changed enough to be seen.
+    show-progress: func [job /force /local got] [
+        if not job/window [exit]
+        got: length? job/data
+        if all [not force got - job/shown-at < 32768 job/shown-at >= 0] [exit]
+        job/shown-at: got
+        job/bar/data: either all [job/total job/total > 0] [min 1.0 got / job/total] [0.0]
+        job/bar/update job/bar
+        job/counts/text: either job/total [
+            rejoin [grouped got " of " grouped job/total " bytes"]
+        ] [rejoin [grouped got " bytes"]]
+        show job/bar
+        show job/counts
+    ]
+
+    close-window: func [job /local here] [
+        if not job/window [exit]
+        if here: find system/view/pop-list job/window [remove here]
+        if here: find system/view/screen-face/pane job/window [
+            remove here
+            show system/view/screen-face
+        ]
+    ]
+
+    ; Lets the window take its events; true when the download is to stop: Cancel was
+    ; pressed, Escape typed or the window closed.
+    stopped?: func [job] [
+        if job/window [
+            wait none
+            if not find system/view/screen-face/pane job/window [job/cancelled: true]
+        ]
+        job/cancelled
+    ]
+
+    ; ---- HTTP through a port
+
+    ; The parts of an http URL for the request, or none when it is not one this client
+    ; can ask for (a control byte in it, no host).
+    request-parts: func [url /local parts path] [
+        foreach char form url [if any [char < #" " char = #"^~"] [return none]]
+        parts: decode-url url
+        if any [parts/scheme <> 'http not parts/host empty? parts/host] [return none]
+        path: join "/" [any [parts/path ""] any [parts/target ""]]
+        replace/all path " " "%20"
+        reduce [parts/host any [parts/port-id 80] path]
+    ]
+
+    ; Where a redirect leads, from the URL it was asked of and its Location.
+    resolve: func [base [url!] location [string!] /local parts root dir] [
+        if find location "://" [return to-url location]
+        parts: decode-url base
+        if find/match location "//" [return to-url join form parts/scheme [":" location]]
+        root: rejoin [form parts/scheme "://" parts/host either parts/port-id [join ":" parts/port-id] [""]]
+        if #"/" = first location [return to-url join root location]
+        dir: join "/" any [parts/path ""]
+        to-url rejoin [root dir location]
+    ]
+
+    hex-digits: "0123456789abcdef"
+    ; A chunk size line, "1a" or "1a;name=value": the number, or none.
+    hex-size: func [line [string!] /local n digit here] [
+        if here: find line ";" [line: copy/part line here]
+        line: trim copy line
+        if any [empty? line (length? line) > 8] [return none]
+        n: 0
+        foreach char line [
+            if not digit: find hex-digits char [return none]
+            n: n * 16 + (index? digit) - 1
+        ]
+        n
+    ]
+
+    ; The status and the headers of a response, from its head text.
+    response-head: func [text [string!] /local lines status fields line colon] [
+        lines: parse/all text "^/"
+        if empty? lines [return none]
+        line: trim/tail first lines
+        if not parse/all line ["HTTP/" 3 skip " " copy status 3 skip [" " to end | end]] [return none]
+        if not status: attempt [to-integer status] [return none]
+        fields: copy []
+        foreach line next lines [
+            line: trim/tail line
+            if colon: find line ":" [
+                append fields lowercase copy/part line colon
+                append fields trim copy next colon
+            ]
+        ]
+        reduce [status fields]
+    ]
+
+    ; One GET of an http URL into job/data. Answers 'done, the URL of a redirect, or none
+    ; when it failed or was stopped.
+    http-get: func [job url /local parts port raw head-end response status fields length chunked
+        state need line-end idle chunk size
+    ] [
+        if not parts: request-parts url [return none]
+        if error? try [port: open/binary join tcp:// [parts/1 ":" parts/2]] [return none]
+        insert port rejoin [
+            "GET " parts/3 " HTTP/1.1^M^/Host: " parts/1
+            either parts/2 = 80 [""] [join ":" parts/2] "^M^/User-Agent: " user-agent
+            "^M^/Accept-Encoding: identity^M^/Connection: close^M^/^M^/"
+        ]
+        raw: make binary! 8192
+        response: none
+        clear job/data
+        job/total: none
+        state: 'size need: 0
+        idle: 0
+        forever [
+            if stopped? job [close port return none]
+            either wait [port 0.05] [
+                if none? chunk: copy/part port 65536 [break] ; the server closed
+                idle: 0
+                append raw chunk
+            ] [
+                if stall-limit < idle: idle + 1 [close port return none]
+            ]
+            if not response [
+                either head-end: find raw #{0D0A0D0A} [
+                    if not response: response-head to-string copy/part raw head-end [close port return none]
+                    remove/part raw skip head-end 4
+                    set [status fields] response
+                    if find [301 302 303 307 308] status [
+                        close port
+                        return either line: select fields "location" [resolve url line] [none]
+                    ]
+                    ; An error page is not what was asked for.
+                    if any [status < 200 status >= 300] [close port return none]
+                    chunked: found? all [line: select fields "transfer-encoding" find line "chunked"]
+                    if all [not chunked line: select fields "content-length"] [
+                        if not all [length: attempt [to-integer line] length >= 0] [close port return none]
+                        job/total: length
+                    ]
+                ] [
+                    if (length? raw) > header-max [close port return none]
+                ]
+            ]
+            if response [
+                either chunked [
+                    ; Chunks: a size line, the bytes, CR LF; a size of 0 ends the body.
+                    while [not tail? raw] [
+                        either state = 'data [
+                            size: min need length? raw
+                            append job/data copy/part raw size
+                            remove/part raw size
+                            need: need - size
+                            if need = 0 [state: 'gap]
+                        ] [
+                            if not line-end: find raw #{0D0A} [break]
+                            line: to-string copy/part raw line-end
+                            remove/part raw skip line-end 2
+                            if state = 'size [
+                                if not need: hex-size line [close port return none]
+                                if need = 0 [close port show-progress/force job return 'done]
+                                state: 'data
+                            ]
+                            if state = 'gap [state: 'size]
+                        ]
+                    ]
+                ] [
+                    append job/data raw
+                    clear raw
+                    if all [job/total (length? job/data) >= job/total] [
+                        clear skip job/data job/total
+                        close port
+                        show-progress/force job
+                        return 'done
+                    ]
+                ]
+                show-progress job
+            ]
+        ]
+        close port
+        ; The server closed: complete only when nothing more was announced.
+        if any [not response chunked job/total] [return none]
+        show-progress/force job
+        'done
+    ]
+
+    ; What a URL holds, or none: http through the port, followed through redirects;
+    ; anything else with one read.
+    fetch: func [job /local url result data] [
+        url: job/source
+        loop redirects-max + 1 [
+            if 'http <> attempt [get in decode-url url 'scheme] [
+                if stopped? job [return none]
+                if not data: attempt [read/binary url] [return none]
+                job/data: data
+                job/total: length? data
+                show-progress/force job
+                return data
+            ]
+            result: http-get job url
+            if result = 'done [return job/data]
+            if not url? result [return none]
+            url: result
+        ]
+        none
+    ]
+
+    download: func [url [url!] local-file [file! none!] /local job data file] [
+        job: new-job url
+        current: job
+        open-window job
+        show-progress/force job
+        data: fetch job
+        close-window job
+        current: none
+        if none? data [return none]
+        if local-file [
+            write/binary local-file data
+            return local-file
+        ]
+        ; Kept where read-thru looks for it.
+        attempt [
+            file: path-thru url
+            make-dir/deep first split-path file
+            write/binary file data
+        ]
+        data
+    ]
+}
 
 ; ---- The user's settings and the mail editor: set-user, emailer ----
+; set-user keeps what it sets in the user's settings script (save-user), so a later run
+; that does that script has them again. An empty field clears its setting; a field that
+; holds no address or host name, or a script that cannot be written, is told in an alert
+; and the dialog stays with everything as it was. emailer tells a message it could not
+; send in an alert too, and keeps its window and what was typed.
+
+set-user: func [
+    "Asks for the user's name, e-mail address and mail servers, sets them and keeps them in the user's settings script; true when saved, none when cancelled."
+] [
+    ctx-net-dialogs/call 'set-user []
+]
+
+emailer: func [
+    "Opens a window to write and send an e-mail message; true when it was sent, none when it was cancelled."
+    /to "Fills in the address" address [email! string! block!]
+    /subject "Fills in the subject" subj [string!]
+] [
+    ctx-net-dialogs/call 'emailer reduce [address subj]
+]
+
+ctx-net-dialogs/user-mail: {
+    ; What a dialog answers, and its window while it is shown.
+    dialog: none
+
+    ; Takes a dialog's window away, whoever closed it.
+    drop-window: func [window /local here] [
+        if here: find system/view/pop-list window [remove here]
+        if here: find system/view/screen-face/pane window [
+            remove here
+            show system/view/screen-face
+        ]
+    ]
+
+    ; Shows a window as a pop-up and waits until it is closed; answers what its buttons
+    ; set. [field] gets the keyboard first.
+    run: func [window field /local result] [
+        result: dialog: make object! [answer: none window: none]
+        result/window: window
+        center-face window
+        show-popup window
+        focus field
+        wait []
+        drop-window window
+        dialog: none
+        result/answer
+    ]
+    finish: func [value] [
+        if dialog [
+            dialog/answer: value
+            drop-window dialog/window
+        ]
+    ]
+
+    ; An error's message, as the console would show it.
+    error-text: func [error [object!] /local args] [
+        if error/id = 'message [return form error/arg1]
+        if find [cannot-open cannot-connect] error/id [
+            return rejoin ["The mail server " error/arg1 " could not be reached or refused the message."]
+        ]
+        args: copy []
+        foreach arg reduce [error/arg1 error/arg2 error/arg3] [if arg [append args arg]]
+        form head insert args error/id
+    ]
+
+    ; The text of a field with the spaces around it taken off; none when that is empty.
+    text-of: func [face /local text] [
+        text: trim copy any [get-face face ""]
+        if not empty? text [text]
+    ]
+
+    address-chars: complement charset { ^-^/^M<>()[]\,;:"@}
+    host-chars: charset [#"a" - #"z" #"A" - #"Z" #"0" - #"9" ".-_"]
+
+    ; An e-mail address as typed, or none when it is not one.
+    as-address: func [text [string!]] [
+        if parse/all text [some address-chars "@" some address-chars] [to email! text]
+    ]
+
+    ; A server's host name as typed, or none when it is not one.
+    as-host: func [text [string!]] [
+        if parse/all text [some host-chars] [text]
+    ]
+
+    ; The SMTP server of the network settings, or none.
+    mail-server: does [
+        any [system/schemes/default/host all [find first system/network 'smtp system/network/smtp]]
+    ]
+
+    ; ---- set-user
+
+    set-user: func [/local name email smtp pop window before old-smtp] [
+        old-smtp: mail-server
+        before: reduce [
+            system/user/name system/user/email system/schemes/default/host old-smtp
+            system/schemes/pop/host
+        ]
+        window: layout [
+            across
+            label "Name:" 130x24 middle name: field 260x24 (form any [system/user/name ""]) [save-settings name email smtp pop before] return
+            label "E-mail address:" 130x24 middle email: field 260x24 (form any [system/user/email ""]) [save-settings name email smtp pop before] return
+            label "SMTP server:" 130x24 middle smtp: field 260x24 (form any [old-smtp ""]) [save-settings name email smtp pop before] return
+            label "POP server:" 130x24 middle pop: field 260x24 (form any [system/schemes/pop/host ""]) [save-settings name email smtp pop before] return
+            pad 138x8 button "Save" [save-settings name email smtp pop before]
+            button "Cancel" [finish none]
+            key #"^M" [save-settings name email smtp pop before]
+            key #"^[" [finish none]
+        ]
+        window/text: copy "User settings"
+        run window name
+    ]
+
+    ; Checks the fields, sets and saves what they hold; an empty field clears its setting.
+    ; A field that holds no address or host name, or a script that cannot be written,
+    ; is reported and the dialog stays, with everything as it was.
+    save-settings: func [name email smtp pop before /local values problem error] [
+        values: reduce [text-of name text-of email text-of smtp text-of pop]
+        problem: case [
+            all [values/2 not values/2: as-address values/2] [[email "This is not an e-mail address:"]]
+            all [values/3 not as-host values/3] [[smtp "This is not a server's name:"]]
+            all [values/4 not as-host values/4] [[pop "This is not a server's name:"]]
+        ]
+        if problem [
+            alert join second problem [newline get-face get first problem]
+            focus get first problem
+            exit
+        ]
+        either values/1 [set-user-name values/1] [system/user/name: none]
+        set-net reduce [values/2 values/3 values/4]
+        if not values/2 [system/user/email: none]
+        if not values/3 [
+            system/schemes/default/host: none
+            if find first system/network 'smtp [system/network/smtp: none]
+        ]
+        if not values/4 [system/schemes/pop/host: none]
+        if error? error: try [save-user] [
+            restore before
+            alert join "The settings could not be saved:^/" error-text disarm error
+            exit
+        ]
+        finish true
+    ]
+
+    restore: func [before] [
+        set [system/user/name system/user/email] copy/part before 2
+        system/schemes/default/host: before/3
+        if find first system/network 'smtp [system/network/smtp: before/4]
+        system/schemes/pop/host: before/5
+    ]
+
+    ; ---- emailer
+
+    emailer: func [address subj /local window to subject body] [
+        if block? address [address: form-addresses address]
+        window: layout compose [
+            across
+            label "To:" 70x24 middle to: field 430x24 (form any [address ""]) [focus subject] return
+            label "Subject:" 70x24 middle subject: field 430x24 (any [subj ""]) [focus body] return
+            body: area 508x260 return
+            button "Send" [send-message to subject body]
+            button "Cancel" [finish none]
+            key #"^[" [finish none]
+        ]
+        window/text: copy "E-mail"
+        run window either address [either subj [body] [subject]] [to]
+    ]
+
+    form-addresses: func [addresses [block!] /local text] [
+        text: copy ""
+        foreach item addresses [append text join form item ", "]
+        head clear skip tail text -2
+    ]
+
+    ; The addresses of the To field, separated by commas, semicolons or spaces; none
+    ; when one of them is not an address.
+    addresses-of: func [text [string!] /local addresses address] [
+        addresses: copy []
+        foreach part parse/all text ",; ^-" [
+            if not empty? part [
+                if not address: as-address part [return reduce [part]]
+                append addresses address
+            ]
+        ]
+        addresses
+    ]
+
+    ; Sends the message; what goes wrong is told in an alert and the window stays, with
+    ; all that was typed.
+    send-message: func [to subject body /local addresses error] [
+        addresses: addresses-of any [get-face to ""]
+        if empty? addresses [
+            alert "Whom is the message to? Type an e-mail address in the To field."
+            focus to
+            exit
+        ]
+        if string? last addresses [
+            alert join "This is not an e-mail address:^/" last addresses
+            focus to
+            exit
+        ]
+        if not all [system/user/email mail-server] [
+            alert "There is no sender's address or no mail server: set them with set-user."
+            exit
+        ]
+        if error? error: try [
+            either 1 = length? addresses [
+                send/subject first addresses copy get-face body copy get-face subject
+            ] [
+                send/only/subject addresses copy get-face body copy get-face subject
+            ]
+        ] [
+            alert join "The message could not be sent:^/" error-text disarm error
+            exit
+        ]
+        finish true
+    ]
+}
 
 ; ---- The desktop: the scripts of a folder and of the cache ----
 ; A window listing the scripts of a folder and those the network cache keeps, by their

@@ -48,17 +48,20 @@ private:
         const Series* series;
         Series* companion;
     };
-    static constexpr size_t INLINE_SLOTS = 32;
+    static constexpr size_t INLINE_SLOTS = 32; // 2 to the 5th
     Slot inline_slots_[INLINE_SLOTS] {};
     std::vector<Slot> heap_slots_; // in use once the inline slots are too few
     Slot* slots_ = inline_slots_;
     size_t capacity_ = INLINE_SLOTS; // a power of two
+    unsigned shift_ = 64 - 5; // 64 less log2 of the capacity
     size_t used_ = 0;
 
+    // Fibonacci hashing: the top bits of the product. Series headers sit in the
+    // collector's pages at strides that a mask of the low bits piles into long runs.
     size_t slot_of(const Series* series) const
     {
-        auto bits = reinterpret_cast<uintptr_t>(series) >> 4;
-        return (bits ^ (bits >> 9)) & (capacity_ - 1);
+        uint64_t bits = uint64_t(reinterpret_cast<uintptr_t>(series) >> 4);
+        return size_t((bits * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
     const Slot* lookup(const Series* series) const
@@ -77,6 +80,7 @@ private:
         heap_slots_.assign(capacity_ * 2, Slot {});
         slots_ = heap_slots_.data();
         capacity_ *= 2;
+        shift_ -= 1;
         used_ = 0;
         for (const Slot& slot : old)
             if (slot.series)

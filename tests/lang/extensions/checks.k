@@ -38,6 +38,7 @@ probe do-boot [10 + 1] none none                    ; expect: 11
 
 ; user settings are a script in the home folder
 system/options/home: %/tmp/
+attempt [delete %/tmp/user.k]
 probe set-user-name "Ann Lee"                       ; expect: "Ann Lee"
 system/user/email: ann@example.com
 probe save-user                                     ; expect: %/tmp/user.k
@@ -50,6 +51,24 @@ write-user [print "settings loaded" x: 1 + 2]
 do %/tmp/user.k
 ; expect: settings loaded
 probe x                                             ; expect: 3
+; saving again keeps the script's own lines and replaces the settings, the mail box
+; server among them; a host set-net took as a word is written as text
+set-net [none smtp.example.test pop.example.test]
+save-user
+save-user
+print read %/tmp/user.k
+; expect: KELPO [title: "User settings"]
+; expect: print "settings loaded"
+; expect: x: 1 + 2
+; expect: set-user-name "Ann Lee"
+; expect: system/user/email: ann@example.com
+; expect: system/schemes/default/host: "smtp.example.test"
+; expect: system/schemes/pop/host: "pop.example.test"
+; expect:
+; a settings script that does not load stops the save and is left as it was
+write %/tmp/user.k "KELPO [] x: ["
+probe error? try [save-user]                        ; expect: true
+probe read %/tmp/user.k                             ; expect: "KELPO [] x: ["
 
 protect-system
 print "protected"                                   ; expect: protected

@@ -3,7 +3,8 @@
 
   servers.py peers   TCP peers that misbehave: one never reads, one closes mid-transfer,
                      one sends a lone CR
-  servers.py http    a small HTTP server (files, redirects, chunked, slow and large bodies)
+  servers.py http    a small HTTP server (files, redirects, chunked, slow, stalled and large
+                     bodies)
   servers.py https   the same over TLS with a certificate from a CA made for this run;
                      with `trusted`, the run trusts that CA (SSL_CERT_FILE)
   servers.py ftp     vsftpd with anonymous access to a folder of files, and a scripted
@@ -144,6 +145,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(b"x" * 1000)
             self.wfile.flush()
+            self.close_connection = True
+            return None
+        if path == "/stalls":
+            # Half of the body, then nothing until the client gives up.
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.write(b"x" * 50000)
+            self.wfile.flush()
+            time.sleep(30)
             self.close_connection = True
             return None
         if path.startswith("/a%20b") or path.startswith("/a b"):
