@@ -2100,8 +2100,8 @@ ctx-net-dialogs/download: {
 }
 
 ; ---- The user's settings and the mail editor: set-user, emailer ----
-; set-user keeps what it sets in the user's settings script (save-user), so a later run
-; that does that script has them again. An empty field clears its setting; a field that
+; set-user keeps what it sets in the user's settings script (save-user); a later run
+; takes what it has not set itself from there (read as data) in set-user and send. An empty field clears its setting; a field that
 ; holds no address or host name, or a script that cannot be written, is told in an alert
 ; and the dialog stays with everything as it was. emailer tells a message it could not
 ; send in an alert too, and keeps its window and what was typed.
@@ -2191,6 +2191,7 @@ ctx-net-dialogs/user-mail: {
     ; ---- set-user
 
     set-user: func [/local name email smtp pop window before old-smtp] [
+        net-utils/use-saved-settings
         old-smtp: mail-server
         before: reduce [
             system/user/name system/user/email system/schemes/default/host old-smtp
