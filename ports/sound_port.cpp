@@ -11,6 +11,7 @@
 
 #include "ports/sound_port.h"
 
+#include "core/loaded_library.h"
 #include "core/series.h"
 #include "ports/port_model.h"
 #include "ports/wave.h"
@@ -46,6 +47,48 @@ void silent_alsa_error(const char*, int, const char*, int, const char*, ...)
 {
 }
 
+// The ALSA calls, from the library loaded at the first sound: most runs play none, and
+// linking it cost every start its relocations.
+struct AlsaCalls {
+    int (*pcm_open)(snd_pcm_t**, const char*, snd_pcm_stream_t, int);
+    int (*pcm_set_params)(
+        snd_pcm_t*, snd_pcm_format_t, snd_pcm_access_t, unsigned, unsigned, int, unsigned);
+    snd_pcm_sframes_t (*pcm_writei)(snd_pcm_t*, const void*, snd_pcm_uframes_t);
+    int (*pcm_recover)(snd_pcm_t*, int, int);
+    int (*pcm_drop)(snd_pcm_t*);
+    int (*pcm_drain)(snd_pcm_t*);
+    int (*pcm_close)(snd_pcm_t*);
+    int (*lib_error_set_handler)(snd_lib_error_handler_t);
+};
+
+AlsaCalls alsa_calls;
+
+// Loads ALSA once; false when it cannot be had, and then no sound plays.
+bool alsa_loaded()
+{
+    static int state = 0; // 0 not tried, 1 loaded, -1 failed
+    if (state != 0)
+        return state > 0;
+    state = -1;
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return false;
+    AlsaCalls& a = alsa_calls;
+    bool bound = bind_call(library, "snd_pcm_open", a.pcm_open)
+        && bind_call(library, "snd_pcm_set_params", a.pcm_set_params)
+        && bind_call(library, "snd_pcm_writei", a.pcm_writei)
+        && bind_call(library, "snd_pcm_recover", a.pcm_recover)
+        && bind_call(library, "snd_pcm_drop", a.pcm_drop)
+        && bind_call(library, "snd_pcm_drain", a.pcm_drain)
+        && bind_call(library, "snd_pcm_close", a.pcm_close)
+        && bind_call(library, "snd_lib_error_set_handler", a.lib_error_set_handler);
+    if (!bound)
+        return false;
+    a.lib_error_set_handler(silent_alsa_error);
+    state = 1;
+    return true;
+}
+
 snd_pcm_format_t format_of(int64_t bits)
 {
     switch (bits) {
@@ -71,30 +114,30 @@ void play_on(snd_pcm_t* pcm, Playback& playback)
     while (done < total_frames && !playback.stop.load()) {
         size_t frames = std::min(slice, total_frames - done);
         snd_pcm_sframes_t written
-            = snd_pcm_writei(pcm, playback.samples + done * playback.frame_bytes, frames);
+            = alsa_calls.pcm_writei(pcm, playback.samples + done * playback.frame_bytes, frames);
         if (written < 0)
-            written = snd_pcm_recover(pcm, int(written), 1) == 0 ? 0 : -1;
+            written = alsa_calls.pcm_recover(pcm, int(written), 1) == 0 ? 0 : -1;
         if (written < 0)
             return;
         done += size_t(written);
     }
     if (playback.stop.load())
-        snd_pcm_drop(pcm);
+        alsa_calls.pcm_drop(pcm);
     else
-        snd_pcm_drain(pcm);
+        alsa_calls.pcm_drain(pcm);
 }
 
 void* play_thread(void* raw)
 {
     Playback& playback = *static_cast<Playback*>(raw);
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
+    if (alsa_calls.pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
         return nullptr;
-    if (snd_pcm_set_params(pcm, playback.format, SND_PCM_ACCESS_RW_INTERLEAVED, playback.channels,
-            playback.rate, 1, LATENCY_US)
+    if (alsa_calls.pcm_set_params(pcm, playback.format, SND_PCM_ACCESS_RW_INTERLEAVED,
+            playback.channels, playback.rate, 1, LATENCY_US)
         == 0)
         play_on(pcm, playback);
-    snd_pcm_close(pcm);
+    alsa_calls.pcm_close(pcm);
     return nullptr;
 }
 
@@ -130,7 +173,7 @@ void sound_play(const Value&, const Value& samples, int64_t rate, int64_t channe
     size_t frame_bytes = size_t(channels) * size_t(bits / 8);
     bool playable = format != SND_PCM_FORMAT_UNKNOWN && rate > 0 && rate <= 1000000 && channels > 0
         && channels <= 64 && bytes.size() >= frame_bytes;
-    if (!playable)
+    if (!playable || !alsa_loaded())
         return;
     void* memory = std::malloc(sizeof(Playback));
     auto* copy = static_cast<uint8_t*>(std::malloc(bytes.size()));
@@ -169,7 +212,6 @@ void sound_wait(const Value&)
 
 void sound_install()
 {
-    snd_lib_error_set_handler(silent_alsa_error);
     port_object_hooks().sound_play = sound_play;
     port_object_hooks().sound_stop = sound_stop;
     port_object_hooks().sound_wait = sound_wait;
