@@ -1185,18 +1185,19 @@ system/view/vld/master-source: {make object! [
         ]
     ]
     ; Inside a panel, check boxes and radio buttons are drawn faces rather than controls
-    ; of the window: they draw their box and answer clicks themselves.
+    ; of the window: they draw their box and answer clicks themselves. The box sits where
+    ; a control's does, with the same gap before the text.
     mark-update: func [face /local y mark] [
         y: face/size/y / 2
         mark: either face/style = 'radio [
             compose [
-                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 9 y) 6
-                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 9 y) 3]] [[]])
+                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 7 y) 6
+                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 7 y) 3]] [[]])
             ]
         ] [
             compose [
-                pen (64.64.64) fill-pen (255.255.255) box (as-pair 3 y - 6) (as-pair 15 y + 6)
-                (either true = face/data [compose [line (as-pair 5 y) (as-pair 8 y + 3) (as-pair 13 y - 4)]] [[]])
+                pen (64.64.64) fill-pen (255.255.255) box (as-pair 1 y - 6) (as-pair 13 y + 6)
+                (either true = face/data [compose [line (as-pair 3 y) (as-pair 6 y + 3) (as-pair 11 y - 4)]] [[]])
             ]
         ]
         face/effect: compose/deep [draw [(mark)]]
@@ -1226,7 +1227,7 @@ system/view/vld/master-source: {make object! [
         'face make base [size: 100x100]
         'blank-face make base [size: 100x100 font: para: none]
         'text make text-base []
-        'label make text-base [font: bold-font]
+        'label make text-base [font: make bold-font [valign: 'middle]]
         'title make text-base [font: make bold-font [size: 24]]
         'h1 make text-base [font: make bold-font [size: 24]]
         'h2 make text-base [font: make bold-font [size: 18]]
@@ -1266,7 +1267,7 @@ system/view/vld/master-source: {make object! [
             data: 0.0 access: number-access update: :progress-update
         ]
         'image make base [size: 100x100 effect: [fit] access: image-access init: :image-init]
-        'box make base [size: 100x100 color: 170.170.170]
+        'box make base [size: 100x100 color: 170.170.170 font: centre-font]
         'backdrop make base [place: 'backdrop color: 200.200.200 effect: [fit] access: image-access]
         'panel make base [size: 200x200]
         'sensor make base [size: 20x20 feel: none]
