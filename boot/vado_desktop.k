@@ -170,10 +170,13 @@ focus: func [
     face
 ]
 
-unfocus: func ["Takes the keyboard focus from every face."] [
+unfocus: func ["Takes the keyboard focus from every face." /local old] [
+    old: system/view/focal-face
     system/view/focal-face: none
     system/view/screen-face/focal-face: none
     set 'focal-face none
+    ; Shown with nothing focal, the field that had the keys in its window lets them go.
+    if object? :old [show old]
 ]
 
 scroll-para: func [

@@ -326,7 +326,8 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
     bool button = action == face_words::up || action == face_words::down;
     if (!button && !has_engage(target))
         return; // nothing hears the move, so nothing changed
-    Value event = make_event(action, local_x, local_y, make_none(), target, window.face, modifiers);
+    Value event = make_event(
+        action, local_x, local_y, make_none(), target, window.face, modifiers, double_click);
     bool engaged = call_engage(target, action, event);
     if (!engaged && action == face_words::up)
         run_face_action(target);
@@ -355,13 +356,15 @@ void track_hover(WindowNode& window, const FaceNodeRef& node, unsigned modifiers
     }
 }
 
-// A second press soon after the first, at nearly the same place.
-bool is_double_click(WindowNode& window, int x, int y)
+// A second press soon after the first, at nearly the same place. The presses are timed
+// by the server's clock, so a slow handler between them neither makes nor breaks one; a
+// third press starts afresh.
+bool is_double_click(WindowNode& window, Time time, int x, int y)
 {
-    int64_t now = monotonic_ms();
-    bool twice = now - window.last_click_ms <= DOUBLE_CLICK_MS
+    bool twice = window.clicked && uint32_t(time - window.last_click_time) <= DOUBLE_CLICK_MS
         && std::abs(x - window.last_click_x) <= 4 && std::abs(y - window.last_click_y) <= 4;
-    window.last_click_ms = twice ? 0 : now;
+    window.clicked = !twice;
+    window.last_click_time = time;
     window.last_click_x = x;
     window.last_click_y = y;
     return twice;
@@ -391,7 +394,7 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
     if (event.button != Button1)
         return;
     if (press) {
-        window.double_pressed = is_double_click(window, x, y);
+        window.double_pressed = is_double_click(window, event.time, x, y);
         FaceNodeRef node = child_at(window, x, y);
         if (!node)
             return;
@@ -402,7 +405,8 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
                 x - node->x, y - node->y, shift };
             control_answered(window, node, node->control->mouse(input));
         } else {
-            deliver_canvas_mouse(window, node, face_words::down, x, y, modifiers, false);
+            deliver_canvas_mouse(
+                window, node, face_words::down, x, y, modifiers, window.double_pressed);
         }
         return;
     }
@@ -813,7 +817,7 @@ bool window_open_hook()
 } // namespace
 
 Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Value& face,
-    const Value& window, unsigned modifiers)
+    const Value& window, unsigned modifiers, bool double_click)
 {
     Context* event = context_new(global_context);
     context_append(event, face_words::type, word_value(type));
@@ -826,7 +830,7 @@ Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Val
     context_append(event, face_words::shift, make_logic(modifiers & ShiftMask));
     context_append(event, face_words::control, make_logic(modifiers & ControlMask));
     context_append(event, face_words::alt, make_logic(modifiers & Mod1Mask));
-    context_append(event, face_words::double_click, make_logic(false));
+    context_append(event, face_words::double_click, make_logic(double_click));
     return make_object(event);
 }
 

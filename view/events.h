@@ -13,9 +13,10 @@
 namespace kelpo {
 
 // A new event object: type, time, offset, key, face, window, value, shift, control, alt,
-// double-click, in that order. The key states come from an X event's [modifiers].
+// double-click, in that order. The key states come from an X event's [modifiers];
+// [double_click] is true for the press and release of a double click's second click.
 Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Value& face,
-    const Value& window, unsigned modifiers);
+    const Value& window, unsigned modifiers, bool double_click = false);
 
 // Runs the face's action: a function with the face and none, or a block. An error, or a
 // break, return, exit or throw with nothing to leave, is reported as
