@@ -1143,14 +1143,41 @@ system/view/vld/master-source: {make object! [
             face/parent-face/feel/engage face/parent-face action event
         ]
     ]
+    ; A double click on a row, or Enter on the list, opens the row: the list's alt-action
+    ; runs, as a file list opens the file picked, or its action when it has none.
+    list-open: func [face text /local code] [
+        code: all [in face 'alt-action get in face 'alt-action]
+        either any [block? :code any-function? :code] [do-face-alt face text] [do-face face text]
+    ]
+    ; With the focus, Up and Down move the pick a row, keeping it in view, as a click
+    ; picks it; Enter opens the row picked last.
+    list-key: func [face key count /local index text] [
+        if empty? face/texts [exit]
+        if key = #"^M" [
+            if not empty? face/picked [list-open face last face/picked]
+            exit
+        ]
+        if not find [up down] key [exit]
+        index: any [all [not empty? face/picked index? find face/texts last face/picked] 0]
+        index: either key = 'up [max 1 index - 1] [min length? face/texts index + 1]
+        text: pick face/texts index
+        face/picked: reduce [text]
+        face/sn: min index - 1 max face/sn index - count
+        face/update face
+        show face
+        do-face face text
+    ]
     list-feel: make system/standard/feel [
         ; Rows follow the texts (and a block in data) whenever the list is drawn.
         redraw: func [face action position] [if action = 'draw [face/update face]]
-        engage: func [face action event /local xy count index text] [
-            if action <> 'down [exit]
+        engage: func [face action event /local xy count index text double?] [
+            if not find [down key] action [exit]
             if block? face/data [face/texts: face/data]
-            xy: event/offset
             count: max 1 to-integer (face/size/y - 4) / line-height
+            if action = 'key [list-key face event/key count exit]
+            ; A click gives the list the keys.
+            if not same? face system/view/focal-face [focus face]
+            xy: event/offset
             if xy/x >= (face/size/x - 18) [
                 face/sn: either xy/y < (face/size/y / 2) [face/sn - count] [face/sn + count]
                 face/update face
@@ -1160,12 +1187,16 @@ system/view/vld/master-source: {make object! [
             index: face/sn + 1 + to-integer (xy/y - 2) / line-height
             if any [index < 1 index > length? face/texts index - face/sn > count] [exit]
             text: pick face/texts index
-            either event/control [
-                either find face/picked text [remove find face/picked text] [append face/picked text]
-            ] [face/picked: reduce [text]]
+            ; The second click of a double click leaves its row picked, with Control too.
+            double?: all [in event 'double-click true = get in event 'double-click]
+            case [
+                not event/control [face/picked: reduce [text]]
+                find face/picked text [if not double? [remove find face/picked text]]
+                true [append face/picked text]
+            ]
             face/update face
             show face
-            do-face face text
+            either double? [list-open face text] [do-face face text]
         ]
     ]
     choice-update: func [face] [
@@ -1535,9 +1566,9 @@ ctx-requesters/source: {
         result: new-result none
         run titl compose/deep [
             text (titl)
-            lst: text-list 200x150 data [(alist)]
+            lst: text-list 200x150 data [(alist)] [] [answer (result) value]
             across button "OK" [answer (result) first-pick lst] button "Cancel" [answer (result) none]
-        ] result [answer result first-pick lst] xy none
+        ] result [answer result first-pick lst] xy [focus lst]
     ]
     first-pick: func [list] [pick get-face list 1]
 

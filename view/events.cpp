@@ -482,6 +482,47 @@ void trace_field_sync(WindowNode& window)
     }
 }
 
+// The focal face when it lies in [window] and is drawn by Vado rather than a control
+// of the window; none otherwise.
+Value focal_canvas_face(WindowNode& window)
+{
+    Value focal = focal_face_lookup();
+    if (focal.type != TypeId::Object)
+        return make_none();
+    Value face = focal;
+    for (int depth = 0; depth < 12 && face.type == TypeId::Object; ++depth) {
+        if (same_face(face, window.face))
+            return focal;
+        if (FaceNodeRef node = find_face_node(face))
+            return node->owner == &window && !(depth == 0 && node->control) ? focal : make_none();
+        const Value* parent = face_field(face, face_words::parent_face);
+        if (!parent)
+            break;
+        face = *parent;
+    }
+    return make_none();
+}
+
+// A key no keycode face took goes to the control with the focus or, when none has it,
+// to the focal face's engage as a `key` event: a face that draws itself, such as a text
+// list, can be used from the keyboard too. Tab still moves the focus to the controls.
+void key_to_focus(WindowNode& window, const XKeyEvent& event, const Value& key, KeySym keysym,
+    bool control, bool shift, const std::string& text)
+{
+    bool tab = key.type == TypeId::Char && key.character == 9;
+    Value focal
+        = tab || (window.focus && window.focus->alive) ? make_none() : focal_canvas_face(window);
+    if (focal.type != TypeId::Object || !has_engage(focal)) {
+        key_to_control(window, keysym, control, shift, text);
+        return;
+    }
+    Value event_value
+        = make_event(face_words::key, event.x, event.y, key, focal, window.face, event.state);
+    call_engage(focal, face_words::key, event_value);
+    if (window.window)
+        reposition_controls(window);
+}
+
 void key_press(WindowNode& window, XKeyEvent& event)
 {
     char buffer[256];
@@ -547,7 +588,7 @@ void key_press(WindowNode& window, XKeyEvent& event)
         return;
     Value target = find_keycode_face(window.face, key);
     if (target.type != TypeId::Object) {
-        key_to_control(window, keysym, control, shift, text);
+        key_to_focus(window, event, key, keysym, control, shift, text);
         return;
     }
     run_face_action(target);
