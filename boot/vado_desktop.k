@@ -2014,7 +2014,7 @@ ctx-desktop/source: {
             label "Folder:" 56x24 fld: field 380x24 [go-to fld/text]
             button "Browse..." 96x24 [browse]
             return
-            lst: text-list 540x320 [show-picked]
+            lst: text-list 540x320 [show-picked] [run-picked]
             return
             status: info 540x24
             return
