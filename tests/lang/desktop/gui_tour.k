@@ -4,7 +4,9 @@
 ; screen shows it and closes it. The grab must equal the picture that follows the block in
 ; the doc, docs/images/gui/NAME.png. When a change of drawing is meant, run this test with
 ; KELPO_GUI_PICTURES=write, which writes the grabs there instead; look at them and commit
-; them. The pointer is kept off the windows, so no face shows it over them.
+; them. The pointer is kept off the windows, so no face shows it over them. Each example
+; has its steps for the driver below, in the doc's order; text is drawn in the fonts the
+; machine has, so another machine's fonts ask for the pictures to be written again.
 ; display: xvfb
 ; drive: window KELPO - tour hello
 ; drive: move 2000 2000
