@@ -1,8 +1,9 @@
 // view/events.h: X input turned into the language's events, handed to the faces' feels
 // and actions; the event pump that `wait` and do-events run; window timers.
-// Owns: event objects, mouse and key dispatch with leave tracking, the key table, keycode
-// faces, hit testing, timers from `rate`, resize and close, control actions, the pump and
-// its modes, the wait for pop-up faces, modal loops and the open-alert count.
+// Owns: event objects, mouse and key dispatch with leave tracking and double clicks, the
+// key table, keycode faces, keys for the focal face, hit testing, timers from `rate`,
+// resize and close, control actions, the pump and its modes, the wait for pop-up faces,
+// modal loops and the open-alert count.
 // Uses: view/windows.h, view/view_calls.h, view/face_words.h, core/, eval/.
 #pragma once
 

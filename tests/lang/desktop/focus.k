@@ -31,10 +31,11 @@ view/title win "Focus"
 ; expect: true
 
 ; unfocus takes the keys from the field for real, and so does focus of a face that types
-; nothing: typed keys then go nowhere, until a click or Tab gives the field them again
+; nothing (here one drawn inside a panel): typed keys then go nowhere, until a click or
+; Tab gives the field them again
 win: layout [
     f: field
-    b: box 40x20
+    panel [b: box 40x20]
     key #"^U" [unfocus]
     key #"^B" [focus b]
     key #"^Q" [print [mold f/text same? system/view/focal-face f] unview/only win]
