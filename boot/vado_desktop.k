@@ -170,10 +170,13 @@ focus: func [
     face
 ]
 
-unfocus: func ["Takes the keyboard focus from every face."] [
+unfocus: func ["Takes the keyboard focus from every face." /local old] [
+    old: system/view/focal-face
     system/view/focal-face: none
     system/view/screen-face/focal-face: none
     set 'focal-face none
+    ; Shown with nothing focal, the field that had the keys in its window lets them go.
+    if object? :old [show old]
 ]
 
 scroll-para: func [
@@ -1140,14 +1143,41 @@ system/view/vld/master-source: {make object! [
             face/parent-face/feel/engage face/parent-face action event
         ]
     ]
+    ; A double click on a row, or Enter on the list, opens the row: the list's alt-action
+    ; runs, as a file list opens the file picked, or its action when it has none.
+    list-open: func [face text /local code] [
+        code: all [in face 'alt-action get in face 'alt-action]
+        either any [block? :code any-function? :code] [do-face-alt face text] [do-face face text]
+    ]
+    ; With the focus, Up and Down move the pick a row, keeping it in view, as a click
+    ; picks it; Enter opens the row picked last.
+    list-key: func [face key count /local index text] [
+        if empty? face/texts [exit]
+        if key = #"^M" [
+            if not empty? face/picked [list-open face last face/picked]
+            exit
+        ]
+        if not find [up down] key [exit]
+        index: any [all [not empty? face/picked index? find face/texts last face/picked] 0]
+        index: either key = 'up [max 1 index - 1] [min length? face/texts index + 1]
+        text: pick face/texts index
+        face/picked: reduce [text]
+        face/sn: min index - 1 max face/sn index - count
+        face/update face
+        show face
+        do-face face text
+    ]
     list-feel: make system/standard/feel [
         ; Rows follow the texts (and a block in data) whenever the list is drawn.
         redraw: func [face action position] [if action = 'draw [face/update face]]
-        engage: func [face action event /local xy count index text] [
-            if action <> 'down [exit]
+        engage: func [face action event /local xy count index text double?] [
+            if not find [down key] action [exit]
             if block? face/data [face/texts: face/data]
-            xy: event/offset
             count: max 1 to-integer (face/size/y - 4) / line-height
+            if action = 'key [list-key face event/key count exit]
+            ; A click gives the list the keys.
+            if not same? face system/view/focal-face [focus face]
+            xy: event/offset
             if xy/x >= (face/size/x - 18) [
                 face/sn: either xy/y < (face/size/y / 2) [face/sn - count] [face/sn + count]
                 face/update face
@@ -1157,12 +1187,16 @@ system/view/vld/master-source: {make object! [
             index: face/sn + 1 + to-integer (xy/y - 2) / line-height
             if any [index < 1 index > length? face/texts index - face/sn > count] [exit]
             text: pick face/texts index
-            either event/control [
-                either find face/picked text [remove find face/picked text] [append face/picked text]
-            ] [face/picked: reduce [text]]
+            ; The second click of a double click leaves its row picked, with Control too.
+            double?: all [in event 'double-click true = get in event 'double-click]
+            case [
+                not event/control [face/picked: reduce [text]]
+                find face/picked text [if not double? [remove find face/picked text]]
+                true [append face/picked text]
+            ]
             face/update face
             show face
-            do-face face text
+            either double? [list-open face text] [do-face face text]
         ]
     ]
     choice-update: func [face] [
@@ -1185,18 +1219,19 @@ system/view/vld/master-source: {make object! [
         ]
     ]
     ; Inside a panel, check boxes and radio buttons are drawn faces rather than controls
-    ; of the window: they draw their box and answer clicks themselves.
+    ; of the window: they draw their box and answer clicks themselves. The box sits where
+    ; a control's does, with the same gap before the text.
     mark-update: func [face /local y mark] [
         y: face/size/y / 2
         mark: either face/style = 'radio [
             compose [
-                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 9 y) 6
-                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 9 y) 3]] [[]])
+                pen (64.64.64) fill-pen (255.255.255) circle (as-pair 7 y) 6
+                (either true = face/data [compose [fill-pen (0.0.0) circle (as-pair 7 y) 3]] [[]])
             ]
         ] [
             compose [
-                pen (64.64.64) fill-pen (255.255.255) box (as-pair 3 y - 6) (as-pair 15 y + 6)
-                (either true = face/data [compose [line (as-pair 5 y) (as-pair 8 y + 3) (as-pair 13 y - 4)]] [[]])
+                pen (64.64.64) fill-pen (255.255.255) box (as-pair 1 y - 6) (as-pair 13 y + 6)
+                (either true = face/data [compose [line (as-pair 3 y) (as-pair 6 y + 3) (as-pair 11 y - 4)]] [[]])
             ]
         ]
         face/effect: compose/deep [draw [(mark)]]
@@ -1226,7 +1261,7 @@ system/view/vld/master-source: {make object! [
         'face make base [size: 100x100]
         'blank-face make base [size: 100x100 font: para: none]
         'text make text-base []
-        'label make text-base [font: bold-font]
+        'label make text-base [font: make bold-font [valign: 'middle]]
         'title make text-base [font: make bold-font [size: 24]]
         'h1 make text-base [font: make bold-font [size: 24]]
         'h2 make text-base [font: make bold-font [size: 18]]
@@ -1266,7 +1301,7 @@ system/view/vld/master-source: {make object! [
             data: 0.0 access: number-access update: :progress-update
         ]
         'image make base [size: 100x100 effect: [fit] access: image-access init: :image-init]
-        'box make base [size: 100x100 color: 170.170.170]
+        'box make base [size: 100x100 color: 170.170.170 font: centre-font]
         'backdrop make base [place: 'backdrop color: 200.200.200 effect: [fit] access: image-access]
         'panel make base [size: 200x200]
         'sensor make base [size: 20x20 feel: none]
@@ -1531,9 +1566,9 @@ ctx-requesters/source: {
         result: new-result none
         run titl compose/deep [
             text (titl)
-            lst: text-list 200x150 data [(alist)]
+            lst: text-list 200x150 data [(alist)] [] [answer (result) value]
             across button "OK" [answer (result) first-pick lst] button "Cancel" [answer (result) none]
-        ] result [answer result first-pick lst] xy none
+        ] result [answer result first-pick lst] xy [focus lst]
     ]
     first-pick: func [list] [pick get-face list 1]
 
@@ -2498,7 +2533,7 @@ ctx-desktop/source: {
             label "Folder:" 56x24 fld: field 380x24 [go-to fld/text]
             button "Browse..." 96x24 [browse]
             return
-            lst: text-list 540x320 [show-picked]
+            lst: text-list 540x320 [show-picked] [run-picked]
             return
             status: info 540x24
             return

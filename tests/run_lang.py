@@ -42,7 +42,9 @@ Windows, under a display of their own:
   ; drive: STEP         (a step of the window driver, run beside the interpreter, in
                           order: `window KELPO - Title`, `click 10 20`, `type text`,
                           `key Return`, `close`, `grab shot.png`, ...; see
-                          tests/x11/kelpo_x11_driver.cpp. A failing step fails the test)
+                          tests/x11/kelpo_x11_driver.cpp. A failing step fails the test.
+                          The driver runs in a fresh temporary folder of its own, where
+                          its grabs land; the script finds it in KELPO_DRIVER_DIR)
 
 The console in a pseudo-terminal, as a user meets it:
 
@@ -245,7 +247,8 @@ def run_with_driver(command, stdin_text, env, cwd, driver, steps, preexec):
                                    stderr=subprocess.PIPE, text=True, errors="replace", env=env,
                                    cwd=cwd, preexec_fn=preexec)
     driven = subprocess.Popen([driver], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, text=True, env=env, cwd=cwd)
+                              stderr=subprocess.PIPE, text=True, env=env,
+                              cwd=env["KELPO_DRIVER_DIR"])
     driven.stdin.write("\n".join(steps) + "\n")
     driven.stdin.close()
     try:
@@ -435,7 +438,7 @@ def main():
     run_env = dict(os.environ, **e.env)
     # Windows open only on a display the test asks for.
     run_env.pop("DISPLAY", None)
-    helpers, folder, temp, xvfb, driver_failure = [], None, None, None, ""
+    helpers, folder, temp, xvfb, driver_failure, grabs = [], None, None, None, "", None
     try:
         if setup.temp_dir:
             temp = tempfile.mkdtemp(prefix="kelpo-test-")
@@ -457,6 +460,9 @@ def main():
             if not driver:
                 print(f"SKIP {script}: no window driver given (--driver)")
                 return SKIPPED
+            # The driver's files (its grabs) go to a folder of its own, not the sources.
+            grabs = tempfile.mkdtemp(prefix="kelpo-driver-")
+            run_env["KELPO_DRIVER_DIR"] = grabs + "/"
             run, driver_failure = run_with_driver(
                 command, "\n".join(e.stdin) + ("\n" if e.stdin else ""), run_env,
                 os.path.dirname(script), driver, e.drive, setup.limit)
@@ -471,6 +477,8 @@ def main():
             shutil.rmtree(folder, ignore_errors=True)
         if temp:
             shutil.rmtree(temp, ignore_errors=True)
+        if grabs:
+            shutil.rmtree(grabs, ignore_errors=True)
     failures = [f"the window driver failed: {driver_failure}"] if driver_failure else []
     out = run.stdout.splitlines()
     if e.launches:

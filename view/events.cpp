@@ -326,7 +326,8 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
     bool button = action == face_words::up || action == face_words::down;
     if (!button && !has_engage(target))
         return; // nothing hears the move, so nothing changed
-    Value event = make_event(action, local_x, local_y, make_none(), target, window.face, modifiers);
+    Value event = make_event(
+        action, local_x, local_y, make_none(), target, window.face, modifiers, double_click);
     bool engaged = call_engage(target, action, event);
     if (!engaged && action == face_words::up)
         run_face_action(target);
@@ -355,13 +356,15 @@ void track_hover(WindowNode& window, const FaceNodeRef& node, unsigned modifiers
     }
 }
 
-// A second press soon after the first, at nearly the same place.
-bool is_double_click(WindowNode& window, int x, int y)
+// A second press soon after the first, at nearly the same place. The presses are timed
+// by the server's clock, so a slow handler between them neither makes nor breaks one; a
+// third press starts afresh.
+bool is_double_click(WindowNode& window, Time time, int x, int y)
 {
-    int64_t now = monotonic_ms();
-    bool twice = now - window.last_click_ms <= DOUBLE_CLICK_MS
+    bool twice = window.clicked && uint32_t(time - window.last_click_time) <= DOUBLE_CLICK_MS
         && std::abs(x - window.last_click_x) <= 4 && std::abs(y - window.last_click_y) <= 4;
-    window.last_click_ms = twice ? 0 : now;
+    window.clicked = !twice;
+    window.last_click_time = time;
     window.last_click_x = x;
     window.last_click_y = y;
     return twice;
@@ -391,7 +394,7 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
     if (event.button != Button1)
         return;
     if (press) {
-        window.double_pressed = is_double_click(window, x, y);
+        window.double_pressed = is_double_click(window, event.time, x, y);
         FaceNodeRef node = child_at(window, x, y);
         if (!node)
             return;
@@ -402,7 +405,8 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
                 x - node->x, y - node->y, shift };
             control_answered(window, node, node->control->mouse(input));
         } else {
-            deliver_canvas_mouse(window, node, face_words::down, x, y, modifiers, false);
+            deliver_canvas_mouse(
+                window, node, face_words::down, x, y, modifiers, window.double_pressed);
         }
         return;
     }
@@ -478,6 +482,47 @@ void trace_field_sync(WindowNode& window)
     }
 }
 
+// The focal face when it lies in [window] and is drawn by Vado rather than a control
+// of the window; none otherwise.
+Value focal_canvas_face(WindowNode& window)
+{
+    Value focal = focal_face_lookup();
+    if (focal.type != TypeId::Object)
+        return make_none();
+    Value face = focal;
+    for (int depth = 0; depth < 12 && face.type == TypeId::Object; ++depth) {
+        if (same_face(face, window.face))
+            return focal;
+        if (FaceNodeRef node = find_face_node(face))
+            return node->owner == &window && !(depth == 0 && node->control) ? focal : make_none();
+        const Value* parent = face_field(face, face_words::parent_face);
+        if (!parent)
+            break;
+        face = *parent;
+    }
+    return make_none();
+}
+
+// A key no keycode face took goes to the control with the focus or, when none has it,
+// to the focal face's engage as a `key` event: a face that draws itself, such as a text
+// list, can be used from the keyboard too. Tab still moves the focus to the controls.
+void key_to_focus(WindowNode& window, const XKeyEvent& event, const Value& key, KeySym keysym,
+    bool control, bool shift, const std::string& text)
+{
+    bool tab = key.type == TypeId::Char && key.character == 9;
+    Value focal
+        = tab || (window.focus && window.focus->alive) ? make_none() : focal_canvas_face(window);
+    if (focal.type != TypeId::Object || !has_engage(focal)) {
+        key_to_control(window, keysym, control, shift, text);
+        return;
+    }
+    Value event_value
+        = make_event(face_words::key, event.x, event.y, key, focal, window.face, event.state);
+    call_engage(focal, face_words::key, event_value);
+    if (window.window)
+        reposition_controls(window);
+}
+
 void key_press(WindowNode& window, XKeyEvent& event)
 {
     char buffer[256];
@@ -543,7 +588,7 @@ void key_press(WindowNode& window, XKeyEvent& event)
         return;
     Value target = find_keycode_face(window.face, key);
     if (target.type != TypeId::Object) {
-        key_to_control(window, keysym, control, shift, text);
+        key_to_focus(window, event, key, keysym, control, shift, text);
         return;
     }
     run_face_action(target);
@@ -813,7 +858,7 @@ bool window_open_hook()
 } // namespace
 
 Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Value& face,
-    const Value& window, unsigned modifiers)
+    const Value& window, unsigned modifiers, bool double_click)
 {
     Context* event = context_new(global_context);
     context_append(event, face_words::type, word_value(type));
@@ -826,7 +871,7 @@ Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Val
     context_append(event, face_words::shift, make_logic(modifiers & ShiftMask));
     context_append(event, face_words::control, make_logic(modifiers & ControlMask));
     context_append(event, face_words::alt, make_logic(modifiers & Mod1Mask));
-    context_append(event, face_words::double_click, make_logic(false));
+    context_append(event, face_words::double_click, make_logic(double_click));
     return make_object(event);
 }
 

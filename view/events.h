@@ -1,8 +1,9 @@
 // view/events.h: X input turned into the language's events, handed to the faces' feels
 // and actions; the event pump that `wait` and do-events run; window timers.
-// Owns: event objects, mouse and key dispatch with leave tracking, the key table, keycode
-// faces, hit testing, timers from `rate`, resize and close, control actions, the pump and
-// its modes, the wait for pop-up faces, modal loops and the open-alert count.
+// Owns: event objects, mouse and key dispatch with leave tracking and double clicks, the
+// key table, keycode faces, keys for the focal face, hit testing, timers from `rate`,
+// resize and close, control actions, the pump and its modes, the wait for pop-up faces,
+// modal loops and the open-alert count.
 // Uses: view/windows.h, view/view_calls.h, view/face_words.h, core/, eval/.
 #pragma once
 
@@ -13,9 +14,10 @@
 namespace kelpo {
 
 // A new event object: type, time, offset, key, face, window, value, shift, control, alt,
-// double-click, in that order. The key states come from an X event's [modifiers].
+// double-click, in that order. The key states come from an X event's [modifiers];
+// [double_click] is true for the press and release of a double click's second click.
 Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Value& face,
-    const Value& window, unsigned modifiers);
+    const Value& window, unsigned modifiers, bool double_click = false);
 
 // Runs the face's action: a function with the face and none, or a block. An error, or a
 // break, return, exit or throw with nothing to leave, is reported as

@@ -644,16 +644,23 @@ void show_value(const Value& value)
                 node->control->set_checked(face_checked(value));
         }
         invalidate_node(*node);
+        WindowNode& window = *node->owner;
         if (match && takes_typing(*node)) {
-            WindowNode& window = *node->owner;
             activate_window(window);
             set_window_focus(window, node);
             view_trace("[focus] hwnd=%p top=%p focus=%p active=%p\n",
                 static_cast<void*>(node.get()), handle_of(window.window),
                 static_cast<void*>(node.get()), handle_of(window.window));
+        } else if (match) {
+            // The focus went to a face that types nothing: the field that had the keys
+            // lets them go, to a control that answers keys or to the window's feel.
+            set_window_focus(window, node->control ? node : nullptr);
+        } else if (is_none(focal) && window.focus == node) {
+            set_window_focus(window, nullptr); // unfocused
         }
     } else {
-        // Faces drawn inside a canvas are painted again with it.
+        // Faces drawn inside a canvas are painted again with it; the focus given to one
+        // leaves the canvas's window, as above.
         Value face = value;
         for (int depth = 0; depth < 12; ++depth) {
             const Value* parent = face_field(face, face_words::parent_face);
@@ -662,6 +669,8 @@ void show_value(const Value& value)
             face = *parent;
             if (FaceNodeRef canvas = find_face_node(face)) {
                 invalidate_node(*canvas);
+                if (match)
+                    set_window_focus(*canvas->owner, nullptr);
                 break;
             }
         }

@@ -84,7 +84,8 @@ struct WindowNode {
     FaceNodeRef focus; // the control that has the keyboard
     FaceNodeRef hover; // the canvas whose leave tracking is armed
     FaceNodeRef pressed; // the control that has the pointer between press and release
-    int64_t last_click_ms = 0; // for double clicks on controls
+    bool clicked = false; // a first click was made: the next press may be its double
+    unsigned long last_click_time = 0; // the server's time of that press, in ms
     int last_click_x = 0, last_click_y = 0;
     bool double_pressed = false; // the button went down as the second of a double click
     ModalDialog* dialog = nullptr; // a dialog of our own runs this window

@@ -1,5 +1,6 @@
-; The desktop in a real window: a click picks a script, Enter or Run starts it in a new
-; interpreter, and a folder typed into the field or chosen with Browse is listed instead.
+; The desktop in a real window: a click picks a script, Enter, Run or a double click
+; starts it in a new interpreter, and a folder typed into the field or chosen with Browse
+; is listed instead.
 ; display: xvfb
 ; temp-dir
 ; launches
@@ -15,8 +16,7 @@
 ; drive: key Return
 ; drive: settle
 ; drive: pixel 300 62 255.255.255
-; drive: click 60 62
-; drive: click 70 424
+; drive: double 60 62
 ; drive: click 520 31
 ; drive: window KELPO - Choose a folder
 ; drive: click 60 88

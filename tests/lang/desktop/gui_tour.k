@@ -1,13 +1,80 @@
 ; The examples of docs/gui.md, run as they stand there: each ```kelpo block in turn, with
-; `view` keeping the window instead of showing it. After each, the checks here look at
-; its faces, and its window drawn by `to image!` must equal the picture that follows the
-; block in the doc, docs/images/gui/NAME.png. When a change of drawing is meant, run this
-; test with KELPO_GUI_PICTURES=write, which writes the pictures instead; look at them and
-; commit them.
+; `view` keeping the window until the checks here have looked at its faces; then the
+; window is really viewed, titled after its picture, and the window driver grabs it as the
+; screen shows it and closes it. The grab must equal the picture that follows the block in
+; the doc, docs/images/gui/NAME.png. When a change of drawing is meant, run this test with
+; KELPO_GUI_PICTURES=write, which writes the grabs there instead; look at them and commit
+; them. The pointer is kept off the windows, so no face shows it over them. Each example
+; has its steps for the driver below, in the doc's order; text is drawn in the fonts the
+; machine has, so another machine's fonts ask for the pictures to be written again.
+; display: xvfb
+; drive: window KELPO - tour hello
+; drive: move 2000 2000
+; drive: grab hello.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour styles
+; drive: grab styles.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour facets
+; drive: grab facets.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour across
+; drive: grab across.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour spacing
+; drive: grab spacing.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour guide
+; drive: grab guide.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour tabs
+; drive: grab tabs.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour actions
+; drive: grab actions.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour values
+; drive: grab values.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour style
+; drive: grab style.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour stylize
+; drive: grab stylize.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour panels
+; drive: grab panels.png
+; drive: close
+; drive: gone
+; drive: window KELPO - Text
+; drive: grab requester.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour todo
+; drive: grab todo.png
+; drive: close
+; drive: gone
+; drive: window KELPO - tour signup
+; drive: grab signup.png
+; drive: close
+; drive: gone
 root: dirize clean-path %../../../
 pictures: join root %docs/images/gui/
 writing?: "write" = get-env "KELPO_GUI_PICTURES"
 fail: func [message] [do make error! join "gui tour: " message]
+grabs: any [get-env "KELPO_DRIVER_DIR" fail "no window driver: run this test with tests/run_lang.py"]
+grabs: to-kelpo-file grabs
 
 ; [name code ...]: each example's picture name and code, in the doc's order
 examples: copy []
@@ -23,18 +90,41 @@ while [here: find/tail here "```kelpo^/"] [
     append examples reduce [name code]
 ]
 
-; A window's title is its window manager's to show, not drawn inside it, so it is kept
-; beside the window rather than in its text, which to image! would draw.
+; The examples' `view` keeps the window, and its title, which the window manager shows
+; beside the window, for the checks; the window is viewed after them.
+real-view: :view
 shown: shown-title: none
 view: func [face [object!] /title text [string!]] [
     shown: face
     shown-title: text
 ]
 
+; The picture the driver grabbed must equal the doc's (or is written there).
+compare: func [name /local file grab kept fresh] [
+    file: join pictures join name %.png
+    grab: join grabs join name %.png
+    if not exists? grab [fail join "the window driver grabbed no " mold grab]
+    either writing? [
+        make-dir/deep pictures
+        write/binary file read/binary grab
+    ] [
+        kept: attempt [load file]
+        fresh: load grab
+        if any [not image? kept kept/size <> fresh/size (to binary! kept) <> to binary! fresh] [
+            fail rejoin [
+                "docs/images/gui/" name ".png is not what the example's window shows now. If the"
+                " change is meant, run KELPO_GUI_PICTURES=write ctest -R gui_tour in the build"
+                " folder, look at the new pictures and commit them"
+            ]
+        ]
+    ]
+]
+
 ; The next example of the doc: it must be the one named; runs it, then the checks, then
-; compares (or writes) its picture: of the window it showed, or of [pictured].
+; views its window for the driver to grab, unless [pictured] names a window the checks
+; showed themselves (the driver grabs that one while it is up).
 pictured: none
-example: func [name [string!] checks [block!] /local file fresh kept] [
+example: func [name [string!] checks [block!]] [
     if any [tail? examples name <> first examples] [
         fail rejoin ["the next example in docs/gui.md is " mold any [pick examples 1 "none"] ", not " mold name]
     ]
@@ -44,21 +134,8 @@ example: func [name [string!] checks [block!] /local file fresh kept] [
     do bind load second examples system/words
     examples: skip examples 2
     do bind checks system/words
-    file: join pictures join name %.png
-    fresh: to image! any [pictured shown]
-    either writing? [
-        make-dir/deep pictures
-        save/png file fresh
-    ] [
-        kept: attempt [load file]
-        if any [not image? kept kept/size <> fresh/size (to binary! kept) <> to binary! fresh] [
-            fail rejoin [
-                "docs/images/gui/" name ".png is not what the example draws now. If the change is"
-                " meant, run KELPO_GUI_PICTURES=write ctest -R gui_tour in the build folder, look"
-                " at the new pictures and commit them"
-            ]
-        ]
-    ]
+    if not pictured [real-view/title shown join "tour " name]
+    compare name
 ]
 
 ; The faces of a window, and the first one showing a text.
@@ -112,7 +189,7 @@ example "facets" [
 ]
 ; expect: 127x26 none 20 bold 0.0.0 left false
 ; expect: 220x20 none 12 none 0.0.0 right false
-; expect: 220x40 164.200.255 12 none 0.0.0 left false
+; expect: 220x40 164.200.255 12 none 0.0.0 center false
 ; expect: 220x28 220.20.60 12 bold 255.255.255 center false
 ; expect: 81x20 none 14 none 0.0.128 left false
 ; expect: 220x40 none 12 none 0.0.0 left true
@@ -173,7 +250,7 @@ example "panels" [
 ; expect: 178x20 100x50 245.222.129
 ; expect: 0x0 true 0x26 true
 
-; without a display the requester is made and then answers as if cancelled; the
+; the requester is shown over the window, grabbed and closed, which cancels it; the
 ; picture is of the requester
 example "requester" [
     do-face button-of shown "Ask" none

@@ -39,4 +39,4 @@ c/feel/engage c 'up none                      ; expect: now false
 set-face/no-show c true
 img: to image! c
 print pick img 14 * img/width + 5 + 1         ; expect: 255.255.255.0
-print found? find mold c/effect "line 5x10 8x13 13x6" ; expect: true
+print found? find mold c/effect "line 3x10 6x13 11x6" ; expect: true

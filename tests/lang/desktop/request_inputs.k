@@ -1,5 +1,7 @@
 ; The input requesters answer what is typed, clicked or picked: text, a user name and
-; a password that shows as stars and stays off the clipboard, a list item, a colour, a date in the next month, a folder below.
+; a password that shows as stars and stays off the clipboard, a list item (clicked and
+; OK, double-clicked, or picked with the arrow keys and Enter), a colour, a date in the
+; next month, a folder below.
 ; display: xvfb
 ; temp-dir
 ; drive: window KELPO - Text
@@ -26,6 +28,16 @@
 ; drive: click 60 72
 ; drive: click 70 216
 ; drive: gone
+; drive: window KELPO - Pick
+; drive: double 60 88
+; drive: gone
+; drive: window KELPO - Pick
+; drive: key Down
+; drive: key Down
+; drive: key Down
+; drive: key Up
+; drive: key Return
+; drive: gone
 ; drive: window KELPO - Colour
 ; drive: click 150 28
 ; drive: key Return
@@ -45,6 +57,8 @@
 probe request-text                                       ; expect: "Ann"
 probe request-text/default "Some"                        ; expect: none
 probe request-pass                                       ; expect: ["joe" "secret"]
+probe request-list "Pick" ["a" "b" "c"]                  ; expect: "b"
+probe request-list "Pick" ["a" "b" "c"]                  ; expect: "c"
 probe request-list "Pick" ["a" "b" "c"]                  ; expect: "b"
 probe request-color                                      ; expect: 0.255.255
 probe request-date/date 13-Dec-2026                      ; expect: 1-Jan-2027

@@ -21,3 +21,31 @@ click 10x51 false
 click 10x40 false                       ; expect: picked d
 reset-face/no-show l
 print [l/sn mold get-face l]            ; expect: 0 []
+; the second click of a double click leaves its row picked, with Control too, and opens
+; it: the alt-action runs, or the action when the list has none
+layout [m: text-list 120x52 data ["a" "b" "c"] [print ["picked" value]] [print ["open" value]]]
+press: func [face xy ctrl double] [
+    face/feel/engage face 'down make object! compose [offset: (xy) control: (ctrl) double-click: (double)]
+]
+press m 10x20 false false               ; expect: picked b
+press m 10x20 false true                ; expect: open b
+press m 10x36 true false                ; expect: picked c
+press m 10x36 true true                 ; expect: open c
+print mold get-face m                   ; expect: ["b" "c"]
+press l 10x20 false true                ; expect: picked b
+; with the focus, Up and Down move the pick a row, scrolling it into view, and Enter opens
+; the row picked last
+keys: func [face ks] [foreach k ks [face/feel/engage face 'key make object! [key: k]]]
+keys m [up #"^M"]                       ; expect: picked b
+; expect: open b
+reset-face/no-show l
+keys l [#"^M" down down down down]      ; expect: picked a
+; expect: picked b
+; expect: picked c
+; expect: picked d
+print [l/sn mold rows mold get-face l]  ; expect: 1 ["b" "c" "d"] ["d"]
+keys l [left up up up up]               ; expect: picked c
+; expect: picked b
+; expect: picked a
+; expect: picked a
+print [l/sn mold get-face l]            ; expect: 0 ["a"]
