@@ -440,12 +440,12 @@ system/view/vld: make object! [
     engine-source: none
     master-source: none ; the text that makes the master styles
     prepare: does [any [engine engine: make object! bind load engine-source self]]
-    ; Functions made here belong to the caller of the mezzanine that calls this one (a
-    ; library function), so the layout's actions, names and code meet the words of
-    ; that caller, never the engine's own: [make an action, set a name, run code, get
-    ; a word's value in a block, or none when it has none].
     ; Runs code with the engine made and the caller's hooks set.
     run: func [hooks [block!] code [block!]] [prepare engine/with-caller hooks code]
+    ; Functions made here belong to the caller of the mezzanine that calls this one (a
+    ; library function), so a layout's actions, names and code meet the words of that
+    ; caller, never the engine's own. In order, they make an action of a block, set a
+    ; name, run a block, and answer a word's value in a block (none when it has none).
     caller-hooks: does [
         reduce [
             func [~body [block!]] [func [face value] ~body]
@@ -461,16 +461,19 @@ system/view/vld/engine-source: {
     ; Every face layout makes has these words beside the standard face's.
     vld-face: make face [
         style: none parent-face: none keycode: none visible?: true access: none update: none
-        init: none colors: none texts: none picked: none sn: 0 step: none page: none
+        init: none colors: none texts: none picked: none sn: 0 step: none page: none rows-from: none
         related: none dragging: false place: 'flow sizing: none
     ]
 
     ; The caller's hooks (see caller-hooks), set for the run of one mezzanine.
     make-action: set-name: run-code: word-value: none
-    with-caller: func [hooks [block!] code [block!] /local saved] [
+    with-caller: func [hooks [block!] code [block!] /local saved result] [
         saved: reduce [:make-action :set-name :run-code :word-value]
         set [make-action set-name run-code word-value] hooks
-        also do code set [make-action set-name run-code word-value] saved
+        ; The hooks go back even when the code fails, as a do block may catch the error.
+        result: try code
+        set [make-action set-name run-code word-value] saved
+        either error? :result [do :result] [:result]
     ]
 
     keywords: [
@@ -544,7 +547,10 @@ system/view/vld/engine-source: {
     ; One facet given by its value: a text, a size, a colour, an action, an image...
     apply-value: func [face item spec counts] [
         if any [path? :item paren? :item] [item: run-code either paren? :item [to-block :item] [reduce [:item]]]
-        if get-word? :item [item: first any [word-value to-word :item [#[none]]]]
+        if get-word? :item [
+            if none? item: word-value to-word :item [fail "unknown word" spec]
+            item: first item
+        ]
         switch/default type?/word :item [
             string! [
                 either face/texts [
@@ -606,7 +612,12 @@ system/view/vld/engine-source: {
             effect [do take face/effect: arg]
             feel [do take face/feel: make any [face/feel system/standard/feel] arg]
             rate [do take face/rate: arg]
-            data [do take face/data: either block? :arg [copy arg] [:arg] if face/texts [face/texts: face/data]]
+            data [
+                do take
+                if all [face/texts not block? :arg] [fail "data of a list takes a block, not" :arg]
+                face/data: either block? :arg [copy arg] [:arg]
+                if face/texts [face/texts: face/rows-from: face/data]
+            ]
             hide [face/visible?: false]
             of [do take face/related: arg]
             keycode [do take face/keycode: arg]
@@ -690,7 +701,10 @@ system/view/vld/engine-source: {
                     pad [
                         if tail? spec [fail "missing value for" item]
                         item: first spec spec: next spec
-                        if word? item [item: first any [word-value item [#[none]]]]
+                        if word? item [
+                            if none? item: word-value item [fail "unknown word" back spec]
+                            item: first item
+                        ]
                         case [
                             pair? item [where: where + item]
                             integer? item [step item]
@@ -1095,7 +1109,7 @@ system/view/vld/master-source: {make object! [
     ; adds it to the picked ones; the bar on the right pages up and down. A block in
     ; data is the texts, so rows added to it or a new block show at the next show.
     list-update: func [face /local rows count index text] [
-        if block? face/data [face/texts: face/data]
+        take-rows face
         if not block? face/pane [face/pane: copy []]
         count: max 1 to-integer (face/size/y - 4) / line-height
         if count <> ((length? face/pane) - 1) [
@@ -1167,12 +1181,18 @@ system/view/vld/master-source: {make object! [
         show face
         do-face face text
     ]
+    ; A new block in data becomes the rows (rows appended to it are there already, as
+    ; texts is that block); picked rows that are gone are no longer picked.
+    take-rows: func [face] [
+        if all [block? face/data not same? face/data face/rows-from] [face/texts: face/rows-from: face/data]
+        remove-each text face/picked [not find face/texts text]
+    ]
     list-feel: make system/standard/feel [
         ; Rows follow the texts (and a block in data) whenever the list is drawn.
         redraw: func [face action position] [if action = 'draw [face/update face]]
         engage: func [face action event /local xy count index text double?] [
             if not find [down key] action [exit]
-            if block? face/data [face/texts: face/data]
+            take-rows face
             count: max 1 to-integer (face/size/y - 4) / line-height
             if action = 'key [list-key face event/key count exit]
             ; A click gives the list the keys.
@@ -2359,9 +2379,11 @@ ctx-net-dialogs/user-mail: {
 ; only itself down. The code is carried as text and made by the first desktop.
 
 ctx-desktop: make object! [
-    engine: none
+    engine: none ; the engine of the desktop opened last
+    code: none ; the source, loaded once
     source: none
-    prepare: does [any [engine engine: make object! bind load source self]]
+    ; Each desktop window has an engine of its own, which holds that window's state.
+    prepare: does [engine: make object! bind copy/deep any [code code: load source] self]
 ]
 
 desktop: func [

@@ -27,3 +27,10 @@ hits: 0
 lay: layout/styles [h: hot "x"] sheet
 do-face h none do-face h none
 probe hits                                          ; expect: 2
+
+; a get-word or a pad word with no value is refused too
+probe (get in disarm try [layout [box :zork]] 'arg1)  ; expect: "layout: unknown word: :zork"
+probe (get in disarm try [layout [pad zork]] 'arg1)   ; expect: "layout: unknown word: zork"
+; an error caught inside a layout's do block leaves the caller's words in place
+lay: layout [do [attempt [layout [box zork]]] named: text "t"]
+probe named/text                                      ; expect: "t"

@@ -99,5 +99,10 @@ desktop
 print first ctx-desktop/engine/lst/texts   ; expect: Later  (later.k)
 change-dir root
 print same? desktop/folder "apps/more/" ctx-desktop/engine/window   ; expect: true
+; two desktops open at once each keep their own folder, list and window
+first-desktop: ctx-desktop/engine
+w2: desktop/folder/new %apps/
+print [same? first-desktop ctx-desktop/engine  first first-desktop/lst/texts  same? w2 ctx-desktop/engine/window]
+; expect: false Later  (later.k) true
 desktop/folder %nowhere/
 ; expect error: ** Script error: message desktop: no such folder: ...

@@ -49,3 +49,12 @@ keys l [left up up up up]               ; expect: picked c
 ; expect: picked a
 ; expect: picked a
 print [l/sn mold get-face l]            ; expect: 0 ["a"]
+
+; new rows in data drop a pick that is gone, so the keys start again from the top;
+; texts set directly show too, while data stays the block it was
+l/data: ["x" "y"]
+keys l [down]                           ; expect: picked x
+l/texts: ["p" "q"]
+l/update l
+print [mold rows mold get-face l]       ; expect: ["p" "q" ""] []
+probe (get in disarm try [layout [text-list data 5]] 'arg1)  ; expect: "layout: data of a list takes a block, not: 5"
