@@ -59,31 +59,16 @@ net-utils: make object! [
         ]
     ]
 
-    ; The settings save-user kept in the user's settings script fill those not set in
-    ; this run. The script is read as data, never run: it may lie in any folder.
-    use-saved-settings: func [/local code value setting] [
-        code: attempt [load/all to-file join dirize form any [system/options/home "./"] "user.k"]
-        if not block? code [exit]
-        while [not tail? code] [
-            value: pick code 2
-            setting: either string? :value [form first code] [""]
-            if all [setting = "set-user-name" none? system/user/name] [system/user/name: value]
-            if all [setting = "system/schemes/default/host:" none? system/schemes/default/host] [
-                system/schemes/default/host: value
-            ]
-            if all [setting = "system/schemes/pop/host:" none? system/schemes/pop/host] [system/schemes/pop/host: value]
-            if all [email? :value "system/user/email:" = form first code none? system/user/email] [
-                system/user/email: value
-            ]
-            code: next code
-        ]
+    ; The SMTP server of the network settings, or none.
+    mail-host: does [
+        any [system/schemes/default/host all [find first system/network 'smtp system/network/smtp]]
     ]
 
     ; A mail port on the SMTP server of the network settings, named as set-net took it
     ; (a text, a tuple or a word).
     open-mail: func [/local host] [
-        if none? system/schemes/default/host [use-saved-settings]
-        host: any [system/schemes/default/host all [find first system/network 'smtp system/network/smtp]]
+        if none? system/schemes/default/host [use-user-settings]
+        host: mail-host
         open compose [scheme: 'esmtp host: (either host [form host] ['none])]
     ]
 
@@ -359,7 +344,7 @@ send: func [
     addresses: copy []
     foreach item compose [(address)] [if email? item [append addresses item]]
     if empty? addresses [net-error "send: no address to send to"]
-    if none? system/user/email [net-utils/use-saved-settings]
+    if none? system/user/email [use-user-settings]
     from: any [
         all [header in header-obj 'from get in header-obj 'from]
         system/user/email

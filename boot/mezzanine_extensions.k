@@ -12,6 +12,7 @@ use [
     text-of pad clip one-line wrap-print raise kind-of spec-parts arg-label usage-line
     show-function arg-line field-line global-words path-value name-of char-range
     pseudo-types has-type? expand-type elapsed hex-value utf8-of home-file next-expression boot-done
+    setting-starts setting-line? settings-text
 ] [
 
     ; ---------------------------------------------------------------- helpers
@@ -303,11 +304,33 @@ use [
         bytes
     ]
 
-    ; The file of the user's settings, in the home folder.
+    ; The file of the user's settings, in the home folder: system/options/home when a
+    ; home was given, else the user's own (HOME), never just the folder a run started in.
     home-file: func [/local home] [
         home: form any [system/options/home "./"]
+        if all [home = "./" get-env "HOME"] [home: get-env "HOME"]
         if not find "/\" last home [home: text-of [home "/"]]
         to-file text-of [home "user.k"]
+    ]
+
+    ; How save-user's settings begin in the settings script.
+    setting-starts: ["set-user-name " "system/user/email:" "system/schemes/default/host:" "system/schemes/pop/host:"]
+    setting-line?: func [line [string!]] [
+        line: trim/head copy line
+        foreach start setting-starts [if find/match line start [return true]]
+        false
+    ]
+
+    ; Code as the text of a settings script: one expression a line.
+    settings-text: func [settings [block!] /local text there] [
+        text: copy ""
+        while [not tail? settings] [
+            there: next-expression settings
+            insert tail text mold/only copy/part settings there
+            insert tail text newline
+            settings: there
+        ]
+        text
     ]
 
     ; The position after one whole expression of a block: a function word takes as many
@@ -958,33 +981,14 @@ Typing ? works the same as help.}
         settings [block!] "The code to run when the settings are loaded"
         /local text there
     ] [
-        text: copy "KELPO [title: ^"User settings^"]^/"
-        while [not tail? settings] [
-            there: next-expression settings
-            insert tail text mold/only copy/part settings there
-            insert tail text newline
-            settings: there
-        ]
-        save home-file text
+        save home-file join "KELPO [title: ^"User settings^"]^/" settings-text settings
     ]
 
     save-user: func [
-        "Saves the user's name, e-mail address, mail server and mail box server to the user's settings script, keeping the script's other lines."
-        /local settings old there
+        "Saves the user's name, e-mail address, mail server and mail box server to the user's settings script, keeping the script's other lines as they are."
+        /local settings text out line-end
     ] [
         settings: copy []
-        ; What the script already does stays, but for the settings written below. A
-        ; script that does not load stops the save rather than being lost.
-        if exists? home-file [
-            old: load/all home-file
-            while [not tail? old] [
-                there: next-expression old
-                if not find [
-                    "set-user-name" "system/user/email:" "system/schemes/default/host:" "system/schemes/pop/host:"
-                ] form first old [insert tail settings copy/part old there]
-                old: there
-            ]
-        ]
         if system/user/name [insert tail settings compose [set-user-name (system/user/name)]]
         if system/user/email [insert tail settings compose [system/user/email: (system/user/email)]]
         ; Hosts are kept as text: set-net takes words too, which a later run could not read.
@@ -994,7 +998,47 @@ Typing ? works the same as help.}
         if system/schemes/pop/host [
             insert tail settings compose [system/schemes/pop/host: (form system/schemes/pop/host)]
         ]
-        write-user settings
+        if not exists? home-file [return write-user settings]
+        ; The script is edited as text: its header, comments and other lines stay, and
+        ; only the lines of these settings are written anew, at its end. One that does
+        ; not load stops the save: settings added to it would not load either.
+        load/all home-file
+        text: read home-file
+        out: copy ""
+        while [not tail? text] [
+            line-end: any [find text newline tail text]
+            if not setting-line? copy/part text line-end [
+                insert tail out copy/part text line-end
+                insert tail out newline
+            ]
+            text: either tail? line-end [line-end] [next line-end]
+        ]
+        write home-file join out settings-text settings
+        home-file
+    ]
+
+    use-user-settings: func [
+        "Takes the settings save-user kept for those this run has not set; the settings script is read as data, never run."
+        /local code value start
+    ] [
+        code: attempt [load/all home-file]
+        if not block? code [exit]
+        while [not tail? code] [
+            value: pick code 2
+            start: form first code
+            case [
+                not any [string? :value email? :value] []
+                all [start = "set-user-name" string? value none? system/user/name] [system/user/name: value]
+                all [start = "system/user/email:" email? value none? system/user/email] [system/user/email: value]
+                all [start = "system/schemes/default/host:" string? value none? system/schemes/default/host] [
+                    system/schemes/default/host: value
+                ]
+                all [start = "system/schemes/pop/host:" string? value none? system/schemes/pop/host] [
+                    system/schemes/pop/host: value
+                ]
+            ]
+            code: next code
+        ]
     ]
 
     set-user-name: func [

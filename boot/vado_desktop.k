@@ -1437,13 +1437,7 @@ ctx-requesters/source: {
     last-window: none ; the newest dialog's window face
 
     ; Takes a dialog away from the screen, and from the pop-ups, whoever closed it.
-    drop-window: func [window /local here] [
-        if here: find system/view/pop-list window [remove here]
-        if here: find system/view/screen-face/pane window [
-            remove here
-            show system/view/screen-face
-        ]
-    ]
+    drop-window: func [window] [hide-popup/only window]
 
     cancel: func [result] [if result/window [drop-window result/window]]
 
@@ -1946,14 +1940,7 @@ ctx-net-dialogs/download: {
         show job/counts
     ]
 
-    close-window: func [job /local here] [
-        if not job/window [exit]
-        if here: find system/view/pop-list job/window [remove here]
-        if here: find system/view/screen-face/pane job/window [
-            remove here
-            show system/view/screen-face
-        ]
-    ]
+    close-window: func [job] [if job/window [hide-popup/only job/window]]
 
     ; Lets the window take its events; true when the download is to stop: Cancel was
     ; pressed, Escape typed or the window closed.
@@ -2180,13 +2167,7 @@ ctx-net-dialogs/user-mail: {
     dialog: none
 
     ; Takes a dialog's window away, whoever closed it.
-    drop-window: func [window /local here] [
-        if here: find system/view/pop-list window [remove here]
-        if here: find system/view/screen-face/pane window [
-            remove here
-            show system/view/screen-face
-        ]
-    ]
+    drop-window: func [window] [hide-popup/only window]
 
     ; Shows a window as a pop-up and waits until it is closed; answers what its buttons
     ; set. [field] gets the keyboard first.
@@ -2238,15 +2219,17 @@ ctx-net-dialogs/user-mail: {
         if parse/all text [some host-chars] [text]
     ]
 
-    ; The SMTP server of the network settings, or none.
-    mail-server: does [
-        any [system/schemes/default/host all [find first system/network 'smtp system/network/smtp]]
-    ]
+    mail-server: does [net-utils/mail-host]
 
     ; ---- set-user
 
-    set-user: func [/local name email smtp pop window before old-smtp] [
-        net-utils/use-saved-settings
+    set-user: func [/local name email smtp pop window before old-smtp original answer] [
+        ; The fields start from the saved settings; Cancel leaves the run as it was.
+        original: reduce [
+            system/user/name system/user/email system/schemes/default/host mail-server
+            system/schemes/pop/host
+        ]
+        use-user-settings
         old-smtp: mail-server
         before: reduce [
             system/user/name system/user/email system/schemes/default/host old-smtp
@@ -2264,7 +2247,9 @@ ctx-net-dialogs/user-mail: {
             key #"^[" [finish none]
         ]
         window/text: copy "User settings"
-        run window name
+        answer: run window name
+        if none? answer [restore original]
+        answer
     ]
 
     ; Checks the fields, sets and saves what they hold; an empty field clears its setting.

@@ -94,8 +94,17 @@ show-popup: func [
 hide-popup: func [
     "Hides the newest pop-up window shown by show-popup."
     /timeout "Kept for compatibility"
+    /only "Hides this window, a pop-up or not, wherever it is" window [object!]
     /local face
 ][
+    if only [
+        if face: find system/view/pop-list window [remove face]
+        if face: find system/view/screen-face/pane window [
+            remove face
+            show system/view/screen-face
+        ]
+        exit
+    ]
     if empty? system/view/pop-list [exit]
     face: last system/view/pop-list
     remove back tail system/view/pop-list

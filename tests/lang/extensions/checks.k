@@ -51,8 +51,9 @@ write-user [print "settings loaded" x: 1 + 2]
 do %/tmp/user.k
 ; expect: settings loaded
 probe x                                             ; expect: 3
-; saving again keeps the script's own lines and replaces the settings, the mail box
-; server among them; a host set-net took as a word is written as text
+; saving again keeps the script's own lines and comments and replaces the settings,
+; the mail box server among them; a host set-net took as a word is written as text
+write/append %/tmp/user.k "; my own note^/"
 set-net [none smtp.example.test pop.example.test]
 save-user
 save-user
@@ -60,6 +61,7 @@ print read %/tmp/user.k
 ; expect: KELPO [title: "User settings"]
 ; expect: print "settings loaded"
 ; expect: x: 1 + 2
+; expect: ; my own note
 ; expect: set-user-name "Ann Lee"
 ; expect: system/user/email: ann@example.com
 ; expect: system/schemes/default/host: "smtp.example.test"
