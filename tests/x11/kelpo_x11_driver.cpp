@@ -24,7 +24,7 @@
 //   grab FILE           save the window's picture as a PNG file
 //   size W H            the window's client area has that size
 //   place X Y           the window's client area starts there on the screen
-//   pixel X Y R.G.B     the window shows that colour there (after settling)
+//   pixel X Y R.G.B     the window comes to show that colour there (settled, within the wait)
 //   sleep MS            wait that long (keep it short)
 //   clipboard TEXT      the clipboard's owner gives the rest of the line as UTF8_STRING
 //   offer TEXT          the driver owns the clipboard with the rest of the line, and
@@ -502,10 +502,21 @@ void run_step(const std::string& line)
         if (!(args >> x >> y >> colour) || !parse_colour(colour, want))
             fail("pixel X Y R.G.B");
         need_window();
-        Picture picture = settle();
-        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
-            fail("the point lies outside the window");
-        const uint8_t* got = &picture.rgb[(size_t(y) * size_t(picture.width) + size_t(x)) * 3];
+        // The window may still be on its way there (a download, a timer): it has the time
+        // a settle has to come to show the colour.
+        int64_t end = now_ms() + WAIT_MS;
+        Picture picture;
+        const uint8_t* got;
+        for (;;) {
+            picture = settle();
+            if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+                fail("the point lies outside the window");
+            got = &picture.rgb[(size_t(y) * size_t(picture.width) + size_t(x)) * 3];
+            bool same = got[0] == want[0] && got[1] == want[1] && got[2] == want[2];
+            if (same || now_ms() > end)
+                break;
+            pause_ms(60);
+        }
         if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) {
             char message[128];
             std::snprintf(message, sizeof message, "pixel %d,%d is %d.%d.%d, expected %s", x, y,
