@@ -235,25 +235,10 @@ void word_bind(Value& word, Context* context)
     word.index = context_find_index(context, word.word.symbol);
 }
 
-// The slot a bound word names in its binding, when its hint is still good.
-static Value* hinted_slot(const Value& word)
+Value* lookup_word_searched(const Value& word)
 {
-    const Context* context = word.word.binding;
-    int32_t slot = word.index;
-    if (slot < 0 || slot >= context->count || context->has_shadowed)
-        return nullptr;
-    if (context->names[slot]->folded != word.word.symbol->folded)
-        return nullptr;
-    return &context->values[slot];
-}
-
-Value* lookup_word(const Value& word)
-{
-    if (Context* binding = word.word.binding) {
-        if (Value* cell = hinted_slot(word))
-            return cell;
+    if (Context* binding = word.word.binding)
         return context_chain_find_cached(binding, word.word.symbol);
-    }
     return context_chain_find_cached(current_context, word.word.symbol);
 }
 
@@ -261,7 +246,7 @@ void assign_set_word(const Value& word, const Value& value)
 {
     Symbol* name = word.word.symbol;
     if (Context* binding = word.word.binding) {
-        if (Value* cell = hinted_slot(word))
+        if (Value* cell = word_hinted_slot(word))
             *cell = value;
         else
             context_set(binding, name, value);

@@ -87,9 +87,31 @@ inline void word_unbind(Value& word)
     word.index = -1;
 }
 
+// The slot a bound word names in its binding, when its hint is still good; else null.
+inline Value* word_hinted_slot(const Value& word)
+{
+    const Context* context = word.word.binding;
+    int32_t slot = word.index;
+    if (slot < 0 || slot >= context->count || context->has_shadowed)
+        return nullptr;
+    if (context->names[slot]->folded != word.word.symbol->folded)
+        return nullptr;
+    return &context->values[slot];
+}
+
+// lookup_word without the hint: the chain search.
+Value* lookup_word_searched(const Value& word);
+
 // The cell a word refers to: a chain search from its binding, or from the current
-// context when unbound. Null when no context in the chain has the name.
-Value* lookup_word(const Value& word);
+// context when unbound. Null when no context in the chain has the name. Inline, since
+// nearly every evaluation step looks up a word whose hint holds.
+inline Value* lookup_word(const Value& word)
+{
+    if (word.word.binding)
+        if (Value* cell = word_hinted_slot(word))
+            return cell;
+    return lookup_word_searched(word);
+}
 
 // Set-word rule: a bound word writes into its binding context only (overwriting or
 // appending); an unbound one overwrites the slot found through the current chain,

@@ -213,6 +213,58 @@ FunctionRecord* infix_operator(const Value& word)
     return cell->function;
 }
 
+// Element types eval_next takes as they stand: all but the words and paths it looks up
+// and the parens it evaluates.
+constexpr uint64_t type_bit(TypeId type)
+{
+    return uint64_t(1) << type_number(type);
+}
+constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::SetWord)
+    | type_bit(TypeId::GetWord) | type_bit(TypeId::LitWord) | type_bit(TypeId::Paren)
+    | type_bit(TypeId::Path) | type_bit(TypeId::SetPath) | type_bit(TypeId::GetPath);
+
+// A word holding a function, met at [position]: the call.
+[[gnu::noinline]] Value call_word(const Value* cell, const Value& block, int32_t& index)
+{
+    stack_check();
+    Value function = *cell; // the context may grow while arguments are gathered
+    return call_function(function, block, index);
+}
+
+// eval_next into [out], without a frame of its own for a literal value or a word
+// holding no function, the steps most expressions are made of.
+[[gnu::always_inline]] inline void eval_step(const Value& block, int32_t& index, Value& out)
+{
+    const Series* series = block.series;
+    int32_t position = index;
+    if (position >= series->length || position < 0) {
+        out = eval_next(block, index);
+        return;
+    }
+    const Value& element = series->cells[position];
+    if (element.type == TypeId::Word) {
+        const Value* cell = lookup_word(element);
+        if (!cell) {
+            out = eval_next(block, index);
+            return;
+        }
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        if (is_callable(cell->type))
+            out = call_word(cell, block, index);
+        else
+            out = *cell;
+    } else if ((EVALUATED_TYPES >> type_number(element.type)) & 1) {
+        out = eval_next(block, index);
+    } else {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        out = without_flags(element);
+    }
+}
+
 } // namespace
 
 Value eval_branch(const Value& branch)
@@ -308,7 +360,8 @@ Value eval_next(const Value& block, int32_t& index)
 Value eval_expression(const Value& block, int32_t& index)
 {
     int32_t start = index;
-    Value value = eval_next(block, index);
+    Value value;
+    eval_step(block, index, value);
     for (;;) {
         const Series* series = block.series;
         if (index >= series->length)
@@ -320,7 +373,8 @@ Value eval_expression(const Value& block, int32_t& index)
         if (!op)
             return value;
         ++index;
-        Value right = eval_next(block, index);
+        Value right;
+        eval_step(block, index, right);
         if (op->inline_op && apply_inline_op(InlineOp(op->inline_op), value, right, value))
             continue;
         Value slots[2] = { value, right };
