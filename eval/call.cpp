@@ -106,8 +106,8 @@ ArgSpec governing_arg_spec(const FunctionRecord* record, const ArgSpec& arg, boo
     return make_unset();
 }
 
-Value take_argument(const FunctionRecord* record, const ArgSpec& arg, bool of_refinement,
-    const Value& block, int32_t& index)
+[[gnu::always_inline]] inline Value take_argument(const FunctionRecord* record,
+    const ArgSpec& arg, bool of_refinement, const Value& block, int32_t& index)
 {
     if (index >= block.series->length) [[unlikely]]
         return missing_argument(record, arg, of_refinement);
@@ -330,6 +330,8 @@ namespace {
             slots[flag + 1 + a] = take_argument(
                 record, record->refinement_args[refinement.first_arg + a], true, block, index);
     }
+    if (!record->is_native && !record->is_routine)
+        return run_function(record, slots, record->slot_count());
     return apply_function(record, slots, record->slot_count());
 }
 
@@ -344,7 +346,7 @@ namespace {
 
 // A block argument written as a literal is taken as it stands, unless an operator
 // follows it (the operator would take the block as its left operand).
-Value take_block_argument(
+[[gnu::always_inline]] inline Value take_block_argument(
     const FunctionRecord* record, const ArgSpec& arg, const Value& block, int32_t& index)
 {
     const Series* series = block.series;
@@ -388,7 +390,7 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
 
 Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
 {
-    Value slots[CONDITIONAL_SLOTS] {};
+    Value slots[CONDITIONAL_SLOTS];
     auto call = InlineCall(record->inline_call);
     bool block_first = call == InlineCall::Any || call == InlineCall::All;
     slots[0] = block_first ? take_block_argument(record, record->args[0], block, index)
@@ -397,16 +399,26 @@ Value call_conditional(FunctionRecord* record, const Value& block, int32_t& inde
         slots[i] = take_block_argument(record, record->args[i], block, index);
     const Series* series = block.series;
     if (record->refinement_count > 0 && index < series->length
-        && series->cells[index].type == TypeId::Refinement)
+        && series->cells[index].type == TypeId::Refinement) {
+        // Refinement flags start as none.
+        for (int i = record->arg_count; i < CONDITIONAL_SLOTS; ++i)
+            slots[i] = make_none();
         return call_gathered(record, slots, record->arg_count, block, index);
+    }
     bool condition = is_truthy(slots[0]);
+    // eval_branch, without a frame of its own.
+    auto branch = [](const Value& chosen) {
+        if (type_in<GROUP_ANY_BLOCK>(chosen.type))
+            return eval_block(chosen, current_context);
+        return without_flags(chosen);
+    };
     switch (call) {
     case InlineCall::If:
-        return condition ? eval_branch(slots[1]) : make_none();
+        return condition ? branch(slots[1]) : make_none();
     case InlineCall::Either:
-        return eval_branch(condition ? slots[1] : slots[2]);
+        return branch(condition ? slots[1] : slots[2]);
     case InlineCall::Unless:
-        return condition ? make_none() : eval_branch(slots[1]);
+        return condition ? make_none() : branch(slots[1]);
     case InlineCall::Any:
     case InlineCall::All:
         return any_or_all(call == InlineCall::Any, slots[0]);
@@ -421,7 +433,12 @@ Value call_conditional(FunctionRecord* record, const Value& block, int32_t& inde
 Value call_function(
     const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
 {
-    FunctionRecord* record = function.function;
+    return call_record(function.function, block, index, refinements);
+}
+
+Value call_record(
+    FunctionRecord* record, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
     // On the call-site chain for as long as it runs.
     CallSite site { &block, index - 1, record, interp.innermost_call };
     ScopedChange call(interp.innermost_call, &site);

@@ -227,8 +227,7 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
 [[gnu::noinline]] Value call_word(const Value* cell, const Value& block, int32_t& index)
 {
     stack_check();
-    Value function = *cell; // the context may grow while arguments are gathered
-    return call_function(function, block, index);
+    return call_record(cell->function, block, index);
 }
 
 // eval_next into [out], without a frame of its own for a literal value or a word
@@ -308,8 +307,7 @@ Value eval_next(const Value& block, int32_t& index)
             raise_not_defined(element, block, position);
         if (is_callable(cell->type)) {
             stack_check();
-            Value function = *cell; // the context may grow while arguments are gathered
-            return call_function(function, block, index);
+            return call_record(cell->function, block, index);
         }
         return *cell;
     }
