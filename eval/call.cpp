@@ -141,6 +141,17 @@ int find_refinement(const FunctionRecord* record, const Symbol* name)
     error_raise("no-refine", record->name ? record->name->view() : "?", name->view());
 }
 
+// Most frames hold a few cells: copied in line rather than through a memcpy call.
+inline void copy_cells(Value* to, const Value* from, int32_t count)
+{
+    if (count > 4) {
+        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(count));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        to[i] = from[i];
+}
+
 // Restores a function's frame when its call ends, however it ends.
 class FrameGuard {
 public:
@@ -151,12 +162,13 @@ public:
         , saved_(saved)
         , context_(current_context)
     {
-        std::memcpy(static_cast<void*>(saved_), frame->values, sizeof(Value) * size_t(count_));
+        copy_cells(saved_, frame->values, count_);
     }
     ~FrameGuard()
     {
-        context_truncate(frame_, count_);
-        std::memcpy(static_cast<void*>(frame_->values), saved_, sizeof(Value) * size_t(count_));
+        if (frame_->count != count_)
+            context_truncate(frame_, count_);
+        copy_cells(frame_->values, saved_, count_);
         current_context = context_;
     }
     FrameGuard(const FrameGuard&) = delete;
@@ -451,8 +463,11 @@ Value call_record(
 
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
-    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
-    // Refinement flags start as none (zeroed cells) and become true when given.
+    // Refinement flags start as none (zeroed cells) and become true when given; the
+    // arguments are all written before they are read.
+    if (slot_count > record->arg_count)
+        std::memset(static_cast<void*>(slots + record->arg_count), 0,
+            sizeof(Value) * size_t(slot_count - record->arg_count));
     if (refinements && refinements->count > 0) {
         gather_path_call(record, slots, *refinements, block, index);
         return finish_call(record, slots, block, index);
