@@ -230,6 +230,14 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
     return call_record(cell->function, block, index);
 }
 
+// A set-word met at [position], [index] just past it: the assignment.
+[[gnu::noinline]] Value set_word_step(const Value& block, int32_t position, int32_t& index)
+{
+    stack_check();
+    Value word = block.series->cells[position];
+    return eval_set_word(word, block, index);
+}
+
 // eval_next into [out], without a frame of its own for a literal value or a word
 // holding no function, the steps most expressions are made of.
 [[gnu::always_inline]] inline void eval_step(const Value& block, int32_t& index, Value& out)
@@ -254,6 +262,11 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
             out = call_word(cell, block, index);
         else
             out = *cell;
+    } else if (element.type == TypeId::SetWord) {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        out = set_word_step(block, position, index);
     } else if ((EVALUATED_TYPES >> type_number(element.type)) & 1) {
         out = eval_next(block, index);
     } else {
