@@ -238,6 +238,14 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
     return eval_set_word(word, block, index);
 }
 
+// A paren met at [position]: its expressions, in the current context.
+[[gnu::noinline]] Value paren_step(const Value& block, int32_t position)
+{
+    stack_check();
+    Value paren = block.series->cells[position];
+    return eval_block(paren, current_context);
+}
+
 // eval_next into [out], without a frame of its own for a literal value or a word
 // holding no function, the steps most expressions are made of.
 [[gnu::always_inline]] inline void eval_step(const Value& block, int32_t& index, Value& out)
@@ -267,6 +275,11 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
         interp.trace_registers.index = position;
         index = position + 1;
         out = set_word_step(block, position, index);
+    } else if (element.type == TypeId::Paren) {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        out = paren_step(block, position);
     } else if ((EVALUATED_TYPES >> type_number(element.type)) & 1) {
         out = eval_next(block, index);
     } else {
