@@ -381,21 +381,25 @@ Value eval_next(const Value& block, int32_t& index)
     }
 }
 
-Value eval_expression(const Value& block, int32_t& index)
+namespace {
+
+// eval_expression into [value]; eval_block has it in line, so a block of one expression
+// (most branches and bodies) costs one frame less.
+[[gnu::always_inline]] inline void expression_into(
+    const Value& block, int32_t& index, Value& value)
 {
     int32_t start = index;
-    Value value;
     eval_step(block, index, value);
     for (;;) {
         const Series* series = block.series;
         if (index >= series->length)
-            return value;
+            return;
         const Value& next = series->cells[index];
         if (next.type != TypeId::Word)
-            return value;
+            return;
         FunctionRecord* op = infix_operator(next);
         if (!op)
-            return value;
+            return;
         ++index;
         Value right;
         eval_step(block, index, right);
@@ -411,6 +415,15 @@ Value eval_expression(const Value& block, int32_t& index)
     }
 }
 
+} // namespace
+
+Value eval_expression(const Value& block, int32_t& index)
+{
+    Value value;
+    expression_into(block, index, value);
+    return value;
+}
+
 Value eval_block(const Value& block, Context* context)
 {
     Value result = make_unset();
@@ -420,7 +433,7 @@ Value eval_block(const Value& block, Context* context)
     current_context = context;
     int32_t index = 0;
     while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None)
-        result = eval_expression(block, index);
+        expression_into(block, index, result);
     current_context = saved;
     return result;
 }
