@@ -44,7 +44,7 @@ constexpr int STACK_CELLS_MAX = 64;
 // A macro, since stack room must be taken by the function that uses it.
 #define KELPO_CELLS(count)                                                                         \
     ((count) <= STACK_CELLS_MAX                                                                    \
-            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))           \
+            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t(count)))                 \
             : static_cast<Value*>(memory_alloc(sizeof(Value) * size_t(count))))
 
 Value at_or_unset(const Value& block, int32_t index)

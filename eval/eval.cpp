@@ -91,6 +91,20 @@ void place_operator_error(const Value& block, int32_t start, const FunctionRecor
     place.record = op;
 }
 
+// An operator's native on its two operands. Out of line: its slots and handler would
+// weigh on the frame of every expression, which deep recursion pays for.
+[[gnu::noinline]] Value apply_operator(
+    FunctionRecord* op, const Value& left, const Value& right, const Value& block, int32_t start)
+{
+    Value slots[2] = { left, right };
+    try {
+        return apply_function(op, slots, 2);
+    } catch (const ErrorSignal&) {
+        place_operator_error(block, start, op);
+        throw;
+    }
+}
+
 // The calls looked at on the way out: a deep recursion would make every caught error
 // cost its depth.
 constexpr int CALLS_WALKED = 64;
@@ -223,13 +237,6 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
     | type_bit(TypeId::GetWord) | type_bit(TypeId::LitWord) | type_bit(TypeId::Paren)
     | type_bit(TypeId::Path) | type_bit(TypeId::SetPath) | type_bit(TypeId::GetPath);
 
-// A word holding a function, met at [position]: the call.
-[[gnu::noinline]] Value call_word(const Value* cell, const Value& block, int32_t& index)
-{
-    stack_check();
-    return call_record(cell->function, block, index);
-}
-
 // A set-word met at [position], [index] just past it: the assignment.
 [[gnu::noinline]] Value set_word_step(const Value& block, int32_t position, int32_t& index)
 {
@@ -266,9 +273,10 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
         interp.trace_registers.series = block.series;
         interp.trace_registers.index = position;
         index = position + 1;
-        if (is_callable(cell->type))
-            out = call_word(cell, block, index);
-        else
+        if (is_callable(cell->type)) {
+            stack_check();
+            out = call_record(cell->function, block, index);
+        } else
             out = *cell;
     } else if (element.type == TypeId::SetWord) {
         interp.trace_registers.series = block.series;
@@ -405,13 +413,7 @@ namespace {
         eval_step(block, index, right);
         if (op->inline_op && apply_inline_op(InlineOp(op->inline_op), value, right, value))
             continue;
-        Value slots[2] = { value, right };
-        try {
-            value = apply_function(op, slots, 2);
-        } catch (const ErrorSignal&) {
-            place_operator_error(block, start, op);
-            throw;
-        }
+        value = apply_operator(op, value, right, block, start);
     }
 }
 
