@@ -19,6 +19,7 @@
 #include "text/scanner.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace kelpo {
 
@@ -400,44 +401,64 @@ Value any_or_all(bool any, const Value& block)
 // /else) leaves the call to the general path.
 constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-block
 
-Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
+// The general call of a conditional whose arguments are gathered: a refinement (if's
+// /else) follows them.
+[[gnu::noinline]] Value conditional_with_refinement(FunctionRecord* record,
+    std::initializer_list<const Value*> gathered, const Value& block, int32_t& index)
 {
-    Value slots[CONDITIONAL_SLOTS];
-    auto call = InlineCall(record->inline_call);
-    bool block_first = call == InlineCall::Any || call == InlineCall::All;
-    slots[0] = block_first ? take_block_argument(record, record->args[0], block, index)
-                           : take_argument(record, record->args[0], false, block, index);
-    for (int i = 1; i < record->arg_count; ++i)
-        slots[i] = take_block_argument(record, record->args[i], block, index);
+    Value slots[CONDITIONAL_SLOTS] {};
+    int i = 0;
+    for (const Value* value : gathered)
+        if (i < record->arg_count)
+            slots[i++] = *value;
+    return call_gathered(record, slots, record->arg_count, block, index);
+}
+
+[[gnu::noinline]] Value any_or_all_call(
+    FunctionRecord* record, bool any, const Value& block, int32_t& index)
+{
+    Value argument = take_block_argument(record, record->args[0], block, index);
     const Series* series = block.series;
     if (record->refinement_count > 0 && index < series->length
-        && series->cells[index].type == TypeId::Refinement) {
-        // Refinement flags start as none.
-        for (int i = record->arg_count; i < CONDITIONAL_SLOTS; ++i)
-            slots[i] = make_none();
-        return call_gathered(record, slots, record->arg_count, block, index);
-    }
-    bool condition = is_truthy(slots[0]);
+        && series->cells[index].type == TypeId::Refinement)
+        return conditional_with_refinement(record, { &argument }, block, index);
+    return any_or_all(any, argument);
+}
+
+// Out of line and kept small, with only what it needs on its frame: each level of a
+// recursion through a conditional pays for every byte of it.
+[[gnu::noinline]] Value call_conditional(
+    FunctionRecord* record, const Value& block, int32_t& index)
+{
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange on_chain(interp.innermost_call, &site);
+    auto call = InlineCall(record->inline_call);
+    if (call == InlineCall::Any || call == InlineCall::All)
+        return any_or_all_call(record, call == InlineCall::Any, block, index);
+    // if and unless: a condition and a branch; either: a condition and two branches.
+    // Each made in place by the call that takes it.
+    Value test = take_argument(record, record->args[0], false, block, index);
+    Value first = take_block_argument(record, record->args[1], block, index);
+    Value second = call == InlineCall::Either
+        ? take_block_argument(record, record->args[2], block, index)
+        : Value {};
+    const Series* series = block.series;
+    if (record->refinement_count > 0 && index < series->length
+        && series->cells[index].type == TypeId::Refinement)
+        return conditional_with_refinement(record, { &test, &first, &second }, block, index);
+    bool condition = is_truthy(test);
+    const Value* chosen = nullptr;
+    if (call == InlineCall::Either)
+        chosen = condition ? &first : &second;
+    else if (condition == (call == InlineCall::If))
+        chosen = &first;
+    if (!chosen)
+        return make_none();
     // eval_branch, without a frame of its own.
-    auto branch = [](const Value& chosen) {
-        if (type_in<GROUP_ANY_BLOCK>(chosen.type))
-            return eval_block(chosen, current_context);
-        return without_flags(chosen);
-    };
-    switch (call) {
-    case InlineCall::If:
-        return condition ? branch(slots[1]) : make_none();
-    case InlineCall::Either:
-        return branch(condition ? slots[1] : slots[2]);
-    case InlineCall::Unless:
-        return condition ? make_none() : branch(slots[1]);
-    case InlineCall::Any:
-    case InlineCall::All:
-        return any_or_all(call == InlineCall::Any, slots[0]);
-    case InlineCall::None:
-        break;
-    }
-    return make_none();
+    if (type_in<GROUP_ANY_BLOCK>(chosen->type))
+        return eval_block(*chosen, current_context);
+    return without_flags(*chosen);
 }
 
 } // namespace
@@ -448,7 +469,10 @@ Value call_function(
     return call_record(function.function, block, index, refinements);
 }
 
-Value call_record(
+namespace {
+
+// Every call but a conditional's.
+[[gnu::noinline]] Value call_gathering(
     FunctionRecord* record, const Value& block, int32_t& index, const PathRefinements* refinements)
 {
     // On the call-site chain for as long as it runs.
@@ -456,10 +480,6 @@ Value call_record(
     ScopedChange call(interp.innermost_call, &site);
     if (record->gatherer)
         return record->gatherer(record, block, index);
-    if (record->inline_call && !refinements
-        && record->arg_count == inline_call_arity(InlineCall(record->inline_call))
-        && record->slot_count() <= CONDITIONAL_SLOTS)
-        return call_conditional(record, block, index);
 
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
@@ -473,6 +493,20 @@ Value call_record(
         return finish_call(record, slots, block, index);
     }
     return call_gathered(record, slots, 0, block, index);
+}
+
+} // namespace
+
+// Both ways are tail calls: no frame of this function stays below the callee's, which
+// deep recursion would pay for.
+Value call_record(
+    FunctionRecord* record, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
+    if (record->inline_call && !record->gatherer && !refinements
+        && record->arg_count == inline_call_arity(InlineCall(record->inline_call))
+        && record->slot_count() <= CONDITIONAL_SLOTS)
+        return call_conditional(record, block, index);
+    return call_gathering(record, block, index, refinements);
 }
 
 } // namespace kelpo
