@@ -225,7 +225,6 @@ void word_bind(Value& word, Context* context)
     word.index = context_find_index(context, word.word.symbol);
 }
 
-
 void assign_set_word(const Value& word, const Value& value)
 {
     Symbol* name = word.word.symbol;

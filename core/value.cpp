@@ -36,10 +36,6 @@ static Value typed(TypeId type)
     return v;
 }
 
-
-
-
-
 Value make_char(int c)
 {
     Value v = typed(TypeId::Char);

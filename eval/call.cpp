@@ -107,8 +107,8 @@ ArgSpec governing_arg_spec(const FunctionRecord* record, const ArgSpec& arg, boo
     return make_unset();
 }
 
-[[gnu::always_inline]] inline Value take_argument(const FunctionRecord* record,
-    const ArgSpec& arg, bool of_refinement, const Value& block, int32_t& index)
+[[gnu::always_inline]] inline Value take_argument(const FunctionRecord* record, const ArgSpec& arg,
+    bool of_refinement, const Value& block, int32_t& index)
 {
     if (index >= block.series->length) [[unlikely]]
         return missing_argument(record, arg, of_refinement);
@@ -427,8 +427,7 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
 
 // Out of line and kept small, with only what it needs on its frame: each level of a
 // recursion through a conditional pays for every byte of it.
-[[gnu::noinline]] Value call_conditional(
-    FunctionRecord* record, const Value& block, int32_t& index)
+[[gnu::noinline]] Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
 {
     // On the call-site chain for as long as it runs.
     CallSite site { &block, index - 1, record, interp.innermost_call };

@@ -393,8 +393,7 @@ namespace {
 
 // eval_expression into [value]; eval_block has it in line, so a block of one expression
 // (most branches and bodies) costs one frame less.
-[[gnu::always_inline]] inline void expression_into(
-    const Value& block, int32_t& index, Value& value)
+[[gnu::always_inline]] inline void expression_into(const Value& block, int32_t& index, Value& value)
 {
     int32_t start = index;
     eval_step(block, index, value);
