@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 namespace kelpo {
 
@@ -352,8 +353,9 @@ namespace {
 [[gnu::always_inline]] inline Value call_gathered(
     FunctionRecord* record, Value* slots, int gathered, const Value& block, int32_t& index)
 {
+    // Each argument made in place in its slot, not copied there.
     for (int i = gathered; i < record->arg_count; ++i)
-        slots[i] = take_argument(record, record->args[i], false, block, index);
+        new (&slots[i]) Value(take_argument(record, record->args[i], false, block, index));
     return finish_call(record, slots, block, index);
 }
 

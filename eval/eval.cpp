@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace kelpo {
 
@@ -253,8 +254,9 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
     return eval_block(paren, current_context);
 }
 
-// eval_next into [out], without a frame of its own for a literal value or a word
-// holding no function, the steps most expressions are made of.
+// eval_next into [out], without a frame of its own. Calls make their value in [out]
+// itself (a cell that holds nothing the callee could read), not in a copy. for a literal value or a
+// word holding no function, the steps most expressions are made of.
 [[gnu::always_inline]] inline void eval_step(const Value& block, int32_t& index, Value& out)
 {
     const Series* series = block.series;
@@ -275,19 +277,19 @@ constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::S
         index = position + 1;
         if (is_callable(cell->type)) {
             stack_check();
-            out = call_record(cell->function, block, index);
+            new (&out) Value(call_record(cell->function, block, index));
         } else
             out = *cell;
     } else if (element.type == TypeId::SetWord) {
         interp.trace_registers.series = block.series;
         interp.trace_registers.index = position;
         index = position + 1;
-        out = set_word_step(block, position, index);
+        new (&out) Value(set_word_step(block, position, index));
     } else if (element.type == TypeId::Paren) {
         interp.trace_registers.series = block.series;
         interp.trace_registers.index = position;
         index = position + 1;
-        out = paren_step(block, position);
+        new (&out) Value(paren_step(block, position));
     } else if ((EVALUATED_TYPES >> type_number(element.type)) & 1) {
         out = eval_next(block, index);
     } else {
