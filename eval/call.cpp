@@ -202,7 +202,8 @@ private:
     }
 }
 
-Value run_function(FunctionRecord* record, Value* slots, int count)
+// In line in the call: one frame on the stack for the call and its body, not two.
+[[gnu::always_inline]] inline Value run_function(FunctionRecord* record, Value* slots, int count)
 {
     Context* frame = record->frame;
     if (!frame)
