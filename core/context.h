@@ -89,15 +89,26 @@ Value* context_chain_find_missed(Context* context, const Symbol* name, ChainCach
 
 // The same answer through a cache of recent chain searches. The cache holds slot
 // addresses and is dropped whenever any context gains or loses a slot or a context is
-// made, which are the only changes that move a chain search's answer. The hit is
-// inline: every unbound word and every test for an operator comes here.
+// made, which are the only changes that move a chain search's answer. The name's own
+// last answer is tried first, then a table of recent ones: every unbound word and every
+// test for an operator comes here.
 inline Value* context_chain_find_cached(Context* context, const Symbol* name)
 {
-    const Symbol* key = name->folded;
+    Symbol* key = name->folded;
+    if (key->found_epoch == detail::structure_epoch
+        && key->found_from == ~reinterpret_cast<uintptr_t>(context))
+        return reinterpret_cast<Value*>(~key->found_cell);
     detail::ChainCacheEntry& entry = detail::chain_cache_entry(context, key);
-    if (entry.epoch == detail::structure_epoch && entry.context == context && entry.name == key)
-        return entry.cell;
-    return detail::context_chain_find_missed(context, name, entry);
+    Value* cell
+        = entry.epoch == detail::structure_epoch && entry.context == context && entry.name == key
+        ? entry.cell
+        : detail::context_chain_find_missed(context, name, entry);
+    if (cell) {
+        key->found_from = ~reinterpret_cast<uintptr_t>(context);
+        key->found_cell = ~reinterpret_cast<uintptr_t>(cell);
+        key->found_epoch = detail::structure_epoch;
+    }
+    return cell;
 }
 
 // Code that builds a context's slots by hand (not through context_append) calls this,
