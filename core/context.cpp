@@ -18,18 +18,11 @@
 
 namespace kelpo {
 
-// Every change that can move a chain search's answer bumps the epoch; cache entries
-// from an older epoch are ignored.
-static uint64_t structure_epoch = 1;
+using detail::chain_cache;
+using detail::structure_epoch;
 
-struct ChainCacheEntry {
-    const Context* context;
-    const Symbol* name; // folded
-    Value* cell;
-    uint64_t epoch;
-};
-constexpr size_t CHAIN_CACHE_SIZE = 1024;
-static ChainCacheEntry chain_cache[CHAIN_CACHE_SIZE];
+uint64_t detail::structure_epoch = 1;
+detail::ChainCacheEntry detail::chain_cache[detail::CHAIN_CACHE_SIZE];
 
 void context_structure_changed()
 {
@@ -205,13 +198,10 @@ Value* context_chain_find(Context* context, const Symbol* name)
     return nullptr;
 }
 
-Value* context_chain_find_cached(Context* context, const Symbol* name)
+Value* detail::context_chain_find_missed(
+    Context* context, const Symbol* name, ChainCacheEntry& entry)
 {
     const Symbol* key = name->folded;
-    uintptr_t mix = reinterpret_cast<uintptr_t>(context) ^ (reinterpret_cast<uintptr_t>(key) >> 3);
-    ChainCacheEntry& entry = chain_cache[(mix ^ (mix >> 11)) & (CHAIN_CACHE_SIZE - 1)];
-    if (entry.epoch == structure_epoch && entry.context == context && entry.name == key)
-        return entry.cell;
     Value* cell = context_chain_find(context, name);
     if (cell)
         entry = { context, key, cell, structure_epoch };
@@ -235,33 +225,11 @@ void word_bind(Value& word, Context* context)
     word.index = context_find_index(context, word.word.symbol);
 }
 
-// The slot a bound word names in its binding, when its hint is still good.
-static Value* hinted_slot(const Value& word)
-{
-    const Context* context = word.word.binding;
-    int32_t slot = word.index;
-    if (slot < 0 || slot >= context->count || context->has_shadowed)
-        return nullptr;
-    if (context->names[slot]->folded != word.word.symbol->folded)
-        return nullptr;
-    return &context->values[slot];
-}
-
-Value* lookup_word(const Value& word)
-{
-    if (Context* binding = word.word.binding) {
-        if (Value* cell = hinted_slot(word))
-            return cell;
-        return context_chain_find_cached(binding, word.word.symbol);
-    }
-    return context_chain_find_cached(current_context, word.word.symbol);
-}
-
 void assign_set_word(const Value& word, const Value& value)
 {
     Symbol* name = word.word.symbol;
     if (Context* binding = word.word.binding) {
-        if (Value* cell = hinted_slot(word))
+        if (Value* cell = word_hinted_slot(word))
             *cell = value;
         else
             context_set(binding, name, value);

@@ -63,10 +63,53 @@ Value* context_set(Context* context, std::string_view name, const Value& value);
 // context_find in [context], then in each parent in turn.
 Value* context_chain_find(Context* context, const Symbol* name);
 
+namespace detail {
+// Every change that can move a chain search's answer bumps the epoch; cache entries
+// from an older epoch are ignored.
+extern uint64_t structure_epoch;
+
+struct ChainCacheEntry {
+    const Context* context;
+    const Symbol* name; // folded
+    Value* cell;
+    uint64_t epoch;
+};
+constexpr size_t CHAIN_CACHE_SIZE = 1024;
+extern ChainCacheEntry chain_cache[CHAIN_CACHE_SIZE];
+
+inline ChainCacheEntry& chain_cache_entry(const Context* context, const Symbol* key)
+{
+    uintptr_t mix = reinterpret_cast<uintptr_t>(context) ^ (reinterpret_cast<uintptr_t>(key) >> 3);
+    return chain_cache[(mix ^ (mix >> 11)) & (CHAIN_CACHE_SIZE - 1)];
+}
+
+// The search, remembered in [entry].
+Value* context_chain_find_missed(Context* context, const Symbol* name, ChainCacheEntry& entry);
+} // namespace detail
+
 // The same answer through a cache of recent chain searches. The cache holds slot
 // addresses and is dropped whenever any context gains or loses a slot or a context is
-// made, which are the only changes that move a chain search's answer.
-Value* context_chain_find_cached(Context* context, const Symbol* name);
+// made, which are the only changes that move a chain search's answer. The name's own
+// last answer is tried first, then a table of recent ones: every unbound word and every
+// test for an operator comes here.
+inline Value* context_chain_find_cached(Context* context, const Symbol* name)
+{
+    Symbol* key = name->folded;
+    if (key->found_epoch == detail::structure_epoch
+        && key->found_from == ~reinterpret_cast<uintptr_t>(context))
+        return reinterpret_cast<Value*>(~key->found_cell);
+    detail::ChainCacheEntry& entry = detail::chain_cache_entry(context, key);
+    Value* cell
+        = entry.epoch == detail::structure_epoch && entry.context == context && entry.name == key
+        ? entry.cell
+        : detail::context_chain_find_missed(context, name, entry);
+    if (cell) {
+        key->found_from = ~reinterpret_cast<uintptr_t>(context);
+        key->found_cell = ~reinterpret_cast<uintptr_t>(cell);
+        key->found_epoch = detail::structure_epoch;
+    }
+    return cell;
+}
 
 // Code that builds a context's slots by hand (not through context_append) calls this,
 // so cached chain searches are not trusted past the change.
@@ -87,9 +130,35 @@ inline void word_unbind(Value& word)
     word.index = -1;
 }
 
+// The slot a bound word names in its binding, when its hint is still good; else null.
+inline Value* word_hinted_slot(const Value& word)
+{
+    const Context* context = word.word.binding;
+    int32_t slot = word.index;
+    if (slot < 0 || slot >= context->count || context->has_shadowed)
+        return nullptr;
+    if (context->names[slot]->folded != word.word.symbol->folded)
+        return nullptr;
+    return &context->values[slot];
+}
+
+// lookup_word without the hint: the chain search.
+inline Value* lookup_word_searched(const Value& word)
+{
+    return context_chain_find_cached(
+        word.word.binding ? word.word.binding : current_context, word.word.symbol);
+}
+
 // The cell a word refers to: a chain search from its binding, or from the current
-// context when unbound. Null when no context in the chain has the name.
-Value* lookup_word(const Value& word);
+// context when unbound. Null when no context in the chain has the name. Inline, since
+// nearly every evaluation step looks up a word whose hint holds.
+inline Value* lookup_word(const Value& word)
+{
+    if (word.word.binding)
+        if (Value* cell = word_hinted_slot(word))
+            return cell;
+    return lookup_word_searched(word);
+}
 
 // Set-word rule: a bound word writes into its binding context only (overwriting or
 // appending); an unbound one overwrites the slot found through the current chain,

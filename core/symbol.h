@@ -18,6 +18,13 @@ struct Symbol {
     Symbol* folded; // the symbol of the ASCII lower-case text; itself when already lower
     int32_t id; // position in the table, in interning order
     int32_t spare;
+    // On a folded symbol: the last chain search for the name (core/context.h), valid
+    // while the search epoch is the one recorded. The context and cell are kept
+    // inverted, so the collector does not take them for references: a name must not
+    // keep a context it was last found in alive.
+    uintptr_t found_from = 0;
+    uintptr_t found_cell = 0;
+    uint64_t found_epoch = 0;
 
     std::string_view view() const { return { text, length }; }
 };

@@ -36,32 +36,6 @@ static Value typed(TypeId type)
     return v;
 }
 
-Value make_unset()
-{
-    return typed(TypeId::Unset);
-}
-
-Value make_logic(bool flag)
-{
-    Value v = typed(TypeId::Logic);
-    v.logic = flag ? 1 : 0;
-    return v;
-}
-
-Value make_integer(int64_t n)
-{
-    Value v = typed(TypeId::Integer);
-    v.integer = n;
-    return v;
-}
-
-Value make_decimal(double d)
-{
-    Value v = typed(TypeId::Decimal);
-    v.decimal = d;
-    return v;
-}
-
 Value make_char(int c)
 {
     Value v = typed(TypeId::Char);

@@ -302,10 +302,34 @@ inline Value make_none()
 {
     return Value {};
 }
-Value make_unset();
-Value make_logic(bool flag);
-Value make_integer(int64_t n);
-Value make_decimal(double d);
+// The four made on every evaluation step are inline.
+inline Value make_unset()
+{
+    Value v {};
+    v.type = TypeId::Unset;
+    return v;
+}
+inline Value make_logic(bool flag)
+{
+    Value v {};
+    v.type = TypeId::Logic;
+    v.logic = flag ? 1 : 0;
+    return v;
+}
+inline Value make_integer(int64_t n)
+{
+    Value v {};
+    v.type = TypeId::Integer;
+    v.integer = n;
+    return v;
+}
+inline Value make_decimal(double d)
+{
+    Value v {};
+    v.type = TypeId::Decimal;
+    v.decimal = d;
+    return v;
+}
 Value make_char(int c);
 Value make_money(int64_t ten_thousandths);
 // Four bytes; a fourth byte of 255 makes a three-component tuple.

@@ -19,6 +19,8 @@
 #include "text/scanner.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 namespace kelpo {
 
@@ -44,7 +46,7 @@ constexpr int STACK_CELLS_MAX = 64;
 // A macro, since stack room must be taken by the function that uses it.
 #define KELPO_CELLS(count)                                                                         \
     ((count) <= STACK_CELLS_MAX                                                                    \
-            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t((count) + 1)))           \
+            ? static_cast<Value*>(__builtin_alloca(sizeof(Value) * size_t(count)))                 \
             : static_cast<Value*>(memory_alloc(sizeof(Value) * size_t(count))))
 
 Value at_or_unset(const Value& block, int32_t index)
@@ -106,8 +108,8 @@ ArgSpec governing_arg_spec(const FunctionRecord* record, const ArgSpec& arg, boo
     return make_unset();
 }
 
-Value take_argument(const FunctionRecord* record, const ArgSpec& arg, bool of_refinement,
-    const Value& block, int32_t& index)
+[[gnu::always_inline]] inline Value take_argument(const FunctionRecord* record, const ArgSpec& arg,
+    bool of_refinement, const Value& block, int32_t& index)
 {
     if (index >= block.series->length) [[unlikely]]
         return missing_argument(record, arg, of_refinement);
@@ -141,6 +143,17 @@ int find_refinement(const FunctionRecord* record, const Symbol* name)
     error_raise("no-refine", record->name ? record->name->view() : "?", name->view());
 }
 
+// Most frames hold a few cells: copied in line rather than through a memcpy call.
+inline void copy_cells(Value* to, const Value* from, int32_t count)
+{
+    if (count > 4) {
+        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(count));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        to[i] = from[i];
+}
+
 // Restores a function's frame when its call ends, however it ends.
 class FrameGuard {
 public:
@@ -151,12 +164,13 @@ public:
         , saved_(saved)
         , context_(current_context)
     {
-        std::memcpy(static_cast<void*>(saved_), frame->values, sizeof(Value) * size_t(count_));
+        copy_cells(saved_, frame->values, count_);
     }
     ~FrameGuard()
     {
-        context_truncate(frame_, count_);
-        std::memcpy(static_cast<void*>(frame_->values), saved_, sizeof(Value) * size_t(count_));
+        if (frame_->count != count_)
+            context_truncate(frame_, count_);
+        copy_cells(frame_->values, saved_, count_);
         current_context = context_;
     }
     FrameGuard(const FrameGuard&) = delete;
@@ -188,7 +202,8 @@ private:
     }
 }
 
-Value run_function(FunctionRecord* record, Value* slots, int count)
+// In line in the call: one frame on the stack for the call and its body, not two.
+[[gnu::always_inline]] inline Value run_function(FunctionRecord* record, Value* slots, int count)
 {
     Context* frame = record->frame;
     if (!frame)
@@ -330,6 +345,8 @@ namespace {
             slots[flag + 1 + a] = take_argument(
                 record, record->refinement_args[refinement.first_arg + a], true, block, index);
     }
+    if (!record->is_native && !record->is_routine)
+        return run_function(record, slots, record->slot_count());
     return apply_function(record, slots, record->slot_count());
 }
 
@@ -337,14 +354,15 @@ namespace {
 [[gnu::always_inline]] inline Value call_gathered(
     FunctionRecord* record, Value* slots, int gathered, const Value& block, int32_t& index)
 {
+    // Each argument made in place in its slot, not copied there.
     for (int i = gathered; i < record->arg_count; ++i)
-        slots[i] = take_argument(record, record->args[i], false, block, index);
+        new (&slots[i]) Value(take_argument(record, record->args[i], false, block, index));
     return finish_call(record, slots, block, index);
 }
 
 // A block argument written as a literal is taken as it stands, unless an operator
 // follows it (the operator would take the block as its left operand).
-Value take_block_argument(
+[[gnu::always_inline]] inline Value take_block_argument(
     const FunctionRecord* record, const ArgSpec& arg, const Value& block, int32_t& index)
 {
     const Series* series = block.series;
@@ -386,34 +404,63 @@ Value any_or_all(bool any, const Value& block)
 // /else) leaves the call to the general path.
 constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-block
 
-Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
+// The general call of a conditional whose arguments are gathered: a refinement (if's
+// /else) follows them.
+[[gnu::noinline]] Value conditional_with_refinement(FunctionRecord* record,
+    std::initializer_list<const Value*> gathered, const Value& block, int32_t& index)
 {
     Value slots[CONDITIONAL_SLOTS] {};
-    auto call = InlineCall(record->inline_call);
-    bool block_first = call == InlineCall::Any || call == InlineCall::All;
-    slots[0] = block_first ? take_block_argument(record, record->args[0], block, index)
-                           : take_argument(record, record->args[0], false, block, index);
-    for (int i = 1; i < record->arg_count; ++i)
-        slots[i] = take_block_argument(record, record->args[i], block, index);
+    int i = 0;
+    for (const Value* value : gathered)
+        if (i < record->arg_count)
+            slots[i++] = *value;
+    return call_gathered(record, slots, record->arg_count, block, index);
+}
+
+[[gnu::noinline]] Value any_or_all_call(
+    FunctionRecord* record, bool any, const Value& block, int32_t& index)
+{
+    Value argument = take_block_argument(record, record->args[0], block, index);
     const Series* series = block.series;
     if (record->refinement_count > 0 && index < series->length
         && series->cells[index].type == TypeId::Refinement)
-        return call_gathered(record, slots, record->arg_count, block, index);
-    bool condition = is_truthy(slots[0]);
-    switch (call) {
-    case InlineCall::If:
-        return condition ? eval_branch(slots[1]) : make_none();
-    case InlineCall::Either:
-        return eval_branch(condition ? slots[1] : slots[2]);
-    case InlineCall::Unless:
-        return condition ? make_none() : eval_branch(slots[1]);
-    case InlineCall::Any:
-    case InlineCall::All:
-        return any_or_all(call == InlineCall::Any, slots[0]);
-    case InlineCall::None:
-        break;
-    }
-    return make_none();
+        return conditional_with_refinement(record, { &argument }, block, index);
+    return any_or_all(any, argument);
+}
+
+// Out of line and kept small, with only what it needs on its frame: each level of a
+// recursion through a conditional pays for every byte of it.
+[[gnu::noinline]] Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
+{
+    // On the call-site chain for as long as it runs.
+    CallSite site { &block, index - 1, record, interp.innermost_call };
+    ScopedChange on_chain(interp.innermost_call, &site);
+    auto call = InlineCall(record->inline_call);
+    if (call == InlineCall::Any || call == InlineCall::All)
+        return any_or_all_call(record, call == InlineCall::Any, block, index);
+    // if and unless: a condition and a branch; either: a condition and two branches.
+    // Each made in place by the call that takes it.
+    Value test = take_argument(record, record->args[0], false, block, index);
+    Value first = take_block_argument(record, record->args[1], block, index);
+    Value second = call == InlineCall::Either
+        ? take_block_argument(record, record->args[2], block, index)
+        : Value {};
+    const Series* series = block.series;
+    if (record->refinement_count > 0 && index < series->length
+        && series->cells[index].type == TypeId::Refinement)
+        return conditional_with_refinement(record, { &test, &first, &second }, block, index);
+    bool condition = is_truthy(test);
+    const Value* chosen = nullptr;
+    if (call == InlineCall::Either)
+        chosen = condition ? &first : &second;
+    else if (condition == (call == InlineCall::If))
+        chosen = &first;
+    if (!chosen)
+        return make_none();
+    // eval_branch, without a frame of its own.
+    if (type_in<GROUP_ANY_BLOCK>(chosen->type))
+        return eval_block(*chosen, current_context);
+    return without_flags(*chosen);
 }
 
 } // namespace
@@ -421,26 +468,47 @@ Value call_conditional(FunctionRecord* record, const Value& block, int32_t& inde
 Value call_function(
     const Value& function, const Value& block, int32_t& index, const PathRefinements* refinements)
 {
-    FunctionRecord* record = function.function;
+    return call_record(function.function, block, index, refinements);
+}
+
+namespace {
+
+// Every call but a conditional's.
+[[gnu::noinline]] Value call_gathering(
+    FunctionRecord* record, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
     // On the call-site chain for as long as it runs.
     CallSite site { &block, index - 1, record, interp.innermost_call };
     ScopedChange call(interp.innermost_call, &site);
     if (record->gatherer)
         return record->gatherer(record, block, index);
-    if (record->inline_call && !refinements
-        && record->arg_count == inline_call_arity(InlineCall(record->inline_call))
-        && record->slot_count() <= CONDITIONAL_SLOTS)
-        return call_conditional(record, block, index);
 
     int slot_count = record->slot_count();
     Value* slots = KELPO_CELLS(slot_count);
-    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(slot_count));
-    // Refinement flags start as none (zeroed cells) and become true when given.
+    // Refinement flags start as none (zeroed cells) and become true when given; the
+    // arguments are all written before they are read.
+    if (slot_count > record->arg_count)
+        std::memset(static_cast<void*>(slots + record->arg_count), 0,
+            sizeof(Value) * size_t(slot_count - record->arg_count));
     if (refinements && refinements->count > 0) {
         gather_path_call(record, slots, *refinements, block, index);
         return finish_call(record, slots, block, index);
     }
     return call_gathered(record, slots, 0, block, index);
+}
+
+} // namespace
+
+// Both ways are tail calls: no frame of this function stays below the callee's, which
+// deep recursion would pay for.
+Value call_record(
+    FunctionRecord* record, const Value& block, int32_t& index, const PathRefinements* refinements)
+{
+    if (record->inline_call && !record->gatherer && !refinements
+        && record->arg_count == inline_call_arity(InlineCall(record->inline_call))
+        && record->slot_count() <= CONDITIONAL_SLOTS)
+        return call_conditional(record, block, index);
+    return call_gathering(record, block, index, refinements);
 }
 
 } // namespace kelpo

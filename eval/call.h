@@ -38,6 +38,10 @@ struct PathRefinements {
 Value call_function(const Value& function, const Value& block, int32_t& index,
     const PathRefinements* refinements = nullptr);
 
+// call_function for the record of a function value.
+Value call_record(FunctionRecord* record, const Value& block, int32_t& index,
+    const PathRefinements* refinements = nullptr);
+
 // Runs a native, routine or function body on ready argument slots.
 Value apply_function(FunctionRecord* record, Value* slots, int count);
 

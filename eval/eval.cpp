@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace kelpo {
 
@@ -89,6 +90,20 @@ void place_operator_error(const Value& block, int32_t start, const FunctionRecor
     place.block = block;
     place.index = start;
     place.record = op;
+}
+
+// An operator's native on its two operands. Out of line: its slots and handler would
+// weigh on the frame of every expression, which deep recursion pays for.
+[[gnu::noinline]] Value apply_operator(
+    FunctionRecord* op, const Value& left, const Value& right, const Value& block, int32_t start)
+{
+    Value slots[2] = { left, right };
+    try {
+        return apply_function(op, slots, 2);
+    } catch (const ErrorSignal&) {
+        place_operator_error(block, start, op);
+        throw;
+    }
 }
 
 // The calls looked at on the way out: a deep recursion would make every caught error
@@ -213,6 +228,78 @@ FunctionRecord* infix_operator(const Value& word)
     return cell->function;
 }
 
+// Element types eval_next takes as they stand: all but the words and paths it looks up
+// and the parens it evaluates.
+constexpr uint64_t type_bit(TypeId type)
+{
+    return uint64_t(1) << type_number(type);
+}
+constexpr uint64_t EVALUATED_TYPES = type_bit(TypeId::Word) | type_bit(TypeId::SetWord)
+    | type_bit(TypeId::GetWord) | type_bit(TypeId::LitWord) | type_bit(TypeId::Paren)
+    | type_bit(TypeId::Path) | type_bit(TypeId::SetPath) | type_bit(TypeId::GetPath);
+
+// A set-word met at [position], [index] just past it: the assignment.
+[[gnu::noinline]] Value set_word_step(const Value& block, int32_t position, int32_t& index)
+{
+    stack_check();
+    Value word = block.series->cells[position];
+    return eval_set_word(word, block, index);
+}
+
+// A paren met at [position]: its expressions, in the current context.
+[[gnu::noinline]] Value paren_step(const Value& block, int32_t position)
+{
+    stack_check();
+    Value paren = block.series->cells[position];
+    return eval_block(paren, current_context);
+}
+
+// eval_next into [out], without a frame of its own. Calls make their value in [out]
+// itself (a cell that holds nothing the callee could read), not in a copy. for a literal value or a
+// word holding no function, the steps most expressions are made of.
+[[gnu::always_inline]] inline void eval_step(const Value& block, int32_t& index, Value& out)
+{
+    const Series* series = block.series;
+    int32_t position = index;
+    if (position >= series->length || position < 0) {
+        out = eval_next(block, index);
+        return;
+    }
+    const Value& element = series->cells[position];
+    if (element.type == TypeId::Word) {
+        const Value* cell = lookup_word(element);
+        if (!cell) {
+            out = eval_next(block, index);
+            return;
+        }
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        if (is_callable(cell->type)) {
+            stack_check();
+            new (&out) Value(call_record(cell->function, block, index));
+        } else
+            out = *cell;
+    } else if (element.type == TypeId::SetWord) {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        new (&out) Value(set_word_step(block, position, index));
+    } else if (element.type == TypeId::Paren) {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        new (&out) Value(paren_step(block, position));
+    } else if ((EVALUATED_TYPES >> type_number(element.type)) & 1) {
+        out = eval_next(block, index);
+    } else {
+        interp.trace_registers.series = block.series;
+        interp.trace_registers.index = position;
+        index = position + 1;
+        out = without_flags(element);
+    }
+}
+
 } // namespace
 
 Value eval_branch(const Value& branch)
@@ -256,8 +343,7 @@ Value eval_next(const Value& block, int32_t& index)
             raise_not_defined(element, block, position);
         if (is_callable(cell->type)) {
             stack_check();
-            Value function = *cell; // the context may grow while arguments are gathered
-            return call_function(function, block, index);
+            return call_record(cell->function, block, index);
         }
         return *cell;
     }
@@ -305,32 +391,40 @@ Value eval_next(const Value& block, int32_t& index)
     }
 }
 
-Value eval_expression(const Value& block, int32_t& index)
+namespace {
+
+// eval_expression into [value]; eval_block has it in line, so a block of one expression
+// (most branches and bodies) costs one frame less.
+[[gnu::always_inline]] inline void expression_into(const Value& block, int32_t& index, Value& value)
 {
     int32_t start = index;
-    Value value = eval_next(block, index);
+    eval_step(block, index, value);
     for (;;) {
         const Series* series = block.series;
         if (index >= series->length)
-            return value;
+            return;
         const Value& next = series->cells[index];
         if (next.type != TypeId::Word)
-            return value;
+            return;
         FunctionRecord* op = infix_operator(next);
         if (!op)
-            return value;
+            return;
         ++index;
-        Value right = eval_next(block, index);
+        Value right;
+        eval_step(block, index, right);
         if (op->inline_op && apply_inline_op(InlineOp(op->inline_op), value, right, value))
             continue;
-        Value slots[2] = { value, right };
-        try {
-            value = apply_function(op, slots, 2);
-        } catch (const ErrorSignal&) {
-            place_operator_error(block, start, op);
-            throw;
-        }
+        value = apply_operator(op, value, right, block, start);
     }
+}
+
+} // namespace
+
+Value eval_expression(const Value& block, int32_t& index)
+{
+    Value value;
+    expression_into(block, index, value);
+    return value;
 }
 
 Value eval_block(const Value& block, Context* context)
@@ -342,7 +436,7 @@ Value eval_block(const Value& block, Context* context)
     current_context = context;
     int32_t index = 0;
     while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None)
-        result = eval_expression(block, index);
+        expression_into(block, index, result);
     current_context = saved;
     return result;
 }

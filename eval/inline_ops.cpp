@@ -21,6 +21,7 @@ InlineOp inline_op_named(std::string_view name)
         { "greater?", InlineOp::Greater },
         { "lesser-or-equal?", InlineOp::LesserOrEqual },
         { "greater-or-equal?", InlineOp::GreaterOrEqual },
+        { "remainder", InlineOp::Remainder },
     };
     for (const auto& row : table)
         if (row.native == name)

@@ -27,6 +27,7 @@ enum class InlineOp : uint8_t {
     Greater,
     LesserOrEqual,
     GreaterOrEqual,
+    Remainder, // integers only: a decimal among the operands leaves it to the native
 };
 
 // The inline operation of the native named [name], None for most.
@@ -115,6 +116,11 @@ inline bool apply_inline_op(InlineOp op, const Value& a, const Value& b, Value& 
         return true;
     case InlineOp::GreaterOrEqual:
         out = make_logic(x >= y);
+        return true;
+    case InlineOp::Remainder:
+        if (y == 0)
+            return false; // the native raises the error
+        out = make_integer(y == -1 ? 0 : x % y);
         return true;
     case InlineOp::None:
         break;

@@ -119,8 +119,11 @@ private:
 Value call(
     FunctionRecord* function, std::initializer_list<Value> args, const char* refinement = nullptr)
 {
-    std::array<Value, CALL_SLOTS_MAX> slots {};
+    // Only the function's own slots are cleared: a shortcut makes several calls.
+    std::array<Value, CALL_SLOTS_MAX> slots;
     int count = function->slot_count();
+    for (int k = 0; k < count; ++k)
+        slots[size_t(k)] = make_none();
     int i = 0;
     for (const Value& arg : args)
         slots[size_t(i++)] = arg;

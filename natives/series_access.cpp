@@ -360,6 +360,13 @@ void native_pick(Value& result, Args args)
 {
     const Value& v = args[0];
     const Value& index = args[1];
+    // A block at an integer, the pick of nearly every loop, first.
+    if (v.type == TypeId::Block && index.type == TypeId::Integer && v.series) {
+        int64_t from = position_of(v);
+        if (index.integer >= 1 && index.integer - 1 < v.series->length - from)
+            result = element(v.series->cells[from + index.integer - 1]);
+        return;
+    }
     if (v.type == TypeId::Object) {
         if (v.context && is_word_type(index.type)) {
             const Value* field = context_find(v.context, index.word.symbol);
@@ -382,6 +389,17 @@ void native_poke(Value& result, Args args)
 {
     const Value& v = args[0];
     const Value& data = args[2];
+    if (v.type == TypeId::Block && args[1].type == TypeId::Integer && v.series) {
+        int64_t n = args[1].integer;
+        int64_t from = position_of(v);
+        if (n >= 1 && n - 1 < v.series->length - from) {
+            int64_t at = from + n - 1;
+            v.series->cells[at] = data;
+            series_changed(v.series, SeriesChange::Rewritten, int32_t(at), 1);
+            result = element(data);
+        }
+        return;
+    }
     int64_t n = 0;
     if (!pick_index(args[1], n) || n < 1)
         return;

@@ -20,3 +20,19 @@ o: make object! [g: func [] [b] b: 2]
 probe o/g                                 ; expect: 2
 b: 3
 probe f                                   ; expect: 3
+; One unbound name met from different contexts in turn, spelt in either case: each
+; search answers for the context it starts from.
+w: to word! "zz"
+big: to word! "ZZ"
+zz: 'global
+show: func [/local zz] [zz: 'local reduce [do reduce [w] do reduce [big]]]
+r: copy []
+loop 2 [append r show append r do reduce [w] append r do reduce [big]]
+probe r                                   ; expect: [local local global global local local global global]
+; a slot added to the global context after the name was found in a function's frame
+show2: func [/local zy] [zy: 'local do reduce [to word! "zy"]]
+probe show2                               ; expect: local
+probe error? try [do reduce [to word! "zy"]]  ; expect: true
+zy: 'global
+probe do reduce [to word! "zy"]           ; expect: global
+probe show2                               ; expect: local

@@ -7,7 +7,7 @@ probe get in disarm try [do mold/only calls] 'id          ; expect: stack-overfl
 sets: head insert/dup copy [1] to set-word! 'a 2000000
 probe get in disarm try [do sets] 'id                     ; expect: stack-overflow
 probe get in disarm try [do head insert/dup copy "1" "a: " 2000000] 'id   ; expect: stack-overflow
-parens: 1 loop 300000 [parens: to paren! reduce ['negate parens]]
+parens: 1 loop 600000 [parens: to paren! reduce ['negate parens]]
 probe get in disarm try [do parens] 'id                   ; expect: stack-overflow
 o: make object! [f: func [x] [x]]
 paths: head insert/dup copy [1] to path! 'o/f 500000

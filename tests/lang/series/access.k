@@ -78,6 +78,9 @@ probe pick [a b c] 0              ; expect: none
 probe pick [a b c] -1             ; expect: none
 probe pick [a b c] 4              ; expect: none
 probe pick [a b c] 9223372036854775807 ; expect: none
+probe pick next next [a b c] 9223372036854775807 ; expect: none
+probe pick tail [a b c] 1         ; expect: none
+probe pick skip [a b c] 5 1       ; expect: none
 probe pick [a b] true             ; expect: a
 probe pick [a b] false            ; expect: b
 probe pick "abc" 3                ; expect: #"c"
@@ -96,6 +99,12 @@ probe poke c 1 'x                 ; expect: x
 probe b                           ; expect: [a x c]
 probe poke b 0 'y                 ; expect: none
 probe poke b 4 'y                 ; expect: none
+probe poke next next b 9223372036854775807 'y ; expect: none
+; a position left past the tail by a clear
+s: [a b c] t: at s 3 clear s
+probe pick t 1                    ; expect: none
+probe poke t 1 'q                 ; expect: none
+probe s                           ; expect: []
 probe poke b true 'z              ; expect: z
 probe b                           ; expect: [z x c]
 s: "abc"
