@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "natives/series_support.h"
 
 #include <array>
 #include <cstring>
@@ -19,6 +20,8 @@
 namespace kelpo {
 
 namespace {
+
+using series_detail::positioned;
 
 constexpr int CALL_SLOTS_MAX = 16; // the natives the bodies call take fewer slots
 
@@ -146,6 +149,15 @@ bool fits(const BodyGuard& guard, int words)
     return true;
 }
 
+// What tail answers for [v]: worked out here for the series kinds, whose tail is their
+// length, and asked of the tail the body names for anything else.
+Value tail_of_series(const Value& v, const BodyGuard& guard, int tail_word)
+{
+    if (type_in<GROUP_SERIES>(v.type) && v.series)
+        return positioned(v, v.series->length);
+    return call(guard.word(tail_word), { v });
+}
+
 // ---- append series value /part range /only /dup count
 // if any [part only dup] [...] insert tail series :value series
 BodyGuard append_guard;
@@ -159,7 +171,7 @@ bool append_shortcut(Value& result, const Value* slots, int count)
         return false;
     Value series = slots[0];
     call(append_guard.word(APPEND_INSERT),
-        { call(append_guard.word(APPEND_TAIL), { series }), slots[1] });
+        { tail_of_series(series, append_guard, APPEND_TAIL), slots[1] });
     result = series;
     return true;
 }
@@ -208,11 +220,24 @@ bool join_shortcut(Value& result, const Value* slots, int count)
         return false;
     Value value = slots[0];
     Value rest = slots[1];
+    // A series joined with anything but a block, the usual join, needs only the copy
+    // and the insert: block?, series?, tail and head answer that case as they must.
+    if (rest.type != TypeId::Block && type_in<GROUP_SERIES>(value.type) && value.series) {
+        Value target = call(join_guard.word(JOIN_COPY), { value });
+        if (type_in<GROUP_SERIES>(target.type) && target.series) {
+            Value at_tail = positioned(target, target.series->length);
+            Value after = call(join_guard.word(JOIN_INSERT), { at_tail, rest });
+            result = type_in<GROUP_SERIES>(after.type) && after.series
+                ? positioned(after, 0)
+                : call(join_guard.word(JOIN_HEAD), { after });
+            return true;
+        }
+    }
     if (is_truthy(call(join_guard.word(JOIN_BLOCK_Q), { rest })))
         rest = call(join_guard.word(JOIN_REDUCE), { rest });
     bool series = is_truthy(call(join_guard.word(JOIN_SERIES_Q), { value }));
     Value target = call(join_guard.word(series ? JOIN_COPY : JOIN_FORM), { value });
-    Value at_tail = call(join_guard.word(JOIN_TAIL), { target });
+    Value at_tail = tail_of_series(target, join_guard, JOIN_TAIL);
     result = call(
         join_guard.word(JOIN_HEAD), { call(join_guard.word(JOIN_INSERT), { at_tail, rest }) });
     return true;
