@@ -58,6 +58,7 @@ Standard output, with the banner line taken off, must equal the `expect:` texts 
 order. With an `expect error:` the run must end with status 1 and standard error
 must hold that line; without one it must end with status 0.
 """
+import fcntl
 import os
 import pty
 import re
@@ -421,8 +422,23 @@ def run_plain(command, e, setup, env, cwd):
                               cwd=cwd, timeout=120, preexec_fn=setup.limit)
 
 
+def hold_scratch_lock(script):
+    """A test that writes under /tmp by fixed names is run by one suite at a time on this
+    machine (two checkouts tested at once would share those files); answers the lock's
+    open file, held until the process ends."""
+    with open(script, encoding="latin-1") as source:
+        if "/tmp/" not in source.read():
+            return None
+    area = os.path.basename(os.path.dirname(script))
+    name = f"kelpo-test-{area}-{os.path.basename(script)}.lock"
+    lock = open(os.path.join(tempfile.gettempdir(), name), "a")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
+
+
 def main():
     binary, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    scratch_lock = hold_scratch_lock(script)  # noqa: F841 (held until exit)
     sanitized = "--sanitized" in sys.argv[3:]
     driver = None
     if "--driver" in sys.argv[3:-1]:
