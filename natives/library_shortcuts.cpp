@@ -220,6 +220,13 @@ bool join_shortcut(Value& result, const Value* slots, int count)
         return false;
     Value value = slots[0];
     Value rest = slots[1];
+    // Text joined with anything: the copy and the insert made as one new series.
+    if (is_string_type(value.type) && value.series) {
+        if (rest.type == TypeId::Block)
+            rest = call(join_guard.word(JOIN_REDUCE), { rest });
+        result = series_detail::joined_text(value, rest);
+        return true;
+    }
     // A series joined with anything but a block, the usual join, needs only the copy
     // and the insert: block?, series?, tail and head answer that case as they must.
     if (rest.type != TypeId::Block && type_in<GROUP_SERIES>(value.type) && value.series) {
@@ -293,6 +300,14 @@ bool rejoin_shortcut(Value& result, const Value* slots, int count)
         return true;
     }
     bool series = is_truthy(call(word(REJOIN_SERIES_Q), { value }));
+    // Text, or a value whose form starts the text: the copy and the insert as one.
+    if ((series && is_string_type(value.type) && value.series) || !series) {
+        Value text = series ? value : call(word(REJOIN_FORM), { value });
+        if (is_string_type(text.type) && text.series) {
+            result = series_detail::joined_text(text, rest);
+            return true;
+        }
+    }
     Value target = call(word(series ? REJOIN_COPY : REJOIN_FORM), { value });
     Value at_tail = call(word(REJOIN_TAIL), { target });
     result = call(word(REJOIN_HEAD), { call(word(REJOIN_INSERT), { at_tail, rest }) });

@@ -296,6 +296,22 @@ private:
 
 } // namespace
 
+Value series_detail::joined_text(const Value& value, const Value& rest)
+{
+    uint8_t one = 0;
+    Piece piece = text_piece(rest, BlockText::Joined, one);
+    int64_t kept = remaining(value);
+    // The piece may be the scratch text or rest's own storage: neither moves while the
+    // new series is made.
+    Series* joined = series_new(SeriesKind::Chars, kept + piece.count + 1);
+    if (kept > 0)
+        std::memcpy(joined->bytes, value.series->bytes + position_of(value), size_t(kept));
+    if (piece.count > 0)
+        std::memcpy(joined->bytes + kept, piece.data, size_t(piece.count));
+    series_set_length(joined, int32_t(kept + piece.count));
+    return make_series_value(value.type, joined, 0);
+}
+
 void native_insert(Value& result, Args args)
 {
     const Value& target = args[0];

@@ -85,4 +85,9 @@ inline int64_t count_product(int64_t a, int64_t b)
     return a > cap / b ? cap : a * b;
 }
 
+// What `head insert tail copy value rest` answers for a string-like [value] (a block
+// [rest] gives the forms of its values, as insert adds them): a new series of value's
+// type, value's characters from its position then rest's, made in one piece.
+Value joined_text(const Value& value, const Value& rest);
+
 } // namespace kelpo::series_detail

@@ -4,9 +4,9 @@ copy-of: func [f] [func third :f second :f]
 targets: [
     "abc" %dir/file #{0102} [a b] (p q) <tag> http://x.y/z me@x.y #iss 12 none 'w
 ]
-values: [1 "xy" [1 2] [1 + 2 "z"] #"c" none 'w 2.5 #{FF} [] "" (3 4) 1x2 $1]
+values: [1 "xy" [1 2] [1 + 2 "z"] [[1 2] "x" #"y"] #"c" none 'w 2.5 #{FF} [] "" (3 4) 1x2 $1 10:30 1-Jan-2000]
 ; series met past their heads too
-append targets reduce [next "abc" next [a b c] tail #{0102} next %dir/file]
+append targets reduce [next "abc" tail "ab" next [a b c] tail #{0102} next %dir/file]
 wrong: 0
 outcome: func [code] [
     code: try code
