@@ -443,10 +443,11 @@ Value eval_block(const Value& block, Context* context)
 
 Value reduce_block(const Value& block)
 {
-    Value result = make_block();
     if (!block.series)
-        return result;
+        return make_block();
     int32_t index = std::max(block.index, 0);
+    // Each expression takes a value at least, so the values left bound the results.
+    Value result = make_block_of(TypeId::Block, std::max(block.series->length - index, 1));
     while (index < block.series->length && interp.unwind_state.signal == UnwindSignal::None) {
         bool new_line = block.series->cells[index].has_new_line();
         series_append_cell_flagged(result.series, eval_expression(block, index), new_line);

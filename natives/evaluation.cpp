@@ -52,8 +52,9 @@ void native_reduce(Value& result, Args args)
         result = value;
         return;
     }
-    result = make_block();
     int32_t index = std::max(value.index, 0);
+    // Each expression takes a value at least, so the values left bound the results.
+    result = make_block_of(TypeId::Block, std::max(value.series->length - index, 1));
     while (index < value.series->length)
         series_append_cell(result.series, eval_expression(value, index));
 }
