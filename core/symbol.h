@@ -17,7 +17,7 @@ struct Symbol {
     uint32_t hash; // hash of the exact text
     Symbol* folded; // the symbol of the ASCII lower-case text; itself when already lower
     int32_t id; // position in the table, in interning order
-    int32_t spare;
+    int32_t bind_mark; // on a folded symbol: 1 while a bind of that name walks a block
     // On a folded symbol: the last chain search for the name (core/context.h), valid
     // while the search epoch is the one recorded. The context and cell are kept
     // inverted, so the collector does not take them for references: a name must not

@@ -36,12 +36,10 @@ void bind_object_values(
     }
 }
 
-// Binds the words of [value] whose names are one of [names] (folded symbols: letter
-// case is ignored, as in every lookup) to [context], in one walk however many names.
-// [done] holds the series already walked, so a block shared many times (or holding
-// itself) costs one walk.
-void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context,
-    SeriesTable& done, int depth)
+// Binds the words of [value] whose folded symbols carry [mark] in their bind_mark to
+// [context], in one walk however many names. [done] holds the series already walked, so
+// a block shared many times (or holding itself) costs one walk.
+void bind_marked(const Value& value, int32_t mark, Context* context, SeriesTable& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
@@ -53,12 +51,38 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
         bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord
             || cell.type == TypeId::GetWord;
         if (bindable) {
-            if (std::find(names.begin(), names.end(), cell.word.symbol->folded) != names.end())
+            if (cell.word.symbol->folded->bind_mark == mark)
                 word_bind(cell, context);
         } else if (is_block_type(cell.type)) {
-            bind_exact(cell, names, context, done, depth + 1);
+            bind_marked(cell, mark, context, done, depth + 1);
         }
     }
+}
+
+// Binds the words of [value] whose names are one of [names] (folded symbols: letter
+// case is ignored, as in every lookup) to [context]. The names are marked for the walk
+// and cleared after it, however it ends; binding evaluates nothing, so no other bind
+// runs meanwhile.
+void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* context)
+{
+    struct Marks {
+        const std::vector<Symbol*>& names;
+        explicit Marks(const std::vector<Symbol*>& n)
+            : names(n)
+        {
+            for (Symbol* name : names)
+                name->bind_mark = 1;
+        }
+        ~Marks()
+        {
+            for (Symbol* name : names)
+                name->bind_mark = 0;
+        }
+        Marks(const Marks&) = delete;
+        Marks& operator=(const Marks&) = delete;
+    } marks(names);
+    SeriesTable done;
+    bind_marked(value, 1, context, done, 0);
 }
 
 void native_bind(Value& result, Args args)
@@ -137,8 +161,7 @@ void native_use(Value& result, Args args)
     // evaluation never finds its block bound to another activation's context.
     if (is_block_type(body.type) && body_in_use(body.series))
         body = copy_deep(body);
-    SeriesTable done;
-    bind_exact(body, names, context, done, 0);
+    bind_exact(body, names, context);
     if (!is_block_type(body.type)) {
         result = body;
         return;
