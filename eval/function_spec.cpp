@@ -12,9 +12,12 @@
 #include "core/series_table.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
+
+#include <cstring>
 #include "text/mold.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -226,8 +229,16 @@ struct DeepCopier {
         copy_series->tail_new_line = source->tail_new_line;
         copy_series->source = source->source;
         done.add(source, copy_series);
-        for (int32_t i = 0; i < source->length; ++i)
-            series_append_cell(copy_series, copy(source->cells[i], depth + 1));
+        // The cells as they are, then the blocks among them copied in their place:
+        // copying evaluates nothing, so the source keeps still meanwhile.
+        std::memcpy(static_cast<void*>(copy_series->cells), source->cells,
+            sizeof(Value) * size_t(source->length));
+        copy_series->length = source->length;
+        for (int32_t i = 0; i < source->length; ++i) {
+            Value& cell = copy_series->cells[i];
+            if (is_block_type(cell.type) && cell.series)
+                cell = copy(cell, depth + 1);
+        }
         Value result = value;
         result.series = copy_series;
         return result;
