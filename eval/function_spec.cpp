@@ -12,15 +12,13 @@
 #include "core/series_table.h"
 #include "core/stack_guard.h"
 #include "eval/call.h"
-
-#include <cstring>
 #include "text/mold.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
