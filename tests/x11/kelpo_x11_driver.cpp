@@ -12,6 +12,7 @@
 //   move X Y            move the pointer
 //   click X Y [MOD]     move, press and release the left button; MOD ctrl or shift is
 //                       held meanwhile
+//   right X Y           press and release the other (right) button
 //   double X Y          two clicks in quick succession
 //   press X Y / release X Y
 //   wheel up|down X Y   one turn of the wheel
@@ -465,6 +466,10 @@ void run_step(const std::string& line)
             key_event(held, false);
             XSync(display, False);
         }
+    } else if (verb == "right" && (args >> x >> y)) {
+        move_to(x, y);
+        button(3, true);
+        button(3, false);
     } else if (verb == "double" && (args >> x >> y)) {
         move_to(x, y);
         for (int i = 0; i < 2; ++i) {
