@@ -302,6 +302,13 @@ std::string parent_of(const std::string& folder)
     return cut == std::string::npos ? std::string("/") : folder.substr(0, cut + 1);
 }
 
+// The host path of [name] as the file natives take it: a relative name starts from the
+// script's current folder (what-dir), not from the folder the process started in.
+std::string language_path(const std::string& name)
+{
+    return file_name_shown(file_local_path(make_string_of(TypeId::File, name)));
+}
+
 struct RequestSpec {
     std::string title = "Select a File:";
     std::string folder; // empty: the current directory
@@ -325,18 +332,17 @@ public:
     {
         if (spec_.filters.empty())
             spec_.filters.push_back({ "All Files (*.*)", "*.*" });
-        folder_
-            = with_slash(file_form_of(absolute_name_of(spec_.folder.empty() ? "." : spec_.folder)));
+        folder_ = with_slash(file_form_of(language_path(spec_.folder.empty() ? "." : spec_.folder)));
         std::string name = spec_.file;
         size_t slash = name.find_last_of('/');
         if (slash != std::string::npos) {
-            std::string part = file_form_of(absolute_name_of(name.substr(0, slash + 1)));
+            std::string part = file_form_of(language_path(name.substr(0, slash + 1)));
             if (is_folder(part))
                 folder_ = with_slash(part);
             name = name.substr(slash + 1);
         }
         if (!is_folder(folder_))
-            folder_ = with_slash(file_form_of(absolute_name_of(".")));
+            folder_ = with_slash(file_form_of(language_path(".")));
         build(name);
         list_folder();
     }
