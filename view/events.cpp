@@ -399,8 +399,8 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
         // controls and the dialogs take no notice of it.
         FaceNodeRef node = child_at(window, x, y);
         if (!window.dialog && !window.pressed && node && !node->control)
-            deliver_canvas_mouse(window, node, press ? face_words::alt_down : face_words::alt_up,
-                x, y, modifiers, false);
+            deliver_canvas_mouse(window, node, press ? face_words::alt_down : face_words::alt_up, x,
+                y, modifiers, false);
         return;
     }
     if (event.button != Button1)

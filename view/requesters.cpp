@@ -332,7 +332,8 @@ public:
     {
         if (spec_.filters.empty())
             spec_.filters.push_back({ "All Files (*.*)", "*.*" });
-        folder_ = with_slash(file_form_of(language_path(spec_.folder.empty() ? "." : spec_.folder)));
+        folder_
+            = with_slash(file_form_of(language_path(spec_.folder.empty() ? "." : spec_.folder)));
         std::string name = spec_.file;
         size_t slash = name.find_last_of('/');
         if (slash != std::string::npos) {
