@@ -174,18 +174,19 @@ public:
             widest = std::max(widest, measure_text(font, line));
         int width = std::clamp(widest + 48, 260, 640);
         int text_width = width - 32;
-        int line_count = 0;
-        for (const std::string& line : lines)
-            line_count += std::max(1, (measure_text(font, line) + text_width - 1) / text_width);
-        int line_height = std::max(metrics.line_height, 14);
-        int text_height = std::min(line_count, 30) * line_height + 8;
+        Value text = make_dialog_face(nullptr, 16, 16, text_width, 0, message,
+            make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
+        context_set(text.context, face_words::para, make_para(true));
+        // As tall as the lines the text is painted in, up to 30 of them.
+        int line_height = std::max(metrics.line_height, 6);
+        int text_height = int(
+            std::min<int64_t>(face_text_height(text, text_width), 30 * line_height + 4 + 2 + 2));
+        text_height = std::max(text_height, line_height + 4);
+        context_set(text.context, face_words::size, make_pair(text_width, text_height));
         int button_y = 16 + text_height + 12;
         face_ = make_dialog_face(nullptr, 0, 0, width, button_y + 26 + 14, "",
             make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
         context_set(face_.context, face_words::offset, make_none());
-        Value text = make_dialog_face(nullptr, 16, 16, text_width, text_height, message,
-            make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
-        context_set(text.context, face_words::para, make_para(true));
         append_face(face_, text);
         int button_width = 80, gap = 10;
         int row = int(labels_.size()) * button_width + (int(labels_.size()) - 1) * gap;
