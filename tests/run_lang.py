@@ -38,7 +38,8 @@
 Windows, under a display of their own:
 
   ; display: xvfb       (the run gets a fresh Xvfb server as its DISPLAY; without this
-                          line it runs with no DISPLAY at all)
+                          line it runs with no DISPLAY at all, unless an `env:` line
+                          names one)
   ; drive: STEP         (a step of the window driver, run beside the interpreter, in
                           order: `window KELPO - Title`, `click 10 20`, `type text`,
                           `key Return`, `close`, `grab shot.png`, ...; see
@@ -451,9 +452,10 @@ def main():
     if e.terminal:
         return run_terminal(binary, script, e)
     expected, errors, want_status = e.stdout, e.stderr, e.status
-    run_env = dict(os.environ, **e.env)
-    # Windows open only on a display the test asks for.
+    # Windows open only on a display the test asks for (or names with `; env: DISPLAY=`).
+    run_env = dict(os.environ)
     run_env.pop("DISPLAY", None)
+    run_env.update(e.env)
     helpers, folder, temp, xvfb, driver_failure, grabs = [], None, None, None, "", None
     try:
         if setup.temp_dir:

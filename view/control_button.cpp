@@ -25,8 +25,10 @@ struct ButtonLook {
 
 ButtonLook button_look(const Value& face, ButtonState state)
 {
-    ButtonLook look { face_colour(face, BUTTON_FACE), font_colour(face, BUTTON_TEXT), DEFAULT_EDGE,
-        DEFAULT_LIGHT, DEFAULT_DARK };
+    // The black every face inherits is no colour chosen: it would hide the black caption.
+    ButtonLook look { BUTTON_FACE, font_colour(face, BUTTON_TEXT), DEFAULT_EDGE, DEFAULT_LIGHT,
+        DEFAULT_DARK };
+    chosen_face_colour(face, look.face);
     if (edge_colour(face, look.edge))
         for (int c = 0; c < 3; ++c) {
             look.light.rgb[c] = uint8_t((look.edge.rgb[c] + 765) / 4);

@@ -27,8 +27,8 @@ Colour tuple_colour(const Value* field, Colour fallback);
 Colour face_colour(const Value& face, Colour fallback);
 
 // The face's `color` into [colour] when it is one the face chose: black, which every face
-// inherits from the standard face, counts as none, so that a text box or check box made
-// from a plain face shows as the window system's would. False without one.
+// inherits from the standard face, counts as none, so that a text box, check box or
+// button made from a plain face shows as the window system's would. False without one.
 bool chosen_face_colour(const Value& face, Colour& colour);
 
 // `font/color`, or [fallback].

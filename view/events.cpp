@@ -323,7 +323,8 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
             invalidate_node(*node);
         return;
     }
-    bool button = action == face_words::up || action == face_words::down;
+    bool button = action == face_words::up || action == face_words::down
+        || action == face_words::alt_up || action == face_words::alt_down;
     if (!button && !has_engage(target))
         return; // nothing hears the move, so nothing changed
     Value event = make_event(
@@ -331,6 +332,8 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
     bool engaged = call_engage(target, action, event);
     if (!engaged && action == face_words::up)
         run_face_action(target);
+    else if (!engaged && action == face_words::alt_up)
+        run_face_action(target, face_words::alt_action);
     if (button && window.window)
         reposition_controls(window);
     if (node->alive)
@@ -389,6 +392,15 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
                 x - node->x, y - node->y, shift };
             control_answered(window, node, node->control->mouse(input));
         }
+        return;
+    }
+    if (event.button == Button3) {
+        // The other button: alt-down and alt-up for the canvas under the pointer; the
+        // controls and the dialogs take no notice of it.
+        FaceNodeRef node = child_at(window, x, y);
+        if (!window.dialog && !window.pressed && node && !node->control)
+            deliver_canvas_mouse(window, node, press ? face_words::alt_down : face_words::alt_up, x,
+                y, modifiers, false);
         return;
     }
     if (event.button != Button1)
@@ -875,9 +887,9 @@ Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Val
     return make_object(event);
 }
 
-bool run_face_action(const Value& face)
+bool run_face_action(const Value& face, Symbol* which)
 {
-    const Value* action = face_field(face, face_words::action);
+    const Value* action = face_field(face, which ? which : face_words::action);
     if (!action)
         return false;
     Value callable = *action;

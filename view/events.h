@@ -20,9 +20,10 @@ Value make_event(Symbol* type, int64_t x, int64_t y, const Value& key, const Val
     const Value& window, unsigned modifiers, bool double_click = false);
 
 // Runs the face's action: a function with the face and none, or a block. An error, or a
-// break, return, exit or throw with nothing to leave, is reported as
-// "** Vado action error: <id> <argument>" on standard output. True when it completed.
-bool run_face_action(const Value& face);
+// throw with no catch, is reported as "** Vado action error: <id> <argument>" on
+// standard output; a break, return or exit with nothing to leave just ends it. True when
+// it completed. [which] names another action word instead (alt-action).
+bool run_face_action(const Value& face, Symbol* which = nullptr);
 
 // Calls feel/detect of the window's face with the face and [event]. Consumed (true) when
 // the call failed or answered anything but an object; false without a detect function.

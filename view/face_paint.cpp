@@ -586,6 +586,18 @@ int to_int(int64_t n)
     return int(std::clamp<int64_t>(n, INT32_MIN / 2, INT32_MAX / 2));
 }
 
+// The lines of [face]'s text in a face [width] wide, as painted.
+std::vector<std::string> face_lines(
+    const Value& face, const std::string& text, const TextLook& look, int64_t width)
+{
+    TextStyle style = face_text_style(face);
+    int64_t available = std::max<int64_t>(width - look.origin_x - look.margin_x, 8);
+    int64_t space = text_width(style, " ");
+    if (space < 1)
+        space = 4;
+    return text_lines(text, style, look, available, space);
+}
+
 void paint_text(const Surface& s, const Value& face, const std::string& text)
 {
     TextLook look = text_look(face);
@@ -593,10 +605,7 @@ void paint_text(const Surface& s, const Value& face, const std::string& text)
     FaceFont font = make_face_font(face);
     int64_t line_height = std::max(font_metrics(font).line_height, 6);
     int64_t available = std::max<int64_t>(s.width - look.origin_x - look.margin_x, 8);
-    int64_t space = text_width(style, " ");
-    if (space < 1)
-        space = 4;
-    std::vector<std::string> lines = text_lines(text, style, look, available, space);
+    std::vector<std::string> lines = face_lines(face, text, look, s.width);
     int64_t total = line_height * int64_t(lines.size());
     int64_t y = look.origin_y;
     if (look.valign == 1)
@@ -763,6 +772,15 @@ bool backdrop_gradient(const Value* effect, uint8_t first[3], uint8_t second[3])
 }
 
 } // namespace
+
+int64_t face_text_height(const Value& face, int64_t width)
+{
+    TextLook look = text_look(face);
+    std::string text = face_text(face);
+    int64_t line_height = std::max(font_metrics(make_face_font(face)).line_height, 6);
+    int64_t lines = text.empty() ? 0 : int64_t(face_lines(face, text, look, width).size());
+    return look.origin_y + lines * line_height + look.margin_y;
+}
 
 void call_redraw_feel(const Value& face)
 {

@@ -29,6 +29,10 @@ enum class FaceKind : int {
 // faces show no text.
 void paint_face(const Value& face, FaceKind kind, ImageRecord& target);
 
+// The height paint_face gives [face]'s text in a face [width] wide: its lines, wrapped
+// as painted, at the line height of its font, with the paragraph's origin and margin.
+int64_t face_text_height(const Value& face, int64_t width);
+
 // Calls the redraw function of [face]'s feel, if it has one, with the face, the word
 // draw and 0, as before the face is painted; errors are reported, not raised.
 void call_redraw_feel(const Value& face);

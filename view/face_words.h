@@ -60,6 +60,9 @@ namespace kelpo {
     X(up, "up")                                                                                    \
     X(over, "over")                                                                                \
     X(away, "away")                                                                                \
+    X(alt_down, "alt-down")                                                                        \
+    X(alt_up, "alt-up")                                                                            \
+    X(alt_action, "alt-action")                                                                    \
     X(close, "close")
 
 namespace face_words {

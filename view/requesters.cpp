@@ -174,18 +174,19 @@ public:
             widest = std::max(widest, measure_text(font, line));
         int width = std::clamp(widest + 48, 260, 640);
         int text_width = width - 32;
-        int line_count = 0;
-        for (const std::string& line : lines)
-            line_count += std::max(1, (measure_text(font, line) + text_width - 1) / text_width);
-        int line_height = std::max(metrics.line_height, 14);
-        int text_height = std::min(line_count, 30) * line_height + 8;
+        Value text = make_dialog_face(nullptr, 16, 16, text_width, 0, message,
+            make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
+        context_set(text.context, face_words::para, make_para(true));
+        // As tall as the lines the text is painted in, up to 30 of them.
+        int line_height = std::max(metrics.line_height, 6);
+        int text_height = int(
+            std::min<int64_t>(face_text_height(text, text_width), 30 * line_height + 4 + 2 + 2));
+        text_height = std::max(text_height, line_height + 4);
+        context_set(text.context, face_words::size, make_pair(text_width, text_height));
         int button_y = 16 + text_height + 12;
         face_ = make_dialog_face(nullptr, 0, 0, width, button_y + 26 + 14, "",
             make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
         context_set(face_.context, face_words::offset, make_none());
-        Value text = make_dialog_face(nullptr, 16, 16, text_width, text_height, message,
-            make_tuple(DIALOG_SHADE, DIALOG_SHADE, DIALOG_SHADE, 255));
-        context_set(text.context, face_words::para, make_para(true));
         append_face(face_, text);
         int button_width = 80, gap = 10;
         int row = int(labels_.size()) * button_width + (int(labels_.size()) - 1) * gap;
@@ -302,6 +303,13 @@ std::string parent_of(const std::string& folder)
     return cut == std::string::npos ? std::string("/") : folder.substr(0, cut + 1);
 }
 
+// The host path of [name] as the file natives take it: a relative name starts from the
+// script's current folder (what-dir), not from the folder the process started in.
+std::string language_path(const std::string& name)
+{
+    return file_name_shown(file_local_path(make_string_of(TypeId::File, name)));
+}
+
 struct RequestSpec {
     std::string title = "Select a File:";
     std::string folder; // empty: the current directory
@@ -326,17 +334,17 @@ public:
         if (spec_.filters.empty())
             spec_.filters.push_back({ "All Files (*.*)", "*.*" });
         folder_
-            = with_slash(file_form_of(absolute_name_of(spec_.folder.empty() ? "." : spec_.folder)));
+            = with_slash(file_form_of(language_path(spec_.folder.empty() ? "." : spec_.folder)));
         std::string name = spec_.file;
         size_t slash = name.find_last_of('/');
         if (slash != std::string::npos) {
-            std::string part = file_form_of(absolute_name_of(name.substr(0, slash + 1)));
+            std::string part = file_form_of(language_path(name.substr(0, slash + 1)));
             if (is_folder(part))
                 folder_ = with_slash(part);
             name = name.substr(slash + 1);
         }
         if (!is_folder(folder_))
-            folder_ = with_slash(file_form_of(absolute_name_of(".")));
+            folder_ = with_slash(file_form_of(language_path(".")));
         build(name);
         list_folder();
     }

@@ -1,9 +1,10 @@
 // view/view_calls.cpp: language code run from the window layer.
 //
 // The event loop calls into the language from deep inside itself; nothing may leave it
-// but an interrupt (Ctrl-C) and quit. An error, a throw with no catch, and a break,
-// return or exit with nothing to leave are each stopped here, reported, and counted as a
-// failed call.
+// but an interrupt (Ctrl-C) and quit. An error and a throw with no catch are stopped
+// here, reported, and counted as a failed call. A break, return or exit with nothing to
+// leave ends the code quietly, as at the console's prompt: `exit` is how an action
+// written as a block stops early.
 
 #include "view/view_calls.h"
 
@@ -41,12 +42,8 @@ template <typename Body> bool guarded(ViewCallKind kind, Body body)
     try {
         body();
         if (interp.unwind_state.signal == UnwindSignal::Break
-            || interp.unwind_state.signal == UnwindSignal::Return) {
-            // A break or exit with nothing to leave: the event loop goes on.
-            unwind_clear();
-            report(kind, "no-loop", "");
-            return false;
-        }
+            || interp.unwind_state.signal == UnwindSignal::Return)
+            unwind_clear(); // the code ended there; nothing outside it may stop
         return true;
     } catch (const ErrorSignal&) {
         error_point.restore_context();

@@ -13,10 +13,10 @@ namespace kelpo {
 // "** Vado action error: <id> <argument>" on standard output.
 enum class ViewCallKind : uint8_t { Event, Action };
 
-// Calls [function] (a function! or native!) with [count] arguments. An error is reported
-// by [kind]'s line; a break, return, exit or throw that escapes it is stopped here and
-// reported the same way. Answers whether the call completed; [result] is none! when it
-// did not, or when [function] is not callable.
+// Calls [function] (a function! or native!) with [count] arguments. An error, or a
+// throw with no catch, is reported by [kind]'s line and fails the call; a break, return
+// or exit that escapes it ends the call there, quietly. Answers whether the call
+// completed; [result] is none! when it did not, or when [function] is not callable.
 bool call_view_function(Value& result, const Value& function, const Value* args, int count,
     ViewCallKind kind = ViewCallKind::Event);
 

@@ -581,6 +581,24 @@ bool any_window_open()
 bool face_hidden(const Value& face);
 WindowNode* shown_window_of(const Value& face);
 
+namespace {
+
+// A face shown inside a window may have gained or lost a rate: the window's timer follows
+// its faces, starting, stopping or changing pace only when the fastest rate changed.
+void follow_rates(WindowNode& window)
+{
+    if (!window.window)
+        return;
+    int interval = window_rate_interval(window.face);
+    int timer = interval > 0 ? std::clamp(interval, 10, 60000) : 0;
+    if (timer == window.timer_ms)
+        return;
+    window.timer_ms = timer;
+    window.next_tick = monotonic_ms() + timer;
+}
+
+} // namespace
+
 void show_value(const Value& value)
 {
     if (value.type == TypeId::Block) {
@@ -645,6 +663,7 @@ void show_value(const Value& value)
         }
         invalidate_node(*node);
         WindowNode& window = *node->owner;
+        follow_rates(window);
         if (match && takes_typing(*node)) {
             activate_window(window);
             set_window_focus(window, node);
@@ -669,6 +688,7 @@ void show_value(const Value& value)
             face = *parent;
             if (FaceNodeRef canvas = find_face_node(face)) {
                 invalidate_node(*canvas);
+                follow_rates(*canvas->owner);
                 if (match)
                     set_window_focus(*canvas->owner, nullptr);
                 break;

@@ -129,7 +129,8 @@ WindowNode* find_window_node(XWindow window);
 // True when any window is open.
 bool any_window_open();
 
-// The `show` native: a block, the screen face, a window face or any other face.
+// The `show` native: a block, the screen face, a window face or any other face. A face
+// inside a window is painted again, and the window's timer follows the rates of its faces.
 void show_value(const Value& value);
 
 // Opens (or updates) the window of the window face [face]; answers its node, or null

@@ -47,6 +47,11 @@ TEST(Button, FillsWithTheFaceColourDarkenedWhenPressedAndDisabled)
 
 TEST(Button, WithoutColourOrEdgeUsesTheStockColours)
 {
+    // The black a face inherits counts as no colour, so the black caption shows.
+    Canvas inherited(60, 24);
+    draw_owner_button(
+        *inherited.image, make_face({ { "color", colour_tuple(0, 0, 0) } }), ButtonState::Normal);
+    EXPECT_TRUE(colour_is(ring_pixels(inherited).fill, 212, 208, 200));
     Canvas canvas(60, 24);
     draw_owner_button(*canvas.image, make_face({}), ButtonState::Normal);
     RingPixels ring = ring_pixels(canvas);

@@ -273,6 +273,28 @@ TEST_F(WindowPixels, RefusedRequestFailsQuietly)
     EXPECT_FALSE(x11_display_lost());
 }
 
+// A window's timer ticks at the fastest rate of its faces, kept between 10 ms and a
+// minute: a rate above 1000 a second asks for the fastest timer, not for none. No script
+// sees the interval without timing the ticks.
+TEST_F(WindowPixels, TimerIntervalFromTheRates)
+{
+    struct Case {
+        const char* rates;
+        int ms;
+    } cases[] = { { "5000", 10 }, { "1000", 10 }, { "10 2", 100 }, { "0", 50 }, { "-3", 50 },
+        { "0.5", 2000 }, { "0:0:2", 2000 }, { "0:5", 60000 }, { "none", 0 }, { "\"fast\"", 0 },
+        { "none 25", 40 } };
+    for (const Case& c : cases) {
+        Value window = value_of(std::string("faces: copy [] foreach each-rate [") + c.rates
+            + "] [append faces make face [size: 10x10 rate: each-rate]] "
+              "make face [text: \"Timer\" size: 50x50 pane: faces]");
+        WindowNode* node = show_one_window(window);
+        ASSERT_TRUE(node && node->window);
+        EXPECT_EQ(node->timer_ms, c.ms) << c.rates;
+        destroy_window(*node);
+    }
+}
+
 // The server goes away under open windows: the windows are gone, the process goes on,
 // and showing a window fails quietly from then on. (Last: it ends the suite's server.)
 TEST_F(WindowPixels, LostDisplayClosesEveryWindow)

@@ -12,12 +12,14 @@
 //   move X Y            move the pointer
 //   click X Y [MOD]     move, press and release the left button; MOD ctrl or shift is
 //                       held meanwhile
+//   right X Y           press and release the other (right) button
 //   double X Y          two clicks in quick succession
 //   press X Y / release X Y
 //   wheel up|down X Y   one turn of the wheel
 //   type TEXT           type the rest of the line (ASCII)
 //   key NAME            one key by its X name, with ctrl+, shift+ and alt+ prefixes:
-//                       Return, Tab, shift+Tab, ctrl+c, F5, Left, BackSpace, ...
+//                       Return, Tab, shift+Tab, ctrl+c, F5, Left, BackSpace, eacute, ...
+//                       (a key the keyboard lacks is given to a free keycode first)
 //   close               ask the window to close, as a window manager does
 //   resize W H          resize the window, as a window manager does
 //   gone                wait until the current window is closed
@@ -322,12 +324,36 @@ void key_event(KeySym keysym, bool down)
     XTestFakeKeyEvent(display, code, down, CurrentTime);
 }
 
+// A key for [keysym]: the keyboard's own, else a key that gives nothing, given it.
+KeyCode keycode_for(KeySym keysym)
+{
+    KeyCode code = XKeysymToKeycode(display, keysym);
+    if (code)
+        return code;
+    int first, last, per;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &per);
+    for (int k = last; k >= first && !code; --k) {
+        bool empty = true;
+        for (int level = 0; level < per; ++level)
+            empty = empty && map[(k - first) * per + level] == NoSymbol;
+        if (empty)
+            code = KeyCode(k);
+    }
+    XFree(map);
+    if (!code)
+        fail("no key gives that character");
+    KeySym both[2] = { keysym, keysym };
+    XChangeKeyboardMapping(display, code, 2, both, 1);
+    XSync(display, False);
+    pause_ms(50); // clients take the new map from the MappingNotify it sends
+    return code;
+}
+
 // Presses [keysym] with the modifiers, shift added when the key's first level lacks it.
 void stroke(KeySym keysym, bool control, bool shift, bool alt)
 {
-    KeyCode code = XKeysymToKeycode(display, keysym);
-    if (!code)
-        fail("no key gives that character");
+    KeyCode code = keycode_for(keysym);
     if (XkbKeycodeToKeysym(display, code, 0, 0) != keysym
         && XkbKeycodeToKeysym(display, code, 0, 1) == keysym)
         shift = true;
@@ -440,6 +466,10 @@ void run_step(const std::string& line)
             key_event(held, false);
             XSync(display, False);
         }
+    } else if (verb == "right" && (args >> x >> y)) {
+        move_to(x, y);
+        button(3, true);
+        button(3, false);
     } else if (verb == "double" && (args >> x >> y)) {
         move_to(x, y);
         for (int i = 0; i < 2; ++i) {

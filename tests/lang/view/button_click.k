@@ -1,6 +1,8 @@
 ; A click on a button runs its action with the face; unview from the action ends view.
+; A button whose face chose no colour has the stock one, so its black caption shows.
 ; display: xvfb
 ; drive: window KELPO - Click
+; drive: pixel 25 15 212.208.200
 ; drive: click 50 30
 ; drive: gone
 win: make face [

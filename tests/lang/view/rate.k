@@ -1,5 +1,6 @@
 ; Every rated face gets every tick of its window's timer, which runs at the fastest rate
-; in the window; a rate above 1000 a second asks for the fastest timer (10 ms).
+; in the window, whatever each face's own rate; a rate above 1000 a second gives the
+; fastest timer (10 ms), not none. (The interval itself is checked by a unit test.)
 ; display: xvfb
 ticks: copy []
 fast: make face [
@@ -12,13 +13,11 @@ slow: make face [
 ]
 win: make face [text: "Rate" size: 100x50 pane: reduce [fast slow]]
 view/new win
-wait 0.3
+loop 1000 [if 6 <= length? ticks [break] wait 0.01]
 unview/all
-print 20 <= length? ticks
 print form copy/part ticks 6
 fasts: 0
 foreach tick ticks [if tick = 'fast [fasts: fasts + 1]]
 print fasts * 2 = length? ticks
-; expect: true
 ; expect: fast slow fast slow fast slow
 ; expect: true

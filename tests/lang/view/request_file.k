@@ -1,7 +1,7 @@
 ; The file requester lists folders first, then the files its filter lets through; a
 ; double click, or Enter, enters a folder or chooses a file; Ctrl with a click adds a
 ; file to the choice; Escape cancels; a typed name is taken, and local-request-file puts
-; the folder and the files chosen into its parameter block.
+; the folder and the files chosen into its parameter block. It starts in what-dir.
 ; display: xvfb
 ; temp-dir
 ; drive: window KELPO - Requests
@@ -31,6 +31,9 @@
 ; drive: click 100 55
 ; drive: key Return
 ; drive: gone
+; drive: window In sub
+; drive: double 100 55
+; drive: gone
 make-dir %sub/
 write %sub/c.txt "c"
 write %a.txt "a"
@@ -50,6 +53,9 @@ win: make face [
             print local-request-file parms
             print [parms/3 = here parms/4 = reduce [join here %new.txt]]
             print (request-file/only/title "By keys") = join here %sub/c.txt
+            ; The requester starts in the script's current folder.
+            change-dir %sub/
+            print (request-file/only/title "In sub") = join here %sub/c.txt
             unview/only win
         ]
     ]]
@@ -60,4 +66,5 @@ view win
 ; expect: true
 ; expect: true
 ; expect: true true
+; expect: true
 ; expect: true

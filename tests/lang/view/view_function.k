@@ -1,6 +1,7 @@
 ; view opens a window face at its offset (60x60 without one) with its size (400x300
 ; without one, 20 at least each way); /new opens another beside it, /title and /offset
-; set them, and do-events handles the events of both.
+; set them, and do-events handles the events of both. The screen face takes the X
+; screen's size.
 ; display: xvfb
 ; drive: window KELPO - Small
 ; drive: size 20 20
@@ -22,7 +23,9 @@ second: make face [text: "" size: none rate: 20
 shown: false
 view/new/title/offset second "Second" 120x80
 view/new small
+print system/view/screen-face/size ; the X screen's, once the display is open
 do-events
 print ["closed" second/text second/offset length? system/view/screen-face/pane]
+; expect: 800x600
 ; expect: second shown
 ; expect: closed Second 120x80 0
