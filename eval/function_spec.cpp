@@ -132,6 +132,51 @@ struct SpecBuilder {
         record->has_types = std::any_of(args.begin(), args.end(), typed)
             || std::any_of(refinement_args.begin(), refinement_args.end(), typed);
     }
+
+    // Emptied for the next spec, keeping the room: the boot parses a thousand specs.
+    // What the lists held is wiped, so the collector finds no stale spec in them.
+    void clear()
+    {
+        wipe(args);
+        wipe(refinements);
+        wipe(refinement_args);
+        wipe(locals);
+    }
+    template <typename T> static void wipe(std::vector<T>& items)
+    {
+        std::fill(items.begin(), items.end(), T {});
+        items.clear();
+    }
+};
+
+// The builder of the spec being parsed: one kept for reuse, or a fresh one should a
+// parse ever start while another runs.
+class BuilderLease {
+public:
+    BuilderLease()
+        : builder_(kept_in_use_ ? fresh_ : kept_)
+        , leased_kept_(!kept_in_use_)
+    {
+        if (leased_kept_)
+            kept_in_use_ = true;
+    }
+    ~BuilderLease()
+    {
+        if (leased_kept_) {
+            kept_.clear();
+            kept_in_use_ = false;
+        }
+    }
+    BuilderLease(const BuilderLease&) = delete;
+    BuilderLease& operator=(const BuilderLease&) = delete;
+    SpecBuilder& builder() { return builder_; }
+
+private:
+    static inline SpecBuilder kept_;
+    static inline bool kept_in_use_ = false;
+    SpecBuilder fresh_;
+    SpecBuilder& builder_;
+    bool leased_kept_;
 };
 
 } // namespace
@@ -140,7 +185,8 @@ void parse_func_spec(FunctionRecord* record, const Value& spec)
 {
     if (spec.type != TypeId::Block || !spec.series)
         return;
-    SpecBuilder builder;
+    BuilderLease lease;
+    SpecBuilder& builder = lease.builder();
     bool in_locals = false;
     RefinementSpec* refinement = nullptr;
     const Series* series = spec.series;
