@@ -428,8 +428,42 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     return any_or_all(any, argument);
 }
 
-// Out of line and kept small, with only what it needs on its frame: each level of a
-// recursion through a conditional pays for every byte of it.
+// The arguments of if, either or unless gathered and the branch chosen, into [chosen]:
+// true when it is a block the caller is to evaluate, false when [chosen] is the call's
+// value already. Apart from the caller, so the arguments' room is given back before
+// the branch runs: each level of a recursion through a conditional pays for every byte
+// its caller keeps.
+[[gnu::noinline]] bool choose_branch(
+    FunctionRecord* record, InlineCall call, const Value& block, int32_t& index, Value& chosen)
+{
+    // Each argument made in place by the call that takes it.
+    Value test = take_argument(record, record->args[0], false, block, index);
+    Value first = take_block_argument(record, record->args[1], block, index);
+    Value second = call == InlineCall::Either
+        ? take_block_argument(record, record->args[2], block, index)
+        : Value {};
+    const Series* series = block.series;
+    if (record->refinement_count > 0 && index < series->length
+        && series->cells[index].type == TypeId::Refinement) {
+        chosen = conditional_with_refinement(record, { &test, &first, &second }, block, index);
+        return false;
+    }
+    bool condition = is_truthy(test);
+    const Value* branch = nullptr;
+    if (call == InlineCall::Either)
+        branch = condition ? &first : &second;
+    else if (condition == (call == InlineCall::If))
+        branch = &first;
+    if (!branch) {
+        chosen = make_none();
+        return false;
+    }
+    chosen = without_flags(*branch);
+    return type_in<GROUP_ANY_BLOCK>(chosen.type);
+}
+
+// Out of line and kept small, with only what it needs on its frame while the branch
+// runs: each level of a recursion through a conditional pays for every byte of it.
 [[gnu::noinline]] Value call_conditional(FunctionRecord* record, const Value& block, int32_t& index)
 {
     // On the call-site chain for as long as it runs.
@@ -438,29 +472,11 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     auto call = InlineCall(record->inline_call);
     if (call == InlineCall::Any || call == InlineCall::All)
         return any_or_all_call(record, call == InlineCall::Any, block, index);
-    // if and unless: a condition and a branch; either: a condition and two branches.
-    // Each made in place by the call that takes it.
-    Value test = take_argument(record, record->args[0], false, block, index);
-    Value first = take_block_argument(record, record->args[1], block, index);
-    Value second = call == InlineCall::Either
-        ? take_block_argument(record, record->args[2], block, index)
-        : Value {};
-    const Series* series = block.series;
-    if (record->refinement_count > 0 && index < series->length
-        && series->cells[index].type == TypeId::Refinement)
-        return conditional_with_refinement(record, { &test, &first, &second }, block, index);
-    bool condition = is_truthy(test);
-    const Value* chosen = nullptr;
-    if (call == InlineCall::Either)
-        chosen = condition ? &first : &second;
-    else if (condition == (call == InlineCall::If))
-        chosen = &first;
-    if (!chosen)
-        return make_none();
+    Value chosen;
+    if (!choose_branch(record, call, block, index, chosen))
+        return chosen;
     // eval_branch, without a frame of its own.
-    if (type_in<GROUP_ANY_BLOCK>(chosen->type))
-        return eval_block(*chosen, current_context);
-    return without_flags(*chosen);
+    return eval_block(chosen, current_context);
 }
 
 } // namespace
