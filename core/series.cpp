@@ -60,15 +60,44 @@ static void ignore_change(Series* series, SeriesChange, int32_t, int32_t)
 
 SeriesWatcher series_watcher = ignore_change;
 
+// Storage up to this size lives in the record's own block, right after it: most series
+// are small, and one allocation costs less than two. Larger storage, and storage that
+// grows, gets a block of its own (chars then pointer-free, which the collector skips).
+constexpr size_t INLINE_STORAGE_MAX = 64;
+
+static bool has_inline_storage(const Series* series)
+{
+    return series->bytes == reinterpret_cast<const uint8_t*>(series + 1);
+}
+
 Series* series_new(SeriesKind kind, int64_t capacity)
 {
     check_length(kind, std::max<int64_t>(capacity, 0));
-    auto* series = memory_new_record<Series>();
+    int32_t room = int32_t(std::max<int64_t>(capacity, 1));
+    size_t bytes = storage_bytes(kind, room);
+    Series* series;
+    if (bytes <= INLINE_STORAGE_MAX) {
+        // Zeroed by the collector: cells read as none, chars are NUL-terminated.
+        series = static_cast<Series*>(memory_alloc(sizeof(Series) + bytes));
+        series->bytes = reinterpret_cast<uint8_t*>(series + 1);
+    } else {
+        series = memory_new_record<Series>();
+        series->bytes = static_cast<uint8_t*>(allocate_storage(kind, room));
+    }
     series->kind = kind;
     series->length = 0;
-    series->capacity = int32_t(std::max<int64_t>(capacity, 1));
-    series->bytes = static_cast<uint8_t*>(allocate_storage(kind, series->capacity));
+    series->capacity = room;
     return series;
+}
+
+uint8_t* series_storage_resized(Series* series, size_t old_bytes, size_t new_bytes)
+{
+    if (!has_inline_storage(series))
+        return static_cast<uint8_t*>(memory_realloc(series->bytes, new_bytes));
+    void* storage = series->kind == SeriesKind::Cells ? memory_alloc(new_bytes)
+                                                        : memory_alloc_atomic(new_bytes);
+    std::memcpy(storage, series->bytes, std::min(old_bytes, new_bytes));
+    return static_cast<uint8_t*>(storage);
 }
 
 Series* series_from_text(std::string_view text)
@@ -96,7 +125,7 @@ void series_grow(Series* series, int64_t needed)
     capacity = std::min(capacity, capacity_limit(series->kind));
     size_t old_bytes = storage_bytes(series->kind, series->capacity);
     size_t new_bytes = storage_bytes(series->kind, capacity);
-    series->bytes = static_cast<uint8_t*>(memory_realloc(series->bytes, new_bytes));
+    series->bytes = series_storage_resized(series, old_bytes, new_bytes);
     // Keep the slack zeroed: cells read as none, chars stay NUL-terminated.
     std::memset(series->bytes + old_bytes, 0, new_bytes - old_bytes);
     series->capacity = int32_t(capacity);

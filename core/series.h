@@ -87,6 +87,11 @@ Series* series_from_text(std::string_view text);
 // A bytes series holding a copy of [length] bytes at [data] (capacity at least 1).
 Series* series_from_bytes(const void* data, size_t length);
 
+// The storage of [series] moved to a block of [new_bytes] holding its first
+// [old_bytes] (or as many as fit); the bytes past them are not cleared. The caller sets
+// series->bytes and the capacity.
+uint8_t* series_storage_resized(Series* series, size_t old_bytes, size_t new_bytes);
+
 // Doubles the capacity from its current value until it holds [needed] elements.
 // Raises "no-memory" when [needed] exceeds SERIES_MAX_LENGTH.
 void series_grow(Series* series, int64_t needed);

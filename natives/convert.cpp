@@ -321,7 +321,7 @@ void series_make_text(Series* series)
     if (series->kind != SeriesKind::Bytes)
         return;
     size_t bytes = size_t(series->capacity) + 1;
-    series->bytes = static_cast<uint8_t*>(memory_realloc(series->bytes, bytes));
+    series->bytes = series_storage_resized(series, size_t(series->capacity), bytes);
     series->bytes[series->capacity] = 0;
     series->bytes[series->length] = 0;
     series->kind = SeriesKind::Chars;
