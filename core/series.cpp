@@ -95,7 +95,7 @@ uint8_t* series_storage_resized(Series* series, size_t old_bytes, size_t new_byt
     if (!has_inline_storage(series))
         return static_cast<uint8_t*>(memory_realloc(series->bytes, new_bytes));
     void* storage = series->kind == SeriesKind::Cells ? memory_alloc(new_bytes)
-                                                        : memory_alloc_atomic(new_bytes);
+                                                      : memory_alloc_atomic(new_bytes);
     std::memcpy(storage, series->bytes, std::min(old_bytes, new_bytes));
     return static_cast<uint8_t*>(storage);
 }
