@@ -6,6 +6,7 @@
 #include "core/series.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace kelpo;
 
@@ -28,6 +29,29 @@ TEST(Series, CapacityNeverBelowOneAndDoublesFromCurrent)
     EXPECT_EQ(big->capacity, 64);
     series_grow(big, 10);
     EXPECT_EQ(big->capacity, 64);
+}
+
+// Small storage starts in the record's own block; growing moves it out whole, with the
+// slack zeroed, for cells (read as none) and chars (NUL-terminated) alike.
+TEST(Series, SmallStorageMovesOutWholeWhenItGrows)
+{
+    Series* cells = series_new(SeriesKind::Cells, 1);
+    series_append_cell(cells, make_integer(7));
+    const Value* first = cells->cells;
+    for (int i = 0; i < 40; ++i)
+        series_append_cell(cells, make_integer(i));
+    EXPECT_NE(cells->cells, first);
+    EXPECT_EQ(cells->cells[0].integer, 7);
+    EXPECT_EQ(cells->cells[40].integer, 39);
+    for (int32_t i = cells->length; i < cells->capacity; ++i)
+        EXPECT_EQ(cells->cells[i].type, TypeId::None);
+
+    Series* text = series_from_text("short");
+    series_append_text(text, std::string(100, 'x'));
+    EXPECT_EQ(std::string(text->chars, 5), "short");
+    EXPECT_EQ(text->length, 105);
+    for (int32_t i = text->length; i <= text->capacity; ++i)
+        EXPECT_EQ(text->chars[i], 0);
 }
 
 TEST(Series, CharsStayNulTerminated)
