@@ -347,6 +347,13 @@ namespace {
     }
     if (!record->is_native && !record->is_routine)
         return run_function(record, slots, record->slot_count());
+    if (record->is_native && record->handler) {
+        // apply_function's native path, without its frame.
+        ScopedChange running(interp.running_native, record);
+        Value result {};
+        record->handler(result, Args(slots, record->slot_count()));
+        return result;
+    }
     return apply_function(record, slots, record->slot_count());
 }
 
