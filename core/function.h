@@ -73,6 +73,7 @@ struct FunctionRecord {
                            // ends the caller's body too, as it would without this call
     uint8_t inline_op; // natives the evaluator does itself on integers (eval/inline_ops.h)
     uint8_t inline_call; // conditionals whose calls the evaluator makes itself
+    uint8_t slots_match_frame; // functions: argument slot i is frame slot i, for every slot
     int32_t arg_count;
     int32_t refinement_count;
     int32_t refinement_arg_total;

@@ -202,6 +202,28 @@ private:
     }
 }
 
+// The frame's argument and refinement slots from the call's [slots], slot by slot.
+[[gnu::noinline]] void fill_frame(
+    const FunctionRecord* record, Value* values, const Value* slots, int count)
+{
+    int given = std::min(count, record->arg_count);
+    for (int i = 0; i < given; ++i)
+        if (record->args[i].frame_slot >= 0)
+            values[record->args[i].frame_slot] = slots[i];
+    for (int r = 0; r < record->refinement_count; ++r) {
+        const RefinementSpec& refinement = record->refinements[r];
+        int flag = flag_slot(record, r);
+        if (refinement.frame_slot >= 0)
+            values[refinement.frame_slot] = flag < count ? slots[flag] : make_none();
+        for (int a = 0; a < refinement.arg_count; ++a) {
+            const ArgSpec& arg = record->refinement_args[refinement.first_arg + a];
+            int slot = flag + 1 + a;
+            if (arg.frame_slot >= 0)
+                values[arg.frame_slot] = slot < count ? slots[slot] : make_none();
+        }
+    }
+}
+
 // In line in the call: one frame on the stack for the call and its body, not two.
 [[gnu::always_inline]] inline Value run_function(FunctionRecord* record, Value* slots, int count)
 {
@@ -224,22 +246,11 @@ private:
             site && site->record == record ? site : nullptr };
         ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
-        int given = std::min(count, record->arg_count);
-        for (int i = 0; i < given; ++i)
-            if (record->args[i].frame_slot >= 0)
-                values[record->args[i].frame_slot] = slots[i];
-        for (int r = 0; r < record->refinement_count; ++r) {
-            const RefinementSpec& refinement = record->refinements[r];
-            int flag = flag_slot(record, r);
-            if (refinement.frame_slot >= 0)
-                values[refinement.frame_slot] = flag < count ? slots[flag] : make_none();
-            for (int a = 0; a < refinement.arg_count; ++a) {
-                const ArgSpec& arg = record->refinement_args[refinement.first_arg + a];
-                int slot = flag + 1 + a;
-                if (arg.frame_slot >= 0)
-                    values[arg.frame_slot] = slot < count ? slots[slot] : make_none();
-            }
-        }
+        if (record->slots_match_frame && count == record->slot_count()) {
+            for (int i = 0; i < count; ++i)
+                values[i] = slots[i];
+        } else
+            fill_frame(record, values, slots, count);
         result = eval_block(record->body, frame);
     }
     if (interp.unwind_state.signal != UnwindSignal::None) [[unlikely]] {

@@ -322,6 +322,30 @@ Value copy_deep(const Value& value)
     return copier.copy(value, 0);
 }
 
+namespace {
+
+// Whether a call's argument slots (the arguments, then each refinement's flag and its
+// arguments) land in the frame slots of the same numbers, as they do unless the spec
+// repeats a name: a call can then fill the frame with one copy.
+bool slots_match_frame(const FunctionRecord* record)
+{
+    int slot = 0;
+    for (int32_t i = 0; i < record->arg_count; ++i)
+        if (record->args[i].frame_slot != slot++)
+            return false;
+    for (int32_t r = 0; r < record->refinement_count; ++r) {
+        const RefinementSpec& refinement = record->refinements[r];
+        if (refinement.frame_slot != slot++)
+            return false;
+        for (int32_t a = 0; a < refinement.arg_count; ++a)
+            if (record->refinement_args[refinement.first_arg + a].frame_slot != slot++)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 FunctionRecord* make_function_record(const Value& spec, const Value& body)
 {
     auto* record = memory_new_record<FunctionRecord>();
@@ -360,6 +384,7 @@ FunctionRecord* make_function_record(const Value& spec, const Value& body)
         record->refinement_args[i].frame_slot
             = context_find_index(frame, record->refinement_args[i].name);
     record->frame = frame;
+    record->slots_match_frame = slots_match_frame(record);
     bind_block(body_copy, frame, BindMode::KnownOnly);
     return record;
 }

@@ -26,3 +26,10 @@ quits: func [] [exit 4]
 probe quits                     ; expect: none
 stopper: func [] [break]
 print loop 5 [stopper 1]        ; expect: none
+
+; Arguments and refinements reach their slots, a repeated name its newest one.
+twice: func [a a] [a]
+print twice 1 2                 ; expect: 2
+flags: func [a /r b /s] [reduce [a r b s]]
+probe flags 1                   ; expect: [1 none none none]
+probe flags/s/r 1 2             ; expect: [1 true 2 true]
