@@ -523,7 +523,11 @@ void native_rename(Value& result, Args args)
     if (old_name.type != TypeId::File || new_name.type != TypeId::File)
         return;
     std::string from = file_local_path(old_name);
-    std::string to = file_local_path(new_name);
+    // A bare new name renames within the old file's folder, never moves the file.
+    std::string new_text = text_of(new_name);
+    std::string to = new_text.find_first_of("/\\") == std::string::npos
+        ? directory_part_of(from) + new_text
+        : file_local_path(new_name);
     bool moved = false;
     if (!file_name_unsafe(from) && !file_name_unsafe(to)) {
         moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
@@ -583,7 +587,7 @@ const NativeRow rows[] = {
     { 219, "rename", native_rename, R"(
         "Renames a file and returns its old name."
         old [file!] "The file to rename"
-        new [file!] "Its new name"
+        new [file!] "Its new name; a name without a folder stays in the old one's folder"
     )" },
     { 220, "delete", native_delete, R"(
         "Deletes a file and returns its name."
