@@ -5,10 +5,10 @@
 // it. That order is part of the language: a /compare function sees exactly those calls,
 // and elements that compare equal without being identical end up where the exchanges
 // leave them. Without a comparator function the comparison has no side effects and is
-// a total preorder, and the exchange sort leaves the units in sorted order; when every
-// group of equal units is made of identical cells there is only one sorted order, so
-// any O(n log n) sort reaches it. sort_cells tries that first and falls back to the
-// exchanges when an equal group turns out to hold different cells.
+// a total preorder, and the exchange sort leaves the units in sorted order; where equal
+// units end up follows from their original order and the lower units between them
+// (order_equal_groups), so an O(n log n) sort reaches the very same arrangement.
+// sort_cells takes that path unless a block nests too deep to compare cheaply.
 //
 // A comparator function may change the block under the sort (even sort it itself):
 // the cells are read afresh after every call and the end is cut back when the block
@@ -156,10 +156,65 @@ int sign_of_compare(int c)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// Puts units that compare equal into the order the exchange sort leaves them in.
+// [order] lists the units sorted by [order_of], each group of equal units in its
+// original order. For one group the exchange sort's passes reduce to this: units that
+// sort before the group are "lower", the rest outside it play no part; walking the
+// units in their original order, a queue takes each unit of the group at its back, and
+// every lower unit met once the queue holds something moves its front unit to its back.
+// The queue then reads in the final order. Lower units are counted with a Fenwick tree.
+template <typename Order> void order_equal_groups(std::vector<int32_t>& order, Order order_of)
+{
+    const size_t units = order.size();
+    std::vector<int32_t> rank(units, 0); // each unit's group, 1 for the first
+    int32_t groups = 0;
+    for (size_t i = 0; i < units; ++i) {
+        if (i == 0 || order_of(order[i - 1], order[i]) != 0)
+            ++groups;
+        rank[size_t(order[i])] = groups;
+    }
+    std::vector<int32_t> tree(size_t(groups) + 1, 0);
+    std::vector<int32_t> lower_before(units, 0); // lower units ahead of each unit
+    for (size_t u = 0; u < units; ++u) {
+        int32_t count = 0;
+        for (int32_t g = rank[u] - 1; g > 0; g -= g & -g)
+            count += tree[size_t(g)];
+        lower_before[u] = count;
+        for (int32_t g = rank[u]; g <= groups; g += g & -g)
+            ++tree[size_t(g)];
+    }
+    std::vector<int32_t> queue;
+    for (size_t start = 0; start < units;) {
+        size_t end = start + 1;
+        while (end < units && rank[size_t(order[end])] == rank[size_t(order[start])])
+            ++end;
+        if (end - start > 1) {
+            // The queue read from [head] round to [head] - 1; a unit joins its back.
+            queue.clear();
+            size_t head = 0;
+            int32_t seen = 0;
+            auto turn = [&](int32_t lower_now) {
+                if (!queue.empty())
+                    head = (head + size_t(lower_now - seen) % queue.size()) % queue.size();
+                seen = lower_now;
+            };
+            for (size_t i = start; i < end; ++i) {
+                int32_t u = order[i];
+                turn(lower_before[size_t(u)]);
+                queue.insert(queue.begin() + std::ptrdiff_t(head), u);
+                head = queue.size() > 1 ? head + 1 : 0;
+            }
+            turn(int32_t(start)); // every lower unit of the block has been met
+            for (size_t i = 0; i < queue.size(); ++i)
+                order[start + i] = queue[(head + i) % queue.size()];
+        }
+        start = end;
+    }
+}
+
 // Puts the [units] units at [cells] in the order [order_of] gives them (a three-way
-// comparison of two unit numbers); false, with nothing changed, when two units that
-// compare equal are not identical cells, since the exchanges could then leave them
-// in another order.
+// comparison of two unit numbers), units that compare equal where the exchanges would
+// leave them.
 template <typename Order>
 bool arrange(Value* cells, int32_t units, int32_t size, bool reverse, Order order_of)
 {
@@ -174,8 +229,10 @@ bool arrange(Value* cells, int32_t units, int32_t size, bool reverse, Order orde
         int32_t x = order[size_t(i - 1)];
         int32_t y = order[size_t(i)];
         if (order_of(x, y) == 0
-            && std::memcmp(cells + int64_t(x) * size, cells + int64_t(y) * size, unit_bytes) != 0)
-            return false;
+            && std::memcmp(cells + int64_t(x) * size, cells + int64_t(y) * size, unit_bytes) != 0) {
+            order_equal_groups(order, order_of);
+            break;
+        }
     }
     std::vector<Value> sorted(size_t(units) * size_t(size));
     for (int32_t i = 0; i < units; ++i)
@@ -185,8 +242,8 @@ bool arrange(Value* cells, int32_t units, int32_t size, bool reverse, Order orde
     return true;
 }
 
-// Sorts the whole units of [begin, end) in O(n log n); false, with nothing changed,
-// when the result could differ from the exchange sort's. Keys that are all integers,
+// Sorts the whole units of [begin, end) in O(n log n) into the exchange sort's order;
+// false, with nothing changed, when a key nests too deep. Keys that are all integers,
 // or all of one string type (or all binaries), are compared without the general rule.
 bool sorted_fast(Series* series, int32_t begin, int32_t end, const SortSettings& settings)
 {

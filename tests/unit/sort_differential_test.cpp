@@ -218,8 +218,10 @@ TEST(SearchSort, FastPathArrangesCellsAsTheExchangeSortDoes)
         if (end - begin >= 2 * settings.size) { // else there is nothing to sort
             fast[s] += took_fast;
             ++trials[s];
-            if (shapes[s] == Shape::Integers && settings.size == 1) {
-                EXPECT_TRUE(took_fast) << "trial " << trial;
+            // Equal cells that differ (1 and 1.0, "a" and "A", two strings of one
+            // text) no longer send a sort down the quadratic exchanges.
+            if (shapes[s] != Shape::Mixed) {
+                EXPECT_TRUE(took_fast) << "trial " << trial << " shape " << s;
             }
         }
     }
