@@ -3,7 +3,8 @@
 // One dispatcher takes the operation and two values and picks a routine by the pair of
 // datatypes; a pairing without one raises "cannot-use". Integer results wrap (every
 // 64-bit operation goes through the wrap_* helpers or a wider type, never through
-// signed overflow), and conversions from doubles saturate. Times are worked as total
+// signed overflow), and conversions from doubles saturate. Money is the exception: an
+// amount past its range is an error, never a wrapped or cut-short sum. Times are worked as total
 // nanoseconds in 128 bits so seconds and nanoseconds carry into each other, and dates
 // plus times carry through the day number the same way.
 
@@ -307,21 +308,22 @@ Value pair_number(ArithOp op, const Value& p, const Value& n)
 
 // ---- money
 
-// The number of ten-thousandths in [n] whole units, rounded.
-int64_t money_units(const Value& n)
+// The number of ten-thousandths in [n] whole units, rounded; wide, so a sum with it
+// can be checked.
+Wide money_units(const Value& n)
 {
     if (n.type == TypeId::Integer)
-        return wrap_multiply(n.integer, MONEY_UNIT);
-    return saturate_wide(round_long_double_to_wide((long double)n.decimal * MONEY_UNIT));
+        return Wide(n.integer) * MONEY_UNIT;
+    return round_long_double_to_wide((long double)n.decimal * MONEY_UNIT);
 }
 
 Value money_money(ArithOp op, const Value& a, const Value& b)
 {
     switch (op) {
     case ArithOp::Add:
-        return make_money(wrap_add(a.money, b.money));
+        return make_money_checked(Wide(a.money) + b.money);
     case ArithOp::Subtract:
-        return make_money(wrap_subtract(a.money, b.money));
+        return make_money_checked(Wide(a.money) - b.money);
     case ArithOp::Divide:
         if (b.money == 0)
             divide_by_zero();
@@ -335,24 +337,24 @@ Value money_money(ArithOp op, const Value& a, const Value& b)
 Value money_times(int64_t amount, const Value& n)
 {
     if (n.type == TypeId::Integer)
-        return make_money(wrap_multiply(amount, n.integer));
-    return make_money(saturate_wide(round_long_double_to_wide((long double)amount * n.decimal)));
+        return make_money_checked(Wide(amount) * n.integer);
+    return make_money_checked(round_long_double_to_wide((long double)amount * n.decimal));
 }
 
 Value money_number(ArithOp op, const Value& m, const Value& n)
 {
     switch (op) {
     case ArithOp::Add:
-        return make_money(wrap_add(m.money, money_units(n)));
+        return make_money_checked(m.money + money_units(n));
     case ArithOp::Subtract:
-        return make_money(wrap_subtract(m.money, money_units(n)));
+        return make_money_checked(m.money - money_units(n));
     case ArithOp::Multiply:
         return money_times(m.money, n);
     case ArithOp::Divide: {
         if (number_as_double(n) == 0.0)
             divide_by_zero();
         long double divisor = n.type == TypeId::Integer ? (long double)n.integer : n.decimal;
-        return make_money(saturate_wide(round_long_double_to_wide(m.money / divisor)));
+        return make_money_checked(round_long_double_to_wide(m.money / divisor));
     }
     default:
         cannot_use(op, m, n);
@@ -363,9 +365,9 @@ Value number_money(ArithOp op, const Value& n, const Value& m)
 {
     switch (op) {
     case ArithOp::Add:
-        return make_money(wrap_add(money_units(n), m.money));
+        return make_money_checked(money_units(n) + m.money);
     case ArithOp::Subtract:
-        return make_money(wrap_subtract(money_units(n), m.money));
+        return make_money_checked(money_units(n) - m.money);
     case ArithOp::Multiply:
         return money_times(m.money, n);
     default:
@@ -502,6 +504,14 @@ Value make_time_from_nanoseconds(__int128 total)
     return make_time(int64_t(seconds), int32_t(nanoseconds));
 }
 
+Value make_money_checked(Wide amount)
+{
+    // Wrapped or cut short, the amount would be a wrong sum that looks right.
+    if (amount > Wide(INT64_MAX) || amount < Wide(INT64_MIN))
+        error_raise("out-of-range", "money!");
+    return make_money(int64_t(amount));
+}
+
 Value arithmetic(ArithOp op, const Value& a, const Value& b)
 {
     TypeId ta = a.type;
@@ -615,7 +625,7 @@ void native_negate(Value& result, Args args)
         result = make_time_from_nanoseconds(-time_total_nanoseconds(v));
         return;
     case TypeId::Money:
-        result = make_money(wrap_negate(v.money));
+        result = make_money_checked(-Wide(v.money));
         return;
     default:
         result = v;
@@ -644,7 +654,7 @@ void native_absolute(Value& result, Args args)
         return;
     }
     case TypeId::Money:
-        result = make_money(magnitude(v.money));
+        result = make_money_checked(v.money < 0 ? -Wide(v.money) : Wide(v.money));
         return;
     default:
         result = v;

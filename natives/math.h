@@ -86,6 +86,10 @@ inline __int128 time_total_nanoseconds(const Value& time)
 // nanoseconds in 0..999999999; seconds beyond 64 bits saturate.
 Value make_time_from_nanoseconds(__int128 total);
 
+// Money of [amount] ten-thousandths; an amount past the 64-bit range raises
+// out-of-range rather than wrap into a wrong sum.
+Value make_money_checked(__int128 amount);
+
 // The moment a date! stands for, in seconds since 1-Jan-1970 UTC
 // (day * 86400 + seconds - zone * 60); nanoseconds are not part of it.
 inline __int128 date_moment(const Value& date)

@@ -16,6 +16,7 @@
 #include "natives/math.h"
 #include "natives/native_row.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -166,6 +167,14 @@ Value time_from_seconds(double seconds)
         + Wide(std::llround((seconds - std::floor(seconds)) * 1e9)));
 }
 
+// [x] rounded to a whole number, NaN as 0, held far inside the 128-bit range.
+Wide whole_of(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return Wide(std::round(std::clamp(x, -1.0e37L, 1.0e37L)));
+}
+
 // [amount_exact] counts [unit] per whole unit of its type (1 for integers, 10000 for
 // money, 10^9 for times); a scale of the same kind, an integer scale or none at all
 // rounds it exactly, and the answer counts the same units.
@@ -199,11 +208,11 @@ void round_value(Value& result, const Value& n, const Scale& scale, Rounding rou
         return;
     case TypeId::Money:
         if (round_exactly(n.money, MONEY_UNIT, ScaleKind::Money, scale, rounding, exact)) {
-            result = make_money(wrap_to_int64(exact));
+            result = make_money_checked(exact);
             return;
         }
-        result = make_money(
-            round_to_int64(round_double(double(n.money) / MONEY_UNIT / scale.real, rounding)
+        result = make_money_checked(
+            whole_of((long double)round_double(double(n.money) / MONEY_UNIT / scale.real, rounding)
                 * scale.real * MONEY_UNIT));
         return;
     case TypeId::Time: {
