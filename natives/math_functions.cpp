@@ -227,9 +227,14 @@ void round_value(Value& result, const Value& n, const Scale& scale, Rounding rou
     }
     case TypeId::Decimal: {
         double r = round_double(n.decimal / scale.real, rounding) * scale.real;
-        if (scale.kind == ScaleKind::Unit || scale.kind == ScaleKind::Integer)
-            result = make_integer(round_to_int64(r));
-        else
+        if (scale.kind == ScaleKind::Unit || scale.kind == ScaleKind::Integer) {
+            // An integer answer must be the number: past the 64-bit range, or NaN, it
+            // would be a different one.
+            double whole = std::round(r);
+            if (!(whole >= -0x1p63 && whole < 0x1p63))
+                error_raise("out-of-range", "integer!");
+            result = make_integer(int64_t(whole));
+        } else
             result = make_decimal_result(r);
         return;
     }
