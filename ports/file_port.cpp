@@ -302,6 +302,10 @@ Value file_port_open(std::string_view name, const PortOpenFlags& flags)
         = (flags.read && (flags.seek || !flags.new_file)) || (flags.seek && !flags.read);
     if (wants_buffer && sys.size > 0 && !sys.directory)
         pre_read(port, sys);
+    // Reads of a plain port come from its buffer, so its position serves writes only:
+    // they go at the end, never over what the file already holds.
+    if (!sys.direct && !sys.directory)
+        sys.position = sys.size;
     trace("open", sys);
     return port;
 }
