@@ -91,11 +91,15 @@ Value file_read(const Value&, PortSys& sys, bool has_part, int64_t part)
     int64_t wanted = std::max<int64_t>(part, 0);
     if (sys.buffered) {
         std::string_view all = buffer_view(sys);
-        if (sys.seek && has_part) {
+        // /seek and /direct read on from the position, as a direct port without the
+        // buffer does: a chunked read loop meets the end.
+        if ((sys.seek && has_part) || (sys.direct && !sys.seek)) {
             int64_t from = std::clamp<int64_t>(sys.position, 0, int64_t(all.size()));
-            int64_t taken = std::min<int64_t>(wanted, int64_t(all.size()) - from);
+            int64_t left = int64_t(all.size()) - from;
+            int64_t taken = has_part ? std::min<int64_t>(wanted, left) : left;
             sys.position = from + taken;
-            return port_shape_bytes(all.substr(size_t(from), size_t(taken)), true, sys.lines);
+            return port_shape_bytes(
+                all.substr(size_t(from), size_t(taken)), sys.binary || sys.seek, sys.lines);
         }
         if (sys.seek)
             return port_shape_bytes(all, true, sys.lines);
@@ -215,7 +219,7 @@ void pre_read(const Value& port, PortSys& sys)
     sys.buffer_length = bytes->length;
     sys.buffer_capacity = bytes->capacity;
     sys.buffered = 1;
-    sys.position = sys.seek ? 0 : sys.size;
+    sys.position = sys.seek || sys.direct ? 0 : sys.size;
     Value* state = port_field(port, words::state);
     if (state && state->type == TypeId::Object) {
         context_set(state->context, "inBuffer",
