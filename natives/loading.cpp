@@ -245,9 +245,32 @@ std::string header_text(const Value& header)
     return text + "\n]\n";
 }
 
+// load/next of a string: its first value and the string just after it, or an empty
+// block when no value is left, so a loop reading values one at a time ends.
+Value load_next(const Value& source)
+{
+    std::string text = text_of(source);
+    ScanCursor cursor { text.data(), text.data() + text.size() };
+    Value value = scan_value(cursor);
+    Value answer = make_block();
+    if (value.type == TypeId::Unset && cursor.at == cursor.end)
+        return answer;
+    Value rest = source;
+    rest.index = std::max(source.index, 0) + int32_t(cursor.at - text.data());
+    rest.set_new_line(false);
+    value.set_new_line(false);
+    series_append_cell(answer.series, value);
+    series_append_cell(answer.series, rest);
+    return answer;
+}
+
 void native_load(Value& result, Args args)
 {
     Value source = args[0];
+    if (args.given(2) && source.type == TypeId::String && source.series) {
+        result = load_next(source);
+        return;
+    }
     LoadOptions options { args.given(1), args.given(5) };
     bool library = args.given(3);
     if (library && (source.type == TypeId::String || source.type == TypeId::File)) {
@@ -394,7 +417,7 @@ const NativeRow rows[] = {
         "Returns the values of a string, a file, a URL or a binary: a script's values, an image, a sound or a folder listing."
         source [string! file! url! binary!]
         /header "Answers the script's header as an object, followed by its values"
-        /next "Kept for compatibility; has no effect"
+        /next "Answers the first value of a string and the string after it"
         /library "Loads a dynamic library"
         /markup "Kept for compatibility; has no effect"
         /all "Answers a block of the values even when there is only one"
