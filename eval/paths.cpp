@@ -390,6 +390,39 @@ void store_pair(Value& cell, const Value& key, const Value& value)
         error_raise("no-field", word_name(key));
 }
 
+// hour, minute or second of a time, the others kept as time/hour and friends read them.
+void store_time(Value& cell, const Value& key, const Value& value)
+{
+    if (key.type != TypeId::Word)
+        return;
+    const Symbol* name = field_name(key);
+    int64_t seconds = cell.time.seconds;
+    int64_t hours = seconds / 3600;
+    int64_t minutes = (seconds % 3600) / 60;
+    int64_t rest = seconds % 60;
+    int32_t nanoseconds = cell.time.nanoseconds;
+    int64_t n = value.type == TypeId::Integer ? value.integer
+        : value.type == TypeId::Decimal       ? round_half_away(value.decimal)
+                                              : 0;
+    if (name == words::hour) {
+        hours = n;
+    } else if (name == words::minute) {
+        minutes = n;
+    } else if (name == words::second) {
+        rest = n;
+        nanoseconds = 0;
+        if (value.type == TypeId::Decimal && std::isfinite(value.decimal)) {
+            double whole = std::floor(value.decimal);
+            rest = int64_t(whole);
+            nanoseconds = int32_t((value.decimal - whole) * 1e9);
+        }
+    } else {
+        error_raise("no-field", word_name(key));
+    }
+    cell.time.seconds = hours * 3600 + minutes * 60 + rest;
+    cell.time.nanoseconds = nanoseconds;
+}
+
 void store_tuple(Value& cell, const Value& key, const Value& value)
 {
     if (key.type != TypeId::Integer)
@@ -549,6 +582,10 @@ void store(Value* cell, const Value& container, const Value& key, const Value& v
         if (cell)
             store_date(*cell, key, value);
         break;
+    case TypeId::Time:
+        if (cell)
+            store_time(*cell, key, value);
+        break;
     default:
         break;
     }
@@ -568,6 +605,7 @@ bool holds_fields(TypeId type)
     case TypeId::Pair:
     case TypeId::Tuple:
     case TypeId::Date:
+    case TypeId::Time:
         return true;
     default:
         return false;
@@ -659,10 +697,10 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& index)
         if (is_callable(current.type))
             return call_with_value(current, series, i + 1, value);
     }
-    // Pairs, tuples and dates change in their cell. A paren selector run since the
-    // cell was found may have moved the slots or stored another value there.
+    // Pairs, tuples, dates and times change in their cell. A paren selector run since
+    // the cell was found may have moved the slots or stored another value there.
     if (current.type == TypeId::Pair || current.type == TypeId::Tuple
-        || current.type == TypeId::Date) {
+        || current.type == TypeId::Date || current.type == TypeId::Time) {
         if (field_context)
             cell = context_find(field_context, field_name);
         else if (element_series)
