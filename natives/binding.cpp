@@ -2,6 +2,7 @@
 
 #include "core/common_words.h"
 #include "core/context.h"
+#include "core/errors.h"
 #include "core/function.h"
 #include "core/series.h"
 #include "core/series_table.h"
@@ -194,8 +195,9 @@ void native_set(Value& result, Args args)
         }
         return;
     }
+    // A path or any other target would be set nowhere: say so rather than drop it.
     if (!type_in<GROUP_ANY_BLOCK>(target.type))
-        return;
+        error_raise_arg("set", "word", "any-word! block! object!");
     const Series* words = target.series;
     int32_t from = std::max(target.index, 0);
     for (int32_t i = from; i < words->length; ++i) {
