@@ -1,7 +1,9 @@
 // core/memory.cpp: the Boehm collector behind every allocation.
 //
 // Records and cell arrays are scanned (they hold pointers); byte and char storage
-// is atomic so that text which happens to look like an address keeps nothing alive.
+// of its own block is atomic, so that text which happens to look like an address keeps
+// nothing alive. (Storage of 64 bytes or less lives in its series' record and is
+// scanned with it: core/series.cpp.)
 // Global operator new hands out uncollectable but scanned memory: C++ containers
 // that hold values (the symbol table, native tables, scanner stacks) are roots
 // for the collector, and delete frees them as usual.
@@ -11,6 +13,7 @@
 #include "core/errors.h"
 
 #define GC_THREADS
+#include <cstring>
 #include <gc/gc.h>
 #include <new>
 #include <pthread.h>
@@ -173,6 +176,12 @@ void* memory_realloc(void* block, size_t size)
     if (moved != block)
         mark_freed(block, old_size);
     return mark_handed_out(moved, size);
+}
+
+void memory_retire(void* region, size_t size)
+{
+    std::memset(region, 0, size);
+    mark_freed(region, size);
 }
 
 void memory_free(void* block)

@@ -25,6 +25,11 @@ void* memory_realloc(void* block, size_t size);
 // Returns [block] at once; only for blocks nothing can reach any more.
 void memory_free(void* block);
 
+// [size] bytes at [region], inside a block still in use, that nothing will read again:
+// cleared, so the collector finds no references there, and unaddressable under
+// AddressSanitizer.
+void memory_retire(void* region, size_t size);
+
 // Raises "no-memory": the system refused an allocation.
 [[noreturn]] void memory_refused();
 

@@ -1,7 +1,8 @@
-// core/series.cpp: one storage block per series, grown by doubling from the current
-// capacity. Sizes are computed in 64 bits so that a huge request raises an error
-// instead of wrapping. Cells storage is scanned by the collector; bytes and chars
-// storage is atomic.
+// core/series.cpp: series storage, grown by doubling from the current capacity. Sizes
+// are computed in 64 bits so that a huge request raises an error instead of wrapping.
+// Small storage lives in the record's own block (scanned by the collector, whatever
+// it holds); larger or grown storage has a block of its own: scanned for cells, atomic
+// for bytes and chars.
 
 #include "core/series.h"
 
@@ -97,6 +98,9 @@ uint8_t* series_storage_resized(Series* series, size_t old_bytes, size_t new_byt
     void* storage = series->kind == SeriesKind::Cells ? memory_alloc(new_bytes)
                                                       : memory_alloc_atomic(new_bytes);
     std::memcpy(storage, series->bytes, std::min(old_bytes, new_bytes));
+    // The old room stays inside the record: emptied, so the values that were there
+    // no longer keep what they refer to alive.
+    memory_retire(series->bytes, old_bytes);
     return static_cast<uint8_t*>(storage);
 }
 

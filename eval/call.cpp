@@ -202,10 +202,16 @@ private:
     }
 }
 
-// The frame's argument and refinement slots from the call's [slots], slot by slot.
+// The frame's argument and refinement slots from the call's [slots]: one copy when
+// they lie in the same order, else slot by slot. Out of line, so that the recursion
+// through a call keeps none of its registers on the stack.
 [[gnu::noinline]] void fill_frame(
     const FunctionRecord* record, Value* values, const Value* slots, int count)
 {
+    if (record->slots_match_frame && count == record->slot_count()) {
+        std::memcpy(static_cast<void*>(values), slots, sizeof(Value) * size_t(count));
+        return;
+    }
     int given = std::min(count, record->arg_count);
     for (int i = 0; i < given; ++i)
         if (record->args[i].frame_slot >= 0)
@@ -246,11 +252,7 @@ private:
             site && site->record == record ? site : nullptr };
         ScopedChange active(interp.innermost_function, &call);
         Value* values = frame->values;
-        if (record->slots_match_frame && count == record->slot_count()) {
-            for (int i = 0; i < count; ++i)
-                values[i] = slots[i];
-        } else
-            fill_frame(record, values, slots, count);
+        fill_frame(record, values, slots, count);
         result = eval_block(record->body, frame);
     }
     if (interp.unwind_state.signal != UnwindSignal::None) [[unlikely]] {
