@@ -209,7 +209,8 @@ private:
     const FunctionRecord* record, Value* values, const Value* slots, int count)
 {
     if (record->slots_match_frame && count == record->slot_count()) {
-        std::memcpy(static_cast<void*>(values), slots, sizeof(Value) * size_t(count));
+        if (count > 0) // a call of no arguments may give no slots at all
+            std::memcpy(static_cast<void*>(values), slots, sizeof(Value) * size_t(count));
         return;
     }
     int given = std::min(count, record->arg_count);
