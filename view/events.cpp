@@ -35,7 +35,6 @@ namespace {
 
 constexpr int TREE_DEPTH_MAX = 13;
 constexpr int HIT_DEPTH_MAX = 9;
-constexpr int PANE_FUNCTION_ROWS = 600;
 constexpr int DOUBLE_CLICK_MS = 400;
 constexpr int POLL_SLICE_MS = 200; // Ctrl-C is noticed at least this often
 
