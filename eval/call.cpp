@@ -449,13 +449,20 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     return any_or_all(any, argument);
 }
 
-// The arguments of if, either or unless gathered and the branch chosen, into [chosen]:
-// true when it is a block the caller is to evaluate, false when [chosen] is the call's
-// value already. Apart from the caller, so the arguments' room is given back before
-// the branch runs: each level of a recursion through a conditional pays for every byte
-// its caller keeps.
-[[gnu::noinline]] bool choose_branch(
-    FunctionRecord* record, InlineCall call, const Value& block, int32_t& index, Value& chosen)
+// The branch block a conditional chose: its series and type, or type None when the
+// call's value is made already.
+struct ChosenBranch {
+    Series* series;
+    TypeId type;
+};
+
+// The arguments of if, either or unless gathered and the branch chosen: the block to
+// evaluate, or none with [result] the call's value. Apart from the caller, so the
+// arguments' room is given back before the branch runs (each level of a recursion
+// through a conditional pays for every byte its caller keeps), and answering in
+// registers, so the caller reads back no value from memory.
+[[gnu::noinline]] ChosenBranch choose_branch(
+    FunctionRecord* record, InlineCall call, const Value& block, int32_t& index, Value& result)
 {
     // Each argument made in place by the call that takes it.
     Value test = take_argument(record, record->args[0], false, block, index);
@@ -466,8 +473,8 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     const Series* series = block.series;
     if (record->refinement_count > 0 && index < series->length
         && series->cells[index].type == TypeId::Refinement) {
-        chosen = conditional_with_refinement(record, { &test, &first, &second }, block, index);
-        return false;
+        result = conditional_with_refinement(record, { &test, &first, &second }, block, index);
+        return { nullptr, TypeId::None };
     }
     bool condition = is_truthy(test);
     const Value* branch = nullptr;
@@ -476,11 +483,13 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     else if (condition == (call == InlineCall::If))
         branch = &first;
     if (!branch) {
-        chosen = make_none();
-        return false;
+        result = make_none();
+        return { nullptr, TypeId::None };
     }
-    chosen = without_flags(*branch);
-    return type_in<GROUP_ANY_BLOCK>(chosen.type);
+    if (type_in<GROUP_ANY_BLOCK>(branch->type))
+        return { branch->series, branch->type };
+    result = without_flags(*branch);
+    return { nullptr, TypeId::None };
 }
 
 // Out of line and kept small, with only what it needs on its frame while the branch
@@ -494,9 +503,11 @@ constexpr int CONDITIONAL_SLOTS = 4; // if: condition, then-block, /else, else-b
     if (call == InlineCall::Any || call == InlineCall::All)
         return any_or_all_call(record, call == InlineCall::Any, block, index);
     Value chosen;
-    if (!choose_branch(record, call, block, index, chosen))
+    ChosenBranch branch = choose_branch(record, call, block, index, chosen);
+    if (branch.type == TypeId::None)
         return chosen;
     // eval_branch, without a frame of its own.
+    chosen = make_series_value(branch.type, branch.series);
     return eval_block(chosen, current_context);
 }
 
