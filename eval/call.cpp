@@ -231,6 +231,15 @@ private:
     }
 }
 
+// A native's handler on ready slots, the native named as running meanwhile.
+[[gnu::always_inline]] inline Value run_handler(FunctionRecord* record, Value* slots, int count)
+{
+    ScopedChange running(interp.running_native, record);
+    Value result {};
+    record->handler(result, Args(slots, count));
+    return result;
+}
+
 // In line in the call: one frame on the stack for the call and its body, not two.
 [[gnu::always_inline]] inline Value run_function(FunctionRecord* record, Value* slots, int count)
 {
@@ -302,10 +311,7 @@ Value apply_function(FunctionRecord* record, Value* slots, int count)
     if (record->is_native) {
         if (record->native_index < 0 || !record->handler)
             error_raise("native-not-implemented", record->name ? record->name->view() : "?");
-        ScopedChange running(interp.running_native, record);
-        Value result {};
-        record->handler(result, Args(slots, count));
-        return result;
+        return run_handler(record, slots, count);
     }
     return run_function(record, slots, count);
 }
@@ -361,13 +367,8 @@ namespace {
     }
     if (!record->is_native && !record->is_routine)
         return run_function(record, slots, record->slot_count());
-    if (record->is_native && record->handler) {
-        // apply_function's native path, without its frame.
-        ScopedChange running(interp.running_native, record);
-        Value result {};
-        record->handler(result, Args(slots, record->slot_count()));
-        return result;
-    }
+    if (record->is_native && record->handler) // apply_function's path, without its frame
+        return run_handler(record, slots, record->slot_count());
     return apply_function(record, slots, record->slot_count());
 }
 

@@ -149,44 +149,18 @@ struct SpecBuilder {
     }
 };
 
-// The builder of the spec being parsed: one kept for reuse, or a fresh one should a
-// parse ever start while another runs.
-class BuilderLease {
-public:
-    BuilderLease()
-        : builder_(kept_in_use_ ? fresh_ : kept_)
-        , leased_kept_(!kept_in_use_)
-    {
-        if (leased_kept_)
-            kept_in_use_ = true;
-    }
-    ~BuilderLease()
-    {
-        if (leased_kept_) {
-            kept_.clear();
-            kept_in_use_ = false;
-        }
-    }
-    BuilderLease(const BuilderLease&) = delete;
-    BuilderLease& operator=(const BuilderLease&) = delete;
-    SpecBuilder& builder() { return builder_; }
-
-private:
-    static inline SpecBuilder kept_;
-    static inline bool kept_in_use_ = false;
-    SpecBuilder fresh_;
-    SpecBuilder& builder_;
-    bool leased_kept_;
-};
-
 } // namespace
 
 void parse_func_spec(FunctionRecord* record, const Value& spec)
 {
     if (spec.type != TypeId::Block || !spec.series)
         return;
-    BuilderLease lease;
-    SpecBuilder& builder = lease.builder();
+    // One builder serves every parse: parsing evaluates nothing, so no other parse
+    // starts meanwhile. It is emptied however the parse ends.
+    static SpecBuilder builder;
+    struct EmptiedAfter {
+        ~EmptiedAfter() { builder.clear(); }
+    } emptied_after;
     bool in_locals = false;
     RefinementSpec* refinement = nullptr;
     const Series* series = spec.series;

@@ -37,10 +37,10 @@ void bind_object_values(
     }
 }
 
-// Binds the words of [value] whose folded symbols carry [mark] in their bind_mark to
-// [context], in one walk however many names. [done] holds the series already walked, so
-// a block shared many times (or holding itself) costs one walk.
-void bind_marked(const Value& value, int32_t mark, Context* context, SeriesTable& done, int depth)
+// Binds the words of [value] whose folded symbols are marked (bind_mark) to [context],
+// in one walk however many names. [done] holds the series already walked, so a block
+// shared many times (or holding itself) costs one walk.
+void bind_marked(const Value& value, Context* context, SeriesTable& done, int depth)
 {
     if (!is_block_type(value.type) || !value.series || depth > 1000)
         return;
@@ -52,10 +52,10 @@ void bind_marked(const Value& value, int32_t mark, Context* context, SeriesTable
         bool bindable = cell.type == TypeId::Word || cell.type == TypeId::SetWord
             || cell.type == TypeId::GetWord;
         if (bindable) {
-            if (cell.word.symbol->folded->bind_mark == mark)
+            if (cell.word.symbol->folded->bind_mark)
                 word_bind(cell, context);
         } else if (is_block_type(cell.type)) {
-            bind_marked(cell, mark, context, done, depth + 1);
+            bind_marked(cell, context, done, depth + 1);
         }
     }
 }
@@ -83,7 +83,7 @@ void bind_exact(const Value& value, const std::vector<Symbol*>& names, Context* 
         Marks& operator=(const Marks&) = delete;
     } marks(names);
     SeriesTable done;
-    bind_marked(value, 1, context, done, 0);
+    bind_marked(value, context, done, 0);
 }
 
 void native_bind(Value& result, Args args)

@@ -300,15 +300,13 @@ bool rejoin_shortcut(Value& result, const Value* slots, int count)
         return true;
     }
     bool series = is_truthy(call(word(REJOIN_SERIES_Q), { value }));
-    // Text, or a value whose form starts the text: the copy and the insert as one.
-    if ((series && is_string_type(value.type) && value.series) || !series) {
-        Value text = series ? value : call(word(REJOIN_FORM), { value });
-        if (is_string_type(text.type) && text.series) {
-            result = series_detail::joined_text(text, rest);
-            return true;
-        }
+    // The text starts with a series' copy or a value's form: copied and inserted as one.
+    Value start = series ? value : call(word(REJOIN_FORM), { value });
+    if (is_string_type(start.type) && start.series) {
+        result = series_detail::joined_text(start, rest);
+        return true;
     }
-    Value target = call(word(series ? REJOIN_COPY : REJOIN_FORM), { value });
+    Value target = series ? call(word(REJOIN_COPY), { value }) : start;
     Value at_tail = call(word(REJOIN_TAIL), { target });
     result = call(word(REJOIN_HEAD), { call(word(REJOIN_INSERT), { at_tail, rest }) });
     return true;

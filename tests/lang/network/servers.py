@@ -94,6 +94,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def send_cut_short(self, sent, pause=0):
+        """Promises 100000 bytes, sends [sent] of them, waits [pause] seconds and closes."""
+        self.send_response(200)
+        self.send_header("Content-Length", "100000")
+        self.end_headers()
+        self.wfile.write(b"x" * sent)
+        self.wfile.flush()
+        time.sleep(pause)
+        self.close_connection = True
+
     def redirect(self, where):
         self.send_response(302)
         self.send_header("Location", where)
@@ -140,23 +150,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             body = bytes(range(256)) * (LARGE_SIZE // 256)
             return self.send_body(200, body, "application/octet-stream")
         if path == "/dies":
-            self.send_response(200)
-            self.send_header("Content-Length", "100000")
-            self.end_headers()
-            self.wfile.write(b"x" * 1000)
-            self.wfile.flush()
-            self.close_connection = True
-            return None
+            return self.send_cut_short(1000)
         if path == "/stalls":
             # Half of the body, then nothing until the client gives up.
-            self.send_response(200)
-            self.send_header("Content-Length", "100000")
-            self.end_headers()
-            self.wfile.write(b"x" * 50000)
-            self.wfile.flush()
-            time.sleep(30)
-            self.close_connection = True
-            return None
+            return self.send_cut_short(50000, pause=30)
         if path.startswith("/a%20b") or path.startswith("/a b"):
             return self.send_body(200, f"path={path}".encode())
         return super().do_GET()
