@@ -120,6 +120,21 @@ bool jpeg_header(const uint8_t* p, size_t length, HeaderSize& size)
     return false;
 }
 
+// The most pixels a byte of each format can hold: deflate at its best (1032 to 1) of
+// 1-bit rows for PNG; an LZW code of 12 bits for at most 4,096 pixels for GIF; a bit for
+// each 8x8 block of JPEG, doubled to be safe; a run of 128 for a two-byte packet for the
+// rest (TGA and PSD; BMP packs no more than 2 pixels a byte).
+int64_t most_pixels_per_byte(const uint8_t* p, size_t length)
+{
+    if (length >= 4 && std::memcmp(p, "\x89PNG", 4) == 0)
+        return 8256;
+    if (length >= 4 && std::memcmp(p, "GIF8", 4) == 0)
+        return 4096;
+    if (length >= 2 && p[0] == 0xFF && p[1] == 0xD8)
+        return 1024;
+    return 64;
+}
+
 Value header_fallback(const uint8_t* p, size_t length)
 {
     HeaderSize size;
@@ -159,10 +174,15 @@ Value decode_image_bytes(std::string_view bytes)
     int width = 0;
     int height = 0;
     int channels = 0;
-    // A picture larger than an image may be is not decoded at all.
-    if (stbi_info_from_memory(p, int(bytes.size()), &width, &height, &channels)
-        && !image_size_makeable(width, height))
-        return make_none();
+    // A picture larger than an image may be is not decoded at all; one whose bytes are too
+    // few for its stated size is damaged (stb_image would pad it with zeros, taking
+    // gigabytes for a few bytes), and only its header counts.
+    if (stbi_info_from_memory(p, int(bytes.size()), &width, &height, &channels)) {
+        if (!image_size_makeable(width, height))
+            return make_none();
+        if (int64_t(width) * height > int64_t(bytes.size()) * most_pixels_per_byte(p, bytes.size()))
+            return header_fallback(p, bytes.size());
+    }
     uint8_t* decoded = stbi_load_from_memory(p, int(bytes.size()), &width, &height, &channels, 4);
     if (!decoded)
         return header_fallback(p, bytes.size());

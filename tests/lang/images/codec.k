@@ -64,6 +64,9 @@ probe binary? load #{}                      ; expect: true
 
 ; A truncated file whose header is intact gives the blank image of the stated size.
 probe pixels load copy/part gif 20      ; expect: [0.0.0.0 0.0.0.0]
+; A TGA (which has no header to fall back on) of 15392 x 15988 in 22 bytes is no picture:
+; decoding it would pad a gigabyte of zeros.
+probe binary? load #{00000A000000000000000000203C743E1800FF0000FF} ; expect: true
 
 ; Text that starts like a BMP or GIF header is still text.
 write file: join base %bm.txt "BM this text is long enough to have been read as a header"
