@@ -324,6 +324,41 @@ bool clip_segment(PointF a, PointF b, const double box[4], double& t0, double& t
     return t0 <= t1;
 }
 
+// The stretch of a segment where pieces of a pen's width with butt ends can touch a mask:
+// where it starts, as a distance along the segment and as a point, and how long it is.
+struct Stretch {
+    double from = 0;
+    double span = 0;
+    PointF start;
+};
+
+// The stretch of the segment from [a] along the unit [u], [length] long, that can touch
+// [mask]; false where none can. Measured from the mask's centre, so that it is never
+// longer than the mask across and its start lies where the segment passes the mask,
+// however far away [a] is or however wide the pen.
+bool reachable_stretch(
+    PointF a, PointF u, double length, const CoverageMask& mask, double width, Stretch& stretch)
+{
+    PointF centre = { mask.x0 + mask.width / 2.0, mask.y0 + mask.height / 2.0 };
+    double cx = centre.x - a.x;
+    double cy = centre.y - a.y;
+    double along = cx * u.x + cy * u.y;
+    double across = cy * u.x - cx * u.y;
+    double along_reach = (std::fabs(u.x) * mask.width + std::fabs(u.y) * mask.height) / 2 + 1;
+    double across_reach = (std::fabs(u.y) * mask.width + std::fabs(u.x) * mask.height) / 2 + 1;
+    if (!(std::fabs(across) <= across_reach + width / 2))
+        return false;
+    // No length here comes from taking one huge distance from another. The start is
+    // found back from the foot of the perpendicular from the centre, not forward from
+    // [a]: a point far away plus a long distance would land pixels off.
+    double back = std::min(along, along_reach);
+    stretch.from = along - back;
+    stretch.span = along > along_reach ? std::min(2 * along_reach, length - stretch.from)
+                                       : std::min(length, along + along_reach);
+    stretch.start = { centre.x + across * u.y - back * u.x, centre.y - across * u.x - back * u.y };
+    return stretch.span > 0;
+}
+
 // The dash walk of a patterned stroke: the remaining length of the current dash, which
 // entry it is and whether it is drawn, carried from segment to segment.
 struct DashWalk {
@@ -373,10 +408,6 @@ struct DashWalk {
 void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* points,
     size_t count, double width, bool closed, const StrokeStyle& style)
 {
-    // Pieces are only laid where they can touch the mask.
-    double reach = width + 1;
-    double box[4] = { on_mask.x0 - reach, on_mask.y0 - reach,
-        double(on_mask.x0) + on_mask.width + reach, double(on_mask.y0) + on_mask.height + reach };
     DashWalk walk(style);
     AreaRows on_rows = open_all_rows(on_mask);
     AreaRows off_rows = open_all_rows(off_mask);
@@ -387,30 +418,27 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
         double length = std::hypot(b.x - a.x, b.y - a.y);
         if (!(length >= 1e-9))
             continue;
-        double t0, t1;
-        if (!clip_segment(a, b, box, t0, t1)) {
+        PointF u = { (b.x - a.x) / length, (b.y - a.y) / length };
+        Stretch stretch;
+        if (!reachable_stretch(a, u, length, on_mask, width, stretch)) {
             walk.advance(length);
             continue;
         }
-        double ux = (b.x - a.x) / length;
-        double uy = (b.y - a.y) / length;
-        walk.advance(t0 * length);
-        // Distances count from the clipped start: along a segment from far away, adding
-        // a dash to its huge distance from [a] would not move it at all.
-        PointF start = { a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0 };
-        double span = (t1 - t0) * length;
+        walk.advance(stretch.from);
+        PointF start = stretch.start;
+        double span = stretch.span;
         double at = 0;
         while (span - at > 1e-9) {
             double piece = std::min(walk.left, span - at);
-            PointF p = { start.x + ux * at, start.y + uy * at };
-            PointF q = { start.x + ux * (at + piece), start.y + uy * (at + piece) };
+            PointF p = { start.x + u.x * at, start.y + u.y * at };
+            PointF q = { start.x + u.x * (at + piece), start.y + u.y * (at + piece) };
             deposit_segment(walk.on ? on_rows : off_rows, on_mask, LineCap::Butt, p, q, width);
             at += piece;
             walk.left -= piece;
             if (walk.left <= 1e-9)
                 walk.next_dash();
         }
-        walk.advance((1 - t1) * length);
+        walk.advance(length - stretch.from - span);
     }
     settle_rows(on_rows, on_mask);
     settle_rows(off_rows, off_mask);

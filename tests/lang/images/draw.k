@@ -62,6 +62,12 @@ probe at draw 4x1 [pen 255.0.0 0.0.255 line-pattern 1 1 line -999999999x0 100000
 ; a dashed curve from far away is walked from where it enters the image, and drawn
 probe 0.0.0.0 <> at draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 spline 4000000000x1 0x1] 3 1 ; expect: true
 probe image? draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 spline 4223372036854775808x1 4x1] ; expect: true
+; and placed where it passes, however far its ends lie; however wide the pen, only the
+; dashes that cross the image are laid
+img: draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 2 line -1000000000000000000x1 1000000000000000000x1]
+painted: true repeat x 8 [if 0.0.0.0 = at img x - 1 1 [painted: false]]
+probe painted                           ; expect: true
+probe find draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 2 line-width 1e22 line -1000000000000000000x1 1000000000000000000x1] 0.0.0.0 ; expect: none
 
 ; Transforms: scale 0.5 truncates to 0 and collapses shapes to the origin; 2x3 scales
 ; each axis; translate and rotate move the point before it is drawn.
