@@ -196,6 +196,9 @@ Value url_of_spec(const PortSpec& spec)
 
 enum class SpecRoute { Url, File, Native };
 
+// A spec of no scheme (or file) naming no file, host or port names no place at all: it
+// is refused, as open refuses it, rather than read or written as the empty file name,
+// which is the script's folder.
 SpecRoute route_of(PortSpec& spec, Value& target)
 {
     if (!spec.scheme.empty() && !scheme_is(spec, { "file", "tcp", "udp", "console" })) {
@@ -208,6 +211,8 @@ SpecRoute route_of(PortSpec& spec, Value& target)
             target = make_string_of(TypeId::File, name);
             return SpecRoute::File;
         }
+        if (spec.host.empty() && !spec.port_given)
+            error_raise("invalid-spec", "block");
     }
     return SpecRoute::Native;
 }
