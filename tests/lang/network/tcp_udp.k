@@ -111,3 +111,7 @@ close sender
 probe read dns://localhost                         ; expect: "127.0.0.1"
 probe read dns://127.0.0.1                         ; expect: "127.0.0.1"
 probe (read dns://) = trim read %/proc/sys/kernel/hostname  ; expect: true
+; an IPv6 address, bracketed or bare, is a name of its own, not the local host's
+foreach name ["dns://[::1]" "dns://[::1]:53" "dns://::1" "dns://[127.0.0.1]:80"] [prin [read to-url name ""]]
+print ""                                           ; expect: ::1 ::1 ::1 127.0.0.1
+probe get in disarm try [open to-url "tcp://[::1]:9"] 'arg1  ; expect: "::1"
