@@ -23,7 +23,6 @@ namespace {
 
 constexpr int FTP_PORT = 21;
 constexpr size_t LISTING_LINE_MAX = 2047;
-constexpr size_t LISTING_FIELDS_MAX = 32;
 
 bool fields_safe(const ProtocolUrl& url)
 {
@@ -133,12 +132,16 @@ bool is_dot_name(std::string_view name)
     return name == "." || name == "..";
 }
 
-// One line of a listing as a name and whether it is a directory; false to skip it.
-bool listing_entry(const std::string& line, std::string& name, bool& directory)
+enum class ListingKind { Machine, Long };
+
+// One line of a listing as a name and whether it is a directory; false to skip it. A
+// long listing's name is the rest of the line from its ninth field, as the server wrote
+// it: names may hold runs of blanks, tabs and semicolons.
+bool listing_entry(const std::string& line, ListingKind kind, std::string& name, bool& directory)
 {
     if (line.rfind("total ", 0) == 0)
         return false;
-    if (line.find(';') != std::string::npos) {
+    if (kind == ListingKind::Machine) {
         size_t mark = line.find("; ");
         if (mark == std::string::npos)
             return false;
@@ -149,27 +152,22 @@ bool listing_entry(const std::string& line, std::string& name, bool& directory)
         directory = lower.find("type=dir") != std::string::npos;
         return !is_dot_name(name);
     }
-    std::vector<std::string> fields;
-    size_t at = 0;
-    while (fields.size() < LISTING_FIELDS_MAX) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string::npos)
-            break;
-        size_t end = line.find_first_of(" \t", at);
-        fields.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    if (fields.size() < 9 || (line[0] != 'd' && line[0] != 'l' && line[0] != '-'))
+    if (line[0] != 'd' && line[0] != 'l' && line[0] != '-')
         return false;
-    name.clear();
-    for (size_t i = 8; i < fields.size(); ++i)
-        name.append(i > 8 ? " " : "").append(fields[i]);
-    name.resize(std::min(name.size(), LISTING_LINE_MAX));
+    size_t at = 0;
+    for (int field = 0; field < 9; ++field) {
+        if (field > 0)
+            at = line.find_first_of(" \t", at);
+        at = at == std::string::npos ? at : line.find_first_not_of(" \t", at);
+        if (at == std::string::npos)
+            return false;
+    }
+    name = line.substr(at, LISTING_LINE_MAX);
     directory = line[0] == 'd';
     return !is_dot_name(name);
 }
 
-Value listing_block(const std::string& bytes)
+Value listing_block(const std::string& bytes, ListingKind kind)
 {
     Value block = make_block();
     size_t start = 0;
@@ -183,7 +181,8 @@ Value listing_block(const std::string& bytes)
             line.pop_back();
         std::string name;
         bool directory = false;
-        if (line.empty() || line.size() > LISTING_LINE_MAX || !listing_entry(line, name, directory))
+        if (line.empty() || line.size() > LISTING_LINE_MAX
+            || !listing_entry(line, kind, name, directory))
             continue;
         if (directory && (name.empty() || name.back() != '/'))
             name += '/';
@@ -196,12 +195,14 @@ bool ftp_list(NetStream& control, const std::string& path, Value& block)
 {
     command(control, "TYPE A");
     std::string bytes;
+    ListingKind kind = ListingKind::Machine;
     if (!ftp_transfer_in(control, "MLSD " + path, bytes)) {
         bytes.clear();
+        kind = ListingKind::Long;
         if (!ftp_transfer_in(control, "LIST " + path, bytes))
             return false;
     }
-    block = listing_block(bytes);
+    block = listing_block(bytes, kind);
     return true;
 }
 

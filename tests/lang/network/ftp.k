@@ -55,3 +55,11 @@ probe read at join "/pub/hello.txt" "^M^/DELE /pub/new.txt"  ; expect: none
 probe (length? read log) = before                  ; expect: true
 probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
 probe find read log "DELE"                         ; expect: none
+
+; a long listing's name is the rest of its line: runs of blanks, tabs and semicolons kept
+foreach name ["a%20%20b.txt" "tab%09in.txt" "x;%20y.txt"] [write at join "/pub/" name "odd"]
+probe sort read at "/pub/"
+; expect: [%"a  b.txt" %hello.txt %"link -> hello.txt" %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
+probe read at "/pub/a%20%20b.txt"                  ; expect: "odd"
+; a machine listing (MLSD): the name follows the first "; ", the type in any case
+probe read to-url join "ftp://127.0.0.1:" [epsv-port "/m/"]  ; expect: [%"notes; v2.txt" %"sub  dir/"]
