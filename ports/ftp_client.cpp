@@ -9,6 +9,7 @@
 #include "ports/ftp_client.h"
 
 #include "core/series.h"
+#include "ports/files.h"
 #include "ports/port_model.h"
 #include "ports/protocol_clients.h"
 #include "text/script_files.h"
@@ -229,6 +230,17 @@ Value ftp_read(const Value& url_value, const UrlRequest& request)
     return result;
 }
 
+// The bytes a write stores: with /lines the same lines a file would get, each value
+// formed on a line of its own.
+std::string ftp_bytes_of(const Value& value, const UrlRequest& request)
+{
+    if (!request.lines)
+        return protocol_bytes_of(value);
+    FileWriteOptions options;
+    options.lines = true;
+    return std::string(file_bytes_of(value, options).bytes);
+}
+
 Value ftp_write(const Value& url_value, const Value& data_value, const UrlRequest& request)
 {
     ProtocolUrl url;
@@ -243,7 +255,7 @@ Value ftp_write(const Value& url_value, const Value& data_value, const UrlReques
     if (command(control, "TYPE I").code == 200 && ftp_data_open(control, data)) {
         Reply reply = command(control, (request.append ? "APPE " : "STOR ") + url.path);
         if (reply.code == 125 || reply.code == 150) {
-            bool sent = data.send(protocol_bytes_of(data_value));
+            bool sent = data.send(ftp_bytes_of(data_value, request));
             data.close();
             reply = reply_read(control);
             stored = sent && (reply.code == 226 || reply.code == 250);

@@ -20,6 +20,10 @@ probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [t
 probe (write at "/pub/new.txt" next "xline one^/") = at "/pub/new.txt"  ; expect: true
 probe (write/append at "/pub/new.txt" next #{4142}) = at "/pub/new.txt"  ; expect: true
 probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
+; with /lines each value goes on a line of its own, as a file would hold them
+write/lines at "/pub/lines.txt" ["one" 2]
+write/append/lines at "/pub/lines.txt" "three"
+probe read/lines at "/pub/lines.txt"               ; expect: ["one" "2" "three"]
 probe write at "/no-such-dir/x.txt" "x"            ; expect: none
 probe write to-url join "ftp://127.0.0.1:" ftp-port "x"  ; expect: none
 
@@ -59,7 +63,7 @@ probe find read log "DELE"                         ; expect: none
 ; a long listing's name is the rest of its line: runs of blanks, tabs and semicolons kept
 foreach name ["a%20%20b.txt" "tab%09in.txt" "x;%20y.txt"] [write at join "/pub/" name "odd"]
 probe sort read at "/pub/"
-; expect: [%"a  b.txt" %hello.txt %"link -> hello.txt" %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
+; expect: [%"a  b.txt" %hello.txt %lines.txt %"link -> hello.txt" %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
 probe read at "/pub/a%20%20b.txt"                  ; expect: "odd"
 ; a machine listing (MLSD): the name follows the first "; ", the type in any case
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/m/"]  ; expect: [%"notes; v2.txt" %"sub  dir/"]
