@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace kelpo {
@@ -266,6 +267,31 @@ Value ftp_write(const Value& url_value, const Value& data_value, const UrlReques
     return stored ? url_value : make_none();
 }
 
+// SIZE (RFC 3659) names a file and its size; a folder answers CWD instead.
+UrlStat ftp_stat(const Value& url_value)
+{
+    UrlStat entry;
+    ProtocolUrl url;
+    if (protocol_url_parse(text_of(url_value), url) && (url.path.empty() || url.path == "/")) {
+        entry.exists = true;
+        return entry;
+    }
+    NetStream control;
+    if (!ftp_login(url_value, url, control))
+        return entry;
+    command(control, "TYPE I");
+    Reply reply = command(control, "SIZE " + url.path);
+    if (reply.code == 213) {
+        entry.exists = true;
+        entry.size = std::strtoll(
+            reply.text.c_str() + std::min<size_t>(reply.text.size(), 4), nullptr, 10);
+    } else {
+        entry.exists = command(control, "CWD " + url.path).code == 250;
+    }
+    control.close();
+    return entry;
+}
+
 bool ftp_is_directory(const Value& url_value)
 {
     ProtocolUrl url;
@@ -283,7 +309,7 @@ bool ftp_is_directory(const Value& url_value)
 
 void ftp_client_install()
 {
-    port_url_scheme_set("ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory });
+    port_url_scheme_set("ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory, ftp_stat });
 }
 
 } // namespace kelpo

@@ -859,4 +859,16 @@ const NativeRow rows[] = {
 
 extern const NativeRows port_natives = rows;
 
+UrlStat port_url_stat(const Value& url)
+{
+    if (const UrlScheme* scheme = port_url_scheme_of(text_of(url)); scheme && scheme->stat)
+        return scheme->stat(url);
+    UrlStat entry;
+    Value body = read_url(url, UrlRequest { true, false, false });
+    entry.exists = body.type != TypeId::None;
+    if (body.type == TypeId::Binary)
+        entry.size = body.series->length;
+    return entry;
+}
+
 } // namespace kelpo

@@ -15,6 +15,9 @@ probe sort read at "/pub"                          ; expect: [%hello.txt %"link 
 probe find read at "/" %pub/                       ; expect: [%pub/]
 probe read at "/pub/missing.txt"                   ; expect: none
 probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [true false true]
+; exists? and size? ask the server: SIZE for a file, CWD for a folder
+foreach path ["/pub/hello.txt" "/pub/missing.txt" "/pub" "/"] [prin [exists? at path size? at path ""]]
+print ""                                           ; expect: true 16 false none true none true none
 
 ; a file written, appended to and read back; a string from its index, a binary whole
 probe (write at "/pub/new.txt" next "xline one^/") = at "/pub/new.txt"  ; expect: true
