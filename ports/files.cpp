@@ -551,6 +551,12 @@ void native_delete(Value& result, Args args)
     const Value& target = args[0];
     check_name_arg("delete", target);
     result = target;
+    if (target.type == TypeId::Url) {
+        const UrlScheme* scheme = port_url_scheme_of(text_of(target));
+        if (!scheme || !scheme->remove || !scheme->remove(target))
+            error_raise("no-delete", text_of(target));
+        return;
+    }
     if (target.type != TypeId::File)
         return;
     std::string path = file_local_path(target);

@@ -292,6 +292,21 @@ UrlStat ftp_stat(const Value& url_value)
     return entry;
 }
 
+// DELE for a file, RMD for an empty folder.
+bool ftp_remove(const Value& url_value)
+{
+    ProtocolUrl url;
+    NetStream control;
+    if (!protocol_url_parse(text_of(url_value), url) || url.path.empty() || url.path == "/")
+        return false;
+    if (!ftp_login(url_value, url, control))
+        return false;
+    bool removed = command(control, "DELE " + url.path).code == 250
+        || command(control, "RMD " + url.path).code == 250;
+    control.close();
+    return removed;
+}
+
 bool ftp_is_directory(const Value& url_value)
 {
     ProtocolUrl url;
@@ -309,7 +324,8 @@ bool ftp_is_directory(const Value& url_value)
 
 void ftp_client_install()
 {
-    port_url_scheme_set("ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory, ftp_stat });
+    port_url_scheme_set(
+        "ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory, ftp_stat, ftp_remove });
 }
 
 } // namespace kelpo

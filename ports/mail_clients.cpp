@@ -403,8 +403,8 @@ void mail_send(const Value& port, const Value& message)
 
 void mail_clients_install()
 {
-    port_url_scheme_set("pop", UrlScheme { pop_read, nullptr, nullptr, nullptr });
-    port_url_scheme_set("imap", UrlScheme { imap_read, nullptr, nullptr, nullptr });
+    port_url_scheme_set("pop", UrlScheme { pop_read, nullptr, nullptr, nullptr, nullptr });
+    port_url_scheme_set("imap", UrlScheme { imap_read, nullptr, nullptr, nullptr, nullptr });
     port_object_hooks().mail_send = mail_send;
     port_object_hooks().mail_close = mail_close;
 }

@@ -197,6 +197,7 @@ struct UrlScheme {
         const Value& url, const Value& data, const UrlRequest& request); // none on failure
     bool (*is_directory)(const Value& url);
     UrlStat (*stat)(const Value& url); // null: the URL is read to find out
+    bool (*remove)(const Value& url); // deletes what the URL names; null: never
 };
 void port_url_scheme_set(std::string_view scheme, const UrlScheme& handlers);
 // The handlers for [url]'s scheme ("ftp://..." finds "ftp"), or null.

@@ -70,3 +70,10 @@ probe sort read at "/pub/"
 probe read at "/pub/a%20%20b.txt"                  ; expect: "odd"
 ; a machine listing (MLSD): the name follows the first "; ", the type in any case
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/m/"]  ; expect: [%"notes; v2.txt" %"sub  dir/"]
+
+; delete removes a file (DELE) or an empty folder (RMD); what is not there is an error
+write at "/pub/gone.txt" "x"
+probe (delete at "/pub/gone.txt") = at "/pub/gone.txt"  ; expect: true
+probe exists? at "/pub/gone.txt"                   ; expect: false
+probe get in disarm try [delete at "/pub/gone.txt"] 'id  ; expect: no-delete
+probe get in disarm try [delete http://127.0.0.1:1/x] 'id  ; expect: no-delete
