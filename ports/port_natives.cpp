@@ -39,7 +39,6 @@ namespace kelpo {
 namespace {
 
 constexpr int WAIT_SLICE_MS = 200;
-constexpr size_t WAIT_PORTS_MAX = 64;
 
 // A number as a byte count: integers as they are, decimals truncated.
 int64_t count_of(const Value& value)
@@ -267,7 +266,7 @@ std::vector<Value> ports_ready(const std::vector<Value>& ports, int slice_ms)
         int handle = driver && driver->wait_handle ? driver->wait_handle(sys) : -1;
         if (handle < 0 || sys.buffer_length > 0 || sys.at_end) {
             ready.push_back(port);
-        } else if (polled.size() < WAIT_PORTS_MAX) {
+        } else {
             polled.push_back({ handle, POLLIN, 0 });
             waiting.push_back(port);
         }
@@ -313,7 +312,8 @@ void wait_block(Value& result, const Value& block, bool all)
     for (int32_t i = 0; i < values.series->length; ++i) {
         Value value = values.series->cells[i];
         value.flags = 0;
-        if (port_is_native(value) && ports.size() < WAIT_PORTS_MAX) {
+        // Every port is waited on: a server waiting on its clients must hear the 65th too.
+        if (port_is_native(value)) {
             ports.push_back(value);
         } else if (is_time_value(value)) {
             limit_ms = std::min<int64_t>(limit_ms + milliseconds_of(value), INT32_MAX);

@@ -105,6 +105,12 @@ sender: open to-url join "udp://127.0.0.1:" last-port/port-id
 insert sender "far"
 probe same? last-port wait reduce [first many last-port 5]  ; expect: true
 probe copy last-port                               ; expect: "far"
+close sender
+; every port of the block is waited on, the hundredth as well as the first
+sender: open to-url join "udp://127.0.0.1:" many/100/port-id
+insert sender "hundredth"
+probe same? many/100 wait append copy/part many 100 5  ; expect: true
+probe copy many/100                                ; expect: "hundredth"
 foreach port many [close port]
 close sender
 
