@@ -409,7 +409,7 @@ void native_save(Value& result, Args args)
         text = "kelpo []\n" + text; // so that load keeps the block's first two values
     if (write_file_hook) {
         Value file = target;
-        if (file.type != TypeId::File)
+        if (file.type == TypeId::String)
             file = make_string_of(TypeId::File, text_of(target));
         write_file_hook(file, text);
         return;

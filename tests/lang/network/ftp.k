@@ -77,3 +77,9 @@ probe (delete at "/pub/gone.txt") = at "/pub/gone.txt"  ; expect: true
 probe exists? at "/pub/gone.txt"                   ; expect: false
 probe get in disarm try [delete at "/pub/gone.txt"] 'id  ; expect: no-delete
 probe get in disarm try [delete http://127.0.0.1:1/x] 'id  ; expect: no-delete
+
+; save writes through the URL's client; a URL no client can write is an error
+probe (save at "/pub/saved.txt" [a "b" 1]) = at "/pub/saved.txt"  ; expect: true
+probe read at "/pub/saved.txt"                     ; expect: {a "b" 1}
+probe get in disarm try [save at "/no-such-dir/x.txt" 1] 'id  ; expect: cannot-open
+probe get in disarm try [save http://127.0.0.1:1/x 1] 'arg1  ; expect: "http://127.0.0.1:1/x"
