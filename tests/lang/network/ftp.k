@@ -83,3 +83,6 @@ probe (save at "/pub/saved.txt" [a "b" 1]) = at "/pub/saved.txt"  ; expect: true
 probe read at "/pub/saved.txt"                     ; expect: {a "b" 1}
 probe get in disarm try [save at "/no-such-dir/x.txt" 1] 'id  ; expect: cannot-open
 probe get in disarm try [save http://127.0.0.1:1/x 1] 'arg1  ; expect: "http://127.0.0.1:1/x"
+; load reads an ftp:// URL through the FTP client, not over HTTP
+probe (load at "/pub/saved.txt") = [a "b" 1]       ; expect: true
+probe load at "/pub/missing.txt"                   ; expect: none
