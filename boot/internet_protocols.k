@@ -332,7 +332,7 @@ resend: func [
 
 send: func [
     "Sends a message through the SMTP server of the network settings (set-net), with a Date, a Message-ID and MIME attachments."
-    address [email! block!] "An address or a block of them"
+    address [email! block!] "An address or a block of them (e-mails or strings)"
     message "The text, or any value sent in its molded form"
     /only "Sends one message to every address instead of one each"
     /header "Adds or replaces header fields" header-obj [object!]
@@ -342,7 +342,11 @@ send: func [
     /local from addresses text boundary fields port to-field out name value lines
 ] [
     addresses: copy []
-    foreach item compose [(address)] [if email? item [append addresses item]]
+    ; an address written as a string is an address too, never silently left out
+    foreach item compose [(address)] [
+        if string? item [item: to-email trim copy item]
+        if email? item [append addresses item]
+    ]
     if empty? addresses [net-error "send: no address to send to"]
     if none? system/user/email [use-user-settings]
     from: any [

@@ -158,6 +158,14 @@ void set_arg(ErrorRecord* record, int i, const std::string& text, ErrorArgKind k
     record->kinds[i] = kind;
 }
 
+// An argument kept as a word only when it was raised: a missing one stays absent (none),
+// never a word with no name.
+void set_word_arg(ErrorRecord* record, int i, const std::string& text, bool raised)
+{
+    if (raised)
+        set_arg(record, i, text, ErrorArgKind::Word);
+}
+
 } // namespace
 
 ErrorRecord* error_record_from_registers(Series* near)
@@ -191,15 +199,15 @@ ErrorRecord* error_record_from_registers(Series* near)
     case ErrorArgRule::None:
         break;
     case ErrorArgRule::FirstWord:
-        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
+        set_word_arg(record, 0, r.arg1, r.has_arg1);
         break;
     case ErrorArgRule::TwoWords:
-        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
-        set_arg(record, 1, r.arg2, ErrorArgKind::Word);
+        set_word_arg(record, 0, r.arg1, r.has_arg1);
+        set_word_arg(record, 1, r.arg2, r.has_arg2);
         break;
     case ErrorArgRule::ExpectArg:
-        set_arg(record, 0, r.arg1, ErrorArgKind::Word);
-        set_arg(record, 1, r.arg2, ErrorArgKind::Word);
+        set_word_arg(record, 0, r.arg1, r.has_arg1);
+        set_word_arg(record, 1, r.arg2, r.has_arg2);
         if (!r.type_list.empty())
             set_arg(record, 2, r.type_list, ErrorArgKind::WordList);
         break;

@@ -100,6 +100,10 @@ void native_bind(Value& result, Args args)
         return;
     if (type_in<GROUP_ANY_BLOCK>(words.type)) {
         bind_block(words, target, BindMode::Force);
+    } else if (is_word(words)) {
+        // A word is a value, not a place: the answer is the word bound, as a block's
+        // words would be, even when the target lacks the name.
+        word_bind(result, target);
     } else if (words.type == TypeId::Object) {
         std::vector<const Context*> done;
         bind_object_values(words.context, target, done, 0);
@@ -264,8 +268,8 @@ const NativeRow rows[] = {
         word [word!]
     )" },
     { 203, "bind", native_bind, R"(
-        "Binds the words of a block to the context of a word or an object, in place, and returns the block."
-        words [block! paren! object!] "The block to bind"
+        "Binds the words of a block to the context of a word or an object, in place, and returns the block; a word is answered bound."
+        words [block! paren! object! any-word!] "The block to bind, or a word"
         context [word! object!] "A word of the target context, or an object"
     )" },
     { 247, "unbind", native_pass_through, R"(

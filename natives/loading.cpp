@@ -138,6 +138,64 @@ Value load_text(const std::string& text, const LoadOptions& options, const Value
     return answer;
 }
 
+// load/markup: the text cut into tags and the text between them, each piece as it
+// stands. A "<" followed by a blank, or with no ">" after it, is text.
+Value markup_values(std::string_view text)
+{
+    Value block = make_block();
+    auto append_text = [&](std::string_view piece) {
+        if (!piece.empty())
+            series_append_cell(block.series, make_string_of(TypeId::String, piece));
+    };
+    size_t at = 0;
+    size_t from = 0; // where the text not yet appended starts
+    while (at < text.size()) {
+        size_t open = text.find('<', at);
+        if (open == std::string_view::npos || open + 1 >= text.size())
+            break;
+        size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        unsigned char next = static_cast<unsigned char>(text[open + 1]);
+        if (next <= ' ' || next == '>') {
+            at = open + 1;
+            continue;
+        }
+        append_text(text.substr(from, open - from));
+        series_append_cell(
+            block.series, make_string_of(TypeId::Tag, text.substr(open + 1, close - open - 1)));
+        at = from = close + 1;
+    }
+    append_text(text.substr(from));
+    return block;
+}
+
+// The text load/markup cuts: a string's from its index, a file's or a URL's bytes, a
+// binary's bytes.
+Value load_markup(const Value& source)
+{
+    std::string bytes;
+    switch (source.type) {
+    case TypeId::File:
+        if (!read_whole_file(resolve_file_name(source), bytes))
+            error_raise("cannot-open", text_of(source));
+        break;
+    case TypeId::Url:
+        if (!read_url_hook || !read_url_hook(source, bytes))
+            return make_none();
+        break;
+    case TypeId::Binary: {
+        Value whole = source;
+        whole.index = 0;
+        bytes = text_of(whole);
+        break;
+    }
+    default:
+        bytes = text_of(source);
+    }
+    return markup_values(bytes);
+}
+
 bool is_directory(const std::string& path)
 {
     struct stat info;
@@ -271,6 +329,10 @@ void native_load(Value& result, Args args)
         result = load_next(source);
         return;
     }
+    if (args.given(4) && (is_any_string(source) || source.type == TypeId::Binary)) {
+        result = load_markup(source);
+        return;
+    }
     LoadOptions options { args.given(1), args.given(5) };
     bool library = args.given(3);
     if (library && (source.type == TypeId::String || source.type == TypeId::File)) {
@@ -347,7 +409,7 @@ void native_save(Value& result, Args args)
         text = "kelpo []\n" + text; // so that load keeps the block's first two values
     if (write_file_hook) {
         Value file = target;
-        if (file.type != TypeId::File)
+        if (file.type == TypeId::String)
             file = make_string_of(TypeId::File, text_of(target));
         write_file_hook(file, text);
         return;
@@ -419,7 +481,7 @@ const NativeRow rows[] = {
         /header "Answers the script's header as an object, followed by its values"
         /next "Answers the first value of a string and the string after it"
         /library "Loads a dynamic library"
-        /markup "Kept for compatibility; has no effect"
+        /markup "Answers the tags of HTML or XML text and the strings between them"
         /all "Answers a block of the values even when there is only one"
     )" },
     { 207, "save", native_save, R"(

@@ -15,8 +15,8 @@ extern bool (*load_image_hook)(const std::string& bytes, Value& result);
 extern bool (*load_sound_hook)(const std::string& bytes, Value& result);
 extern bool (*load_directory_hook)(const std::string& path, Value& result);
 extern bool (*load_library_hook)(const Value& source, Value& result);
-// Replaces the file [target] names with [bytes] safely; raises on failure. Without it,
-// save writes the file in place.
+// Replaces the file [target] names (or the resource of a URL) with [bytes] safely;
+// raises on failure. Without it, save writes the file in place.
 extern void (*write_file_hook)(const Value& target, const std::string& bytes);
 // Encodes an image! as the bytes of a PNG file; false when it cannot.
 extern bool (*encode_image_hook)(const Value& image, std::string& bytes);

@@ -7,6 +7,7 @@
 #include "natives/loading.h"
 #include "ports/file_names.h"
 #include "ports/files.h"
+#include "text/script_files.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -83,9 +84,18 @@ Value directory_listing(const std::string& path)
 }
 
 // save replaces its file the way write does: through a temporary file, never in place.
+// A URL is written by its scheme's client (ftp://), as write would write it.
 static void save_file(const Value& target, const std::string& bytes)
 {
-    file_write_whole(target, make_binary(bytes.data(), bytes.size()), FileWriteOptions {});
+    Value data = make_binary(bytes.data(), bytes.size());
+    if (target.type == TypeId::Url) {
+        const UrlScheme* scheme = port_url_scheme_of(text_of(target));
+        if (!scheme || !scheme->write
+            || scheme->write(target, data, UrlRequest {}).type == TypeId::None)
+            error_raise("cannot-open", text_of(target));
+        return;
+    }
+    file_write_whole(target, data, FileWriteOptions {});
 }
 
 void directories_install()

@@ -43,13 +43,6 @@ void check_name_arg(const char* native, const Value& value)
 }
 
 // The host path of a stat-like question; a URL asks about the empty name.
-std::string question_path(const Value& target)
-{
-    if (target.type == TypeId::Url)
-        return file_local_path(make_string_of(TypeId::File, ""));
-    return file_local_path(target);
-}
-
 bool stat_path(const std::string& path, struct stat& info)
 {
     return !file_name_unsafe(path) && stat(path.c_str(), &info) == 0;
@@ -460,8 +453,12 @@ void native_exists_q(Value& result, Args args)
 {
     const Value& target = args[0];
     check_name_arg("exists?", target);
+    if (target.type == TypeId::Url) {
+        result = make_logic(port_url_stat(target).exists);
+        return;
+    }
     struct stat info;
-    result = make_logic(stat_path(question_path(target), info));
+    result = make_logic(stat_path(file_local_path(target), info));
 }
 
 // size? target: the size in bytes, or none.
@@ -469,8 +466,14 @@ void native_size_q(Value& result, Args args)
 {
     const Value& target = args[0];
     check_name_arg("size?", target);
+    if (target.type == TypeId::Url) {
+        UrlStat entry = port_url_stat(target);
+        if (entry.size >= 0)
+            result = make_integer(entry.size);
+        return;
+    }
     struct stat info;
-    if (stat_path(question_path(target), info))
+    if (stat_path(file_local_path(target), info))
         result = make_integer(int64_t(info.st_size));
 }
 
@@ -548,6 +551,12 @@ void native_delete(Value& result, Args args)
     const Value& target = args[0];
     check_name_arg("delete", target);
     result = target;
+    if (target.type == TypeId::Url) {
+        const UrlScheme* scheme = port_url_scheme_of(text_of(target));
+        if (!scheme || !scheme->remove || !scheme->remove(target))
+            error_raise("no-delete", text_of(target));
+        return;
+    }
     if (target.type != TypeId::File)
         return;
     std::string path = file_local_path(target);

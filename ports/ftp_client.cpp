@@ -9,12 +9,14 @@
 #include "ports/ftp_client.h"
 
 #include "core/series.h"
+#include "ports/files.h"
 #include "ports/port_model.h"
 #include "ports/protocol_clients.h"
 #include "text/script_files.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace kelpo {
@@ -23,7 +25,6 @@ namespace {
 
 constexpr int FTP_PORT = 21;
 constexpr size_t LISTING_LINE_MAX = 2047;
-constexpr size_t LISTING_FIELDS_MAX = 32;
 
 bool fields_safe(const ProtocolUrl& url)
 {
@@ -133,12 +134,16 @@ bool is_dot_name(std::string_view name)
     return name == "." || name == "..";
 }
 
-// One line of a listing as a name and whether it is a directory; false to skip it.
-bool listing_entry(const std::string& line, std::string& name, bool& directory)
+enum class ListingKind { Machine, Long };
+
+// One line of a listing as a name and whether it is a directory; false to skip it. A
+// long listing's name is the rest of the line from its ninth field, as the server wrote
+// it: names may hold runs of blanks, tabs and semicolons.
+bool listing_entry(const std::string& line, ListingKind kind, std::string& name, bool& directory)
 {
     if (line.rfind("total ", 0) == 0)
         return false;
-    if (line.find(';') != std::string::npos) {
+    if (kind == ListingKind::Machine) {
         size_t mark = line.find("; ");
         if (mark == std::string::npos)
             return false;
@@ -149,27 +154,22 @@ bool listing_entry(const std::string& line, std::string& name, bool& directory)
         directory = lower.find("type=dir") != std::string::npos;
         return !is_dot_name(name);
     }
-    std::vector<std::string> fields;
-    size_t at = 0;
-    while (fields.size() < LISTING_FIELDS_MAX) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string::npos)
-            break;
-        size_t end = line.find_first_of(" \t", at);
-        fields.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    if (fields.size() < 9 || (line[0] != 'd' && line[0] != 'l' && line[0] != '-'))
+    if (line[0] != 'd' && line[0] != 'l' && line[0] != '-')
         return false;
-    name.clear();
-    for (size_t i = 8; i < fields.size(); ++i)
-        name.append(i > 8 ? " " : "").append(fields[i]);
-    name.resize(std::min(name.size(), LISTING_LINE_MAX));
+    size_t at = 0;
+    for (int field = 0; field < 9; ++field) {
+        if (field > 0)
+            at = line.find_first_of(" \t", at);
+        at = at == std::string::npos ? at : line.find_first_not_of(" \t", at);
+        if (at == std::string::npos)
+            return false;
+    }
+    name = line.substr(at, LISTING_LINE_MAX);
     directory = line[0] == 'd';
     return !is_dot_name(name);
 }
 
-Value listing_block(const std::string& bytes)
+Value listing_block(const std::string& bytes, ListingKind kind)
 {
     Value block = make_block();
     size_t start = 0;
@@ -183,7 +183,8 @@ Value listing_block(const std::string& bytes)
             line.pop_back();
         std::string name;
         bool directory = false;
-        if (line.empty() || line.size() > LISTING_LINE_MAX || !listing_entry(line, name, directory))
+        if (line.empty() || line.size() > LISTING_LINE_MAX
+            || !listing_entry(line, kind, name, directory))
             continue;
         if (directory && (name.empty() || name.back() != '/'))
             name += '/';
@@ -196,12 +197,14 @@ bool ftp_list(NetStream& control, const std::string& path, Value& block)
 {
     command(control, "TYPE A");
     std::string bytes;
+    ListingKind kind = ListingKind::Machine;
     if (!ftp_transfer_in(control, "MLSD " + path, bytes)) {
         bytes.clear();
+        kind = ListingKind::Long;
         if (!ftp_transfer_in(control, "LIST " + path, bytes))
             return false;
     }
-    block = listing_block(bytes);
+    block = listing_block(bytes, kind);
     return true;
 }
 
@@ -228,6 +231,17 @@ Value ftp_read(const Value& url_value, const UrlRequest& request)
     return result;
 }
 
+// The bytes a write stores: with /lines the same lines a file would get, each value
+// formed on a line of its own.
+std::string ftp_bytes_of(const Value& value, const UrlRequest& request)
+{
+    if (!request.lines)
+        return protocol_bytes_of(value);
+    FileWriteOptions options;
+    options.lines = true;
+    return std::string(file_bytes_of(value, options).bytes);
+}
+
 Value ftp_write(const Value& url_value, const Value& data_value, const UrlRequest& request)
 {
     ProtocolUrl url;
@@ -242,7 +256,7 @@ Value ftp_write(const Value& url_value, const Value& data_value, const UrlReques
     if (command(control, "TYPE I").code == 200 && ftp_data_open(control, data)) {
         Reply reply = command(control, (request.append ? "APPE " : "STOR ") + url.path);
         if (reply.code == 125 || reply.code == 150) {
-            bool sent = data.send(protocol_bytes_of(data_value));
+            bool sent = data.send(ftp_bytes_of(data_value, request));
             data.close();
             reply = reply_read(control);
             stored = sent && (reply.code == 226 || reply.code == 250);
@@ -251,6 +265,46 @@ Value ftp_write(const Value& url_value, const Value& data_value, const UrlReques
     }
     control.close();
     return stored ? url_value : make_none();
+}
+
+// SIZE (RFC 3659) names a file and its size; a folder answers CWD instead.
+UrlStat ftp_stat(const Value& url_value)
+{
+    UrlStat entry;
+    ProtocolUrl url;
+    if (protocol_url_parse(text_of(url_value), url) && (url.path.empty() || url.path == "/")) {
+        entry.exists = true;
+        return entry;
+    }
+    NetStream control;
+    if (!ftp_login(url_value, url, control))
+        return entry;
+    command(control, "TYPE I");
+    Reply reply = command(control, "SIZE " + url.path);
+    if (reply.code == 213) {
+        entry.exists = true;
+        entry.size = std::strtoll(
+            reply.text.c_str() + std::min<size_t>(reply.text.size(), 4), nullptr, 10);
+    } else {
+        entry.exists = command(control, "CWD " + url.path).code == 250;
+    }
+    control.close();
+    return entry;
+}
+
+// DELE for a file, RMD for an empty folder.
+bool ftp_remove(const Value& url_value)
+{
+    ProtocolUrl url;
+    NetStream control;
+    if (!protocol_url_parse(text_of(url_value), url) || url.path.empty() || url.path == "/")
+        return false;
+    if (!ftp_login(url_value, url, control))
+        return false;
+    bool removed = command(control, "DELE " + url.path).code == 250
+        || command(control, "RMD " + url.path).code == 250;
+    control.close();
+    return removed;
 }
 
 bool ftp_is_directory(const Value& url_value)
@@ -270,7 +324,8 @@ bool ftp_is_directory(const Value& url_value)
 
 void ftp_client_install()
 {
-    port_url_scheme_set("ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory });
+    port_url_scheme_set(
+        "ftp", UrlScheme { ftp_read, ftp_write, ftp_is_directory, ftp_stat, ftp_remove });
 }
 
 } // namespace kelpo

@@ -14,6 +14,7 @@
 #include "core/loaded_library.h"
 #include "core/series.h"
 #include "natives/loading.h"
+#include "ports/port_model.h"
 #include "text/script_files.h"
 
 #include <algorithm>
@@ -182,11 +183,25 @@ bool http_get(const Value& url, std::string& bytes)
     return true;
 }
 
+// What load fetches: a URL whose scheme has a client of its own (ftp://) is read by it;
+// any other is fetched over HTTP.
+bool fetch_url(const Value& url, std::string& bytes)
+{
+    const UrlScheme* scheme = port_url_scheme_of(text_of(url));
+    if (!scheme || !scheme->read)
+        return http_get(url, bytes);
+    Value body = scheme->read(url, UrlRequest { true, false, false });
+    if (body.type != TypeId::Binary && !is_any_string(body))
+        return false;
+    bytes = text_of(body);
+    return true;
+}
+
 } // namespace
 
 void http_client_install()
 {
-    read_url_hook = http_get;
+    read_url_hook = fetch_url;
 }
 
 } // namespace kelpo

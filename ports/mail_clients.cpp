@@ -33,7 +33,6 @@ constexpr int POP3_MESSAGES_MAX = 2000;
 constexpr int64_t IMAP_LITERAL_MAX = 33554431;
 constexpr size_t IMAP_QUOTED_MAX = 600;
 constexpr size_t IMAP_MAILBOX_MAX = 1200;
-constexpr size_t RECIPIENTS_MAX = 128;
 constexpr size_t BASE64_INPUT_MAX = 1533;
 
 bool starts_with(std::string_view text, std::string_view prefix)
@@ -336,8 +335,9 @@ void message_parts(const Value& message, std::string& sender, std::vector<std::s
         error_raise("invalid-arg", "smtp message");
     const Value& to = parts[1];
     if (to.type == TypeId::Block) {
-        for (int32_t i = std::max(to.index, 0);
-             i < to.series->length && recipients.size() < RECIPIENTS_MAX; ++i)
+        // Every recipient is named to the server: one left out would silently never get
+        // the message, where a server that takes no more refuses it and insert fails.
+        for (int32_t i = std::max(to.index, 0); i < to.series->length; ++i)
             if (is_address_value(to.series->cells[i]))
                 recipients.push_back(text_of(to.series->cells[i]));
     } else if (to.type == TypeId::String || to.type == TypeId::Email) {
@@ -403,8 +403,8 @@ void mail_send(const Value& port, const Value& message)
 
 void mail_clients_install()
 {
-    port_url_scheme_set("pop", UrlScheme { pop_read, nullptr, nullptr });
-    port_url_scheme_set("imap", UrlScheme { imap_read, nullptr, nullptr });
+    port_url_scheme_set("pop", UrlScheme { pop_read, nullptr, nullptr, nullptr, nullptr });
+    port_url_scheme_set("imap", UrlScheme { imap_read, nullptr, nullptr, nullptr, nullptr });
     port_object_hooks().mail_send = mail_send;
     port_object_hooks().mail_close = mail_close;
 }

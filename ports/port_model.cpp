@@ -159,8 +159,19 @@ PortSpec spec_from_url(const Value& url)
         }
         authority = authority.substr(at + 1);
     }
+    // An IPv6 address is written in brackets, [::1]:80; bare, its colons are no port.
     size_t colon = authority.find(':');
-    spec.host = cut(authority.substr(0, colon), SPEC_HOST_MAX);
+    if (!authority.empty() && authority[0] == '[') {
+        size_t close = authority.find(']');
+        spec.host = cut(
+            authority.substr(1, close == std::string::npos ? close : close - 1), SPEC_HOST_MAX);
+        colon = close == std::string::npos ? close : authority.find(':', close);
+    } else if (colon != std::string::npos && authority.find(':', colon + 1) != std::string::npos) {
+        spec.host = cut(authority, SPEC_HOST_MAX);
+        colon = std::string::npos;
+    } else {
+        spec.host = cut(authority.substr(0, colon), SPEC_HOST_MAX);
+    }
     if (colon != std::string::npos) {
         int64_t number = 0;
         for (size_t i = colon + 1;

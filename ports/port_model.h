@@ -185,15 +185,25 @@ struct UrlRequest {
     bool lines = false;
     bool append = false;
 };
+// What exists? and size? learn of a URL: whether it names something there, and its size
+// in bytes, -1 when that is not known (a folder).
+struct UrlStat {
+    bool exists = false;
+    int64_t size = -1;
+};
 struct UrlScheme {
     Value (*read)(const Value& url, const UrlRequest& request); // none on failure
     Value (*write)(
         const Value& url, const Value& data, const UrlRequest& request); // none on failure
     bool (*is_directory)(const Value& url);
+    UrlStat (*stat)(const Value& url); // null: the URL is read to find out
+    bool (*remove)(const Value& url); // deletes what the URL names; null: never
 };
 void port_url_scheme_set(std::string_view scheme, const UrlScheme& handlers);
 // The handlers for [url]'s scheme ("ftp://..." finds "ftp"), or null.
 const UrlScheme* port_url_scheme_of(std::string_view url);
+// What [url] names, asked of its scheme's client, or else found by reading it.
+UrlStat port_url_stat(const Value& url);
 
 // ---- hooks for the subsystems that come later --------------------------------------
 

@@ -39,7 +39,6 @@ namespace kelpo {
 namespace {
 
 constexpr int WAIT_SLICE_MS = 200;
-constexpr size_t WAIT_PORTS_MAX = 64;
 
 // A number as a byte count: integers as they are, decimals truncated.
 int64_t count_of(const Value& value)
@@ -196,6 +195,9 @@ Value url_of_spec(const PortSpec& spec)
 
 enum class SpecRoute { Url, File, Native };
 
+// A spec of no scheme (or file) naming no file, host or port names no place at all: it
+// is refused, as open refuses it, rather than read or written as the empty file name,
+// which is the script's folder.
 SpecRoute route_of(PortSpec& spec, Value& target)
 {
     if (!spec.scheme.empty() && !scheme_is(spec, { "file", "tcp", "udp", "console" })) {
@@ -208,6 +210,8 @@ SpecRoute route_of(PortSpec& spec, Value& target)
             target = make_string_of(TypeId::File, name);
             return SpecRoute::File;
         }
+        if (spec.host.empty() && !spec.port_given)
+            error_raise("invalid-spec", "block");
     }
     return SpecRoute::Native;
 }
@@ -262,7 +266,7 @@ std::vector<Value> ports_ready(const std::vector<Value>& ports, int slice_ms)
         int handle = driver && driver->wait_handle ? driver->wait_handle(sys) : -1;
         if (handle < 0 || sys.buffer_length > 0 || sys.at_end) {
             ready.push_back(port);
-        } else if (polled.size() < WAIT_PORTS_MAX) {
+        } else {
             polled.push_back({ handle, POLLIN, 0 });
             waiting.push_back(port);
         }
@@ -308,7 +312,8 @@ void wait_block(Value& result, const Value& block, bool all)
     for (int32_t i = 0; i < values.series->length; ++i) {
         Value value = values.series->cells[i];
         value.flags = 0;
-        if (port_is_native(value) && ports.size() < WAIT_PORTS_MAX) {
+        // Every port is waited on: a server waiting on its clients must hear the 65th too.
+        if (port_is_native(value)) {
             ports.push_back(value);
         } else if (is_time_value(value)) {
             limit_ms = std::min<int64_t>(limit_ms + milliseconds_of(value), INT32_MAX);
@@ -853,5 +858,17 @@ const NativeRow rows[] = {
 } // namespace
 
 extern const NativeRows port_natives = rows;
+
+UrlStat port_url_stat(const Value& url)
+{
+    if (const UrlScheme* scheme = port_url_scheme_of(text_of(url)); scheme && scheme->stat)
+        return scheme->stat(url);
+    UrlStat entry;
+    Value body = read_url(url, UrlRequest { true, false, false });
+    entry.exists = body.type != TypeId::None;
+    if (body.type == TypeId::Binary)
+        entry.size = body.series->length;
+    return entry;
+}
 
 } // namespace kelpo

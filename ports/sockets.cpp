@@ -471,7 +471,7 @@ void sockets_install()
     port_driver_set(PortKind::Udp, &socket_driver);
     port_scheme_set_opener("tcp", open_tcp);
     port_scheme_set_opener("udp", open_udp);
-    port_url_scheme_set("dns", UrlScheme { read_dns, nullptr, nullptr });
+    port_url_scheme_set("dns", UrlScheme { read_dns, nullptr, nullptr, nullptr, nullptr });
 }
 
 } // namespace kelpo

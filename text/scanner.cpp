@@ -472,6 +472,34 @@ OUT_OF_LINE Value scan_base64(Scanner& s)
     return make_series_value(TypeId::Binary, series);
 }
 
+// 2#{...}: one bit per "0" or "1", most significant first, everything else skipped and
+// leftover bits dropped; mold writes binaries so when binary-base is 2.
+OUT_OF_LINE Value scan_base2(Scanner& s)
+{
+    const char* begin = s.p + 3;
+    const char* stop = begin;
+    for (uint8_t c; (c = s.at(stop)) && c != '}';)
+        ++stop;
+    Series* series = series_new(SeriesKind::Bytes, (stop - begin) / 8 + 1);
+    uint8_t* out = series->bytes;
+    uint32_t bits = 0;
+    int bit_count = 0;
+    for (const char* q = begin; q < stop; ++q) {
+        if (*q != '0' && *q != '1')
+            continue;
+        bits = (bits << 1) | uint32_t(*q - '0');
+        if (++bit_count == 8) {
+            *out++ = uint8_t(bits);
+            bits = 0;
+            bit_count = 0;
+        }
+    }
+    series_set_length(series, int32_t(out - series->bytes));
+    check_closed(s, stop, s.p, "\"}\"");
+    s.p = s.at(stop) ? stop + 1 : stop;
+    return make_series_value(TypeId::Binary, series);
+}
+
 // #[type! args...]: the arguments are scanned as values up to the `]` and the value is
 // built from them (scan_construct.cpp); that is how mold/all writes values whose plain
 // text reads back as something else. False, with [s] untouched, when the text after the
@@ -823,6 +851,21 @@ bool scan_one(Scanner& s, Value& out)
     case '6':
         if (next == '4' && s.peek(2) == '#') {
             out = scan_base64(s);
+            return true;
+        }
+        out = scan_number(s);
+        return true;
+    case '2':
+        if (next == '#' && s.peek(2) == '{') {
+            out = scan_base2(s);
+            return true;
+        }
+        out = scan_number(s);
+        return true;
+    case '1':
+        if (next == '6' && s.peek(2) == '#' && s.peek(3) == '{') {
+            s.p += 2; // what follows is the #{...} of base 16
+            out = scan_base16(s);
             return true;
         }
         out = scan_number(s);

@@ -212,7 +212,8 @@ TEST(Scanner, CharsBinariesAndConstructionForms)
         { R"~(#{A1)~", "#{A1}" },
         { R"~(64#{SGk=})~", "#{4869}" },
         { R"~(64#"SGVsbG8=")~", "#{48656C6C6F}" },
-        { R"~(2#{01} 16#{FF})~", "2 #{01} 16 #{FF}" },
+        // Base 2 and 16 read back what mold writes under binary-base 2 and 16.
+        { R"~(2#{01} 2#{01000001} 16#{FF} 2 #{01})~", "#{} #{41} #{FF} 2 #{01}" },
         { R"~(#[none] #[true] #[false] #[unset] #[foo] #[a b])~",
             "none true false unset #foo #a b" },
         { "[#[" + repeat('a', 30) + "xyz]", "[#" + repeat('a', 30) + " w:xyz]" },

@@ -31,7 +31,8 @@ probe size? at-dir %nothing             ; expect: none
 probe dir? at-dir %file.txt             ; expect: false
 probe dir? dir                          ; expect: true
 probe dir? http://example.com/          ; expect: false
-probe exists? http://example.com/       ; expect: true
+; a URL is asked of its server (tests/lang/network): nothing listens here
+probe reduce [exists? http://127.0.0.1:1/ size? http://127.0.0.1:1/]  ; expect: [false none]
 probe get in disarm try [exists? 5] 'arg3                 ; expect: [file! url! string!]
 probe get in disarm try [size? none] 'arg1                ; expect: size?
 probe get in disarm try [dir? 1.5] 'id                    ; expect: expect-arg

@@ -29,6 +29,11 @@ k: 100
 code2: [k + v]
 bind code2 in outer 'self
 probe do code2                          ; expect: 110
+; a word is answered bound to the target, whether or not the target has the name
+w: bind 'v outer
+probe get w                             ; expect: 10
+probe get bind 'k outer                 ; expect: 100
+probe get bind to-set-word "v" in outer 'self  ; expect: 10
 probe bound? 'x                         ; expect: true
 probe unbind [a]                        ; expect: [a]
 probe alias 'a "b"                      ; expect: a

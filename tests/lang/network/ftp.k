@@ -15,11 +15,18 @@ probe sort read at "/pub"                          ; expect: [%hello.txt %"link 
 probe find read at "/" %pub/                       ; expect: [%pub/]
 probe read at "/pub/missing.txt"                   ; expect: none
 probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [true false true]
+; exists? and size? ask the server: SIZE for a file, CWD for a folder
+foreach path ["/pub/hello.txt" "/pub/missing.txt" "/pub" "/"] [prin [exists? at path size? at path ""]]
+print ""                                           ; expect: true 16 false none true none true none
 
 ; a file written, appended to and read back; a string from its index, a binary whole
 probe (write at "/pub/new.txt" next "xline one^/") = at "/pub/new.txt"  ; expect: true
 probe (write/append at "/pub/new.txt" next #{4142}) = at "/pub/new.txt"  ; expect: true
 probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
+; with /lines each value goes on a line of its own, as a file would hold them
+write/lines at "/pub/lines.txt" ["one" 2]
+write/append/lines at "/pub/lines.txt" "three"
+probe read/lines at "/pub/lines.txt"               ; expect: ["one" "2" "three"]
 probe write at "/no-such-dir/x.txt" "x"            ; expect: none
 probe write to-url join "ftp://127.0.0.1:" ftp-port "x"  ; expect: none
 
@@ -55,3 +62,27 @@ probe read at join "/pub/hello.txt" "^M^/DELE /pub/new.txt"  ; expect: none
 probe (length? read log) = before                  ; expect: true
 probe read at "/pub/new.txt"                       ; expect: "line one^/AB"
 probe find read log "DELE"                         ; expect: none
+
+; a long listing's name is the rest of its line: runs of blanks, tabs and semicolons kept
+foreach name ["a%20%20b.txt" "tab%09in.txt" "x;%20y.txt"] [write at join "/pub/" name "odd"]
+probe sort read at "/pub/"
+; expect: [%"a  b.txt" %hello.txt %lines.txt %"link -> hello.txt" %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
+probe read at "/pub/a%20%20b.txt"                  ; expect: "odd"
+; a machine listing (MLSD): the name follows the first "; ", the type in any case
+probe read to-url join "ftp://127.0.0.1:" [epsv-port "/m/"]  ; expect: [%"notes; v2.txt" %"sub  dir/"]
+
+; delete removes a file (DELE) or an empty folder (RMD); what is not there is an error
+write at "/pub/gone.txt" "x"
+probe (delete at "/pub/gone.txt") = at "/pub/gone.txt"  ; expect: true
+probe exists? at "/pub/gone.txt"                   ; expect: false
+probe get in disarm try [delete at "/pub/gone.txt"] 'id  ; expect: no-delete
+probe get in disarm try [delete http://127.0.0.1:1/x] 'id  ; expect: no-delete
+
+; save writes through the URL's client; a URL no client can write is an error
+probe (save at "/pub/saved.txt" [a "b" 1]) = at "/pub/saved.txt"  ; expect: true
+probe read at "/pub/saved.txt"                     ; expect: {a "b" 1}
+probe get in disarm try [save at "/no-such-dir/x.txt" 1] 'id  ; expect: cannot-open
+probe get in disarm try [save http://127.0.0.1:1/x 1] 'arg1  ; expect: "http://127.0.0.1:1/x"
+; load reads an ftp:// URL through the FTP client, not over HTTP
+probe (load at "/pub/saved.txt") = [a "b" 1]       ; expect: true
+probe load at "/pub/missing.txt"                   ; expect: none

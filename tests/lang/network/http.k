@@ -27,6 +27,9 @@ probe get "/slow"                                  ; expect: "slowly...!"
 large: get/binary "/large"
 probe reduce [length? large  pick large 257  last large]  ; expect: [3145728 0 255]
 probe get "/empty"                                 ; expect: none
+; exists? and size? read the URL: a body is there, whatever the status
+probe reduce [exists? to-url join base "/hello.txt"  size? to-url join base "/hello.txt"]  ; expect: [true 23]
+probe reduce [exists? to-url join base "/empty"  size? to-url join base "/empty"]  ; expect: [false none]
 probe get "/dies"                                  ; expect: none
 ; a URL holding CR or LF is refused; the scheme's letter case does not matter
 probe get "/agent^M^/X-Evil: 1"                    ; expect: none

@@ -28,6 +28,12 @@ probe reduce [e/id e/arg1]                          ; expect: [cannot-open "127.
 e: disarm try [insert mail [only two]]
 probe e/id                                          ; expect: invalid-arg
 
+; every recipient of a long list is named to the server, none left out
+crowd: collect [repeat n 150 [keep to-email join "r" [n "@there.test"]]]
+insert mail reduce ["me@here.test" crowd "Subject: crowd^/^/hi"]
+envelope: parse last parse/all read join fixture-dir %smtp.log "^/" none
+probe reduce [length? find/tail envelope "TO"  last envelope]  ; expect: [150 "r150@there.test"]
+
 ; CR, LF or NUL in a sender or recipient: refused before anything is sent
 log: join fixture-dir %smtp.log
 before: read log

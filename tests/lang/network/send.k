@@ -57,6 +57,10 @@ foreach scheme ["pop" "imap"] [
 ; expect: [2 "Greetings" [you@there.test]]
 ; expect: [2 "Greetings" [you@there.test]]
 
+; an address written as a string is sent to as well, not left out
+send/only [c@there.test "d@there.test"] "strings too"
+print last parse/all read join fixture-dir %smtp.log "^/"  ; expect: MAIL FROM me@here.test RCPT TO c@there.test d@there.test
+
 ; no address, no sender: errors before anything is sent
 probe error? try [send [] "x"]                     ; expect: true
 system/user/email: none

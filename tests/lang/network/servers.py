@@ -255,7 +255,8 @@ def serve_vsftpd():
 
 def scripted_ftp(connection, mode):
     """A small FTP server: `elsewhere` names 127.0.0.2 in PASV while its data port
-    listens on 127.0.0.1 only; `epsv` refuses PASV and offers EPSV."""
+    listens on 127.0.0.1 only; `epsv` refuses PASV and offers EPSV. Both answer MLSD
+    with a machine listing."""
     log = open(f"ftp-{mode}.log", "a")
     control = connection.makefile("rwb", buffering=0)
     data_listener = None
@@ -288,6 +289,13 @@ def scripted_ftp(connection, mode):
             data.sendall(b"the first part only")
             data.close()
             reply("426 connection lost")
+        elif verb == "MLSD" and data_listener:
+            reply("150 listing")
+            data, _ = data_listener.accept()
+            data.sendall(b"type=cdir; .\r\ntype=file;size=1; notes; v2.txt\r\n"
+                         b"Type=Dir;modify=20260101000000; sub  dir\r\n")
+            data.close()
+            reply("226 done")
         elif verb == "RETR" and data_listener:
             reply("150 sending")
             data, _ = data_listener.accept()

@@ -105,9 +105,19 @@ sender: open to-url join "udp://127.0.0.1:" last-port/port-id
 insert sender "far"
 probe same? last-port wait reduce [first many last-port 5]  ; expect: true
 probe copy last-port                               ; expect: "far"
+close sender
+; every port of the block is waited on, the hundredth as well as the first
+sender: open to-url join "udp://127.0.0.1:" many/100/port-id
+insert sender "hundredth"
+probe same? many/100 wait append copy/part many 100 5  ; expect: true
+probe copy many/100                                ; expect: "hundredth"
 foreach port many [close port]
 close sender
 
 probe read dns://localhost                         ; expect: "127.0.0.1"
 probe read dns://127.0.0.1                         ; expect: "127.0.0.1"
 probe (read dns://) = trim read %/proc/sys/kernel/hostname  ; expect: true
+; an IPv6 address, bracketed or bare, is a name of its own, not the local host's
+foreach name ["dns://[::1]" "dns://[::1]:53" "dns://::1" "dns://[127.0.0.1]:80"] [prin [read to-url name ""]]
+print ""                                           ; expect: ::1 ::1 ::1 127.0.0.1
+probe get in disarm try [open to-url "tcp://[::1]:9"] 'arg1  ; expect: "::1"

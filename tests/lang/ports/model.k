@@ -48,6 +48,16 @@ probe get in disarm try [open [a: 1]] 'arg1           ; expect: "block"
 probe get in disarm try [open foo://x] 'arg1          ; expect: "foo"
 probe read [scheme: 'foo host: "h"]     ; expect: none
 probe read [scheme: 'dns host: "x"]     ; expect: none
+; a spec that names no file, host or port is refused, never read or written as the
+; script's folder; the plain object open gives for a web URL names nothing either
+foreach spec reduce [[] [a: 1] [scheme: 'file] make object! [a: 1] open http://127.0.0.1:1/x] [
+    probe reduce [get in disarm try [read spec] 'id  get in disarm try [write spec "x"] 'arg1]
+]
+; expect: [invalid-spec "block"]
+; expect: [invalid-spec "block"]
+; expect: [invalid-spec "block"]
+; expect: [invalid-spec "block"]
+; expect: [invalid-spec "block"]
 
 ; ports without a native record
 s: open sound://
