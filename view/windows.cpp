@@ -597,6 +597,25 @@ void follow_rates(WindowNode& window)
     window.next_tick = monotonic_ms() + timer;
 }
 
+// A face shown inside a window may have moved or changed its size (an animation moves a
+// box by its offset): its child, and those of the faces in its panes, go where their faces
+// say now, and the window is composed again where they were.
+void follow_places(WindowNode& window)
+{
+    int client_width = window.width, client_height = window.height;
+    if (client_width <= 10 || client_height <= 10)
+        client_size_of(window.face, client_width, client_height);
+    bool moved = false;
+    for (const FaceNodeRef& node : window.children) {
+        int x = node->x, y = node->y, width = node->width, height = node->height;
+        node_rect_from_face(*node, client_width, client_height);
+        moved = moved || x != node->x || y != node->y || width != node->width
+            || height != node->height;
+    }
+    if (moved)
+        invalidate_window(window);
+}
+
 } // namespace
 
 void show_value(const Value& value)
@@ -663,6 +682,7 @@ void show_value(const Value& value)
         }
         invalidate_node(*node);
         WindowNode& window = *node->owner;
+        follow_places(window);
         follow_rates(window);
         if (match && takes_typing(*node)) {
             activate_window(window);
