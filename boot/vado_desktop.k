@@ -1073,7 +1073,12 @@ system/view/vld/master-source: {make object! [
             draw [pen (64.64.64) fill-pen (any [pick face/colors 2 160.170.190]) box (box/1) (box/2)]
         ]
     ]
-    slider-feel: make system/standard/feel [
+    ; Sliders and progress bars draw the data they hold whenever they are drawn, so a
+    ; value set straight into data shows at the next show, as one given by set-face does.
+    number-feel: make system/standard/feel [
+        redraw: func [face action position] [if action = 'draw [face/update face]]
+    ]
+    slider-feel: make number-feel [
         engage: func [face action event] [
             switch action [
                 down [face/dragging: true slide face event/offset]
@@ -1318,7 +1323,7 @@ system/view/vld/master-source: {make object! [
         ]
         'progress make base [
             size: 200x16 color: 240.240.240 edge: make edge-proto [size: 1x1]
-            data: 0.0 access: number-access update: :progress-update
+            data: 0.0 access: number-access update: :progress-update feel: number-feel
         ]
         'image make base [size: 100x100 effect: [fit] access: image-access init: :image-init]
         'box make base [size: 100x100 color: 170.170.170 font: centre-font]
