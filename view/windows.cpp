@@ -448,6 +448,15 @@ void raise_and_focus(WindowNode& window)
     }
 }
 
+// The control and its face agree now: see FaceNode::synced_text.
+void note_synced(FaceNode& node)
+{
+    if (node.kind == FaceKind::Field || node.kind == FaceKind::Area)
+        node.synced_text = node.control->text();
+    else if (node.kind == FaceKind::Check || node.kind == FaceKind::Radio)
+        node.synced_checked = node.control->checked();
+}
+
 enum class Nesting { TopLevel, Nested };
 
 void realize_one(WindowNode& window, const Value& face, int client_width, int client_height,
@@ -483,6 +492,7 @@ void realize_one(WindowNode& window, const Value& face, int client_width, int cl
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
             node->control->set_checked(face_checked(face));
         }
+        note_synced(*node);
     }
     window.children.push_back(node);
 }
@@ -679,6 +689,7 @@ void show_value(const Value& value)
                 node->control->set_text(text);
             else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio)
                 node->control->set_checked(face_checked(value));
+            note_synced(*node);
         }
         invalidate_node(*node);
         WindowNode& window = *node->owner;
@@ -873,11 +884,17 @@ void sync_control_values(WindowNode& window)
     for (const FaceNodeRef& node : window.children) {
         if (!node->control || node->face.type != TypeId::Object)
             continue;
+        // A control the user left alone since it last agreed with its face leaves the face
+        // as it is: a text or a mark set by the script and not shown yet is kept.
         if (node->kind == FaceKind::Field || node->kind == FaceKind::Area) {
             // The whole text, however long; a text the face already holds stays as it is.
             std::string text = node->control->text();
             const Value* current = face_field(node->face, face_words::text);
-            if (current && current->type == TypeId::String) {
+            bool holds_text = current && current->type == TypeId::String;
+            if (holds_text && text == node->synced_text)
+                continue;
+            node->synced_text = text;
+            if (holds_text) {
                 const Series* series = current->series;
                 int32_t from = std::min(current->index, series->length);
                 if (std::string_view(series->chars + from, size_t(series->length - from)) == text)
@@ -885,7 +902,12 @@ void sync_control_values(WindowNode& window)
             }
             context_set(node->face.context, face_words::text, make_string(text));
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
-            context_set(node->face.context, face_words::data, make_logic(node->control->checked()));
+            bool checked = node->control->checked();
+            const Value* data = face_field(node->face, face_words::data);
+            if (data && data->type == TypeId::Logic && checked == node->synced_checked)
+                continue;
+            node->synced_checked = checked;
+            context_set(node->face.context, face_words::data, make_logic(checked));
         }
     }
 }

@@ -57,6 +57,10 @@ struct FaceNode {
     ImageRecord* image = nullptr; // the child as last painted, width x height
     bool dirty = true; // the image must be painted again
     bool alive = true; // false once the node was dropped: holders must let it go
+    // What the control held when it last agreed with its face. A control that still holds
+    // it was not changed by the user, so its face keeps what the script gave it since.
+    std::string synced_text;
+    bool synced_checked = false;
 };
 using FaceNodeRef = std::shared_ptr<FaceNode>;
 
