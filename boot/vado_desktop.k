@@ -497,8 +497,12 @@ system/view/vld/engine-source: {
         names
     ]
 
+    ; The items quoted from a layout that spans lines are put on one line, as the first
+    ; line of an error is all a script error shows.
     fail: func [message item] [
-        do make error! rejoin ["layout: " message ": " mold/only/flat either block? item [copy/part item 4] [item]]
+        do make error! rejoin [
+            "layout: " message ": " trim/lines mold/only either block? item [copy/part item 4] [item]
+        ]
     ]
 
     new-face: func [proto] [
