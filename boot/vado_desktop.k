@@ -477,7 +477,7 @@ system/view/vld/engine-source: {
     ]
 
     keywords: [
-        across below return pad space origin at indent guide tab tabs style do
+        across below return pad space origin at indent guide tab tabs style do size
     ]
     facet-words: [
         font-size font-name bold italic underline left center right top middle bottom wrap
@@ -731,6 +731,11 @@ system/view/vld/engine-source: {
                         if not pair? item [fail "origin takes a pair, not" item]
                         origin-at: where: guide: item
                         far: either across? [where/y] [where/x]
+                    ]
+                    ; The size of the window (or panel) the faces go in, as layout/size gives.
+                    size [
+                        if any [tail? spec not pair? first spec] [fail "size takes a pair" spec]
+                        fixed-size: first spec spec: next spec
                     ]
                     at [
                         if any [tail? spec not pair? first spec] [fail "at takes a pair" spec]
