@@ -1341,6 +1341,10 @@ system/view/vld/master-source: {make object! [
         'sensor make base [size: 20x20 feel: none]
         'key make base [place: 'key size: 0x0 visible?: false feel: none]
     ]
+    ; Short names many scripts use; the faces they make are of the same kinds.
+    foreach [alias name] [btn button tog toggle check-line check] [
+        append sheet reduce [alias make select sheet name []]
+    ]
 ]}
 
 ; ---- Requesters ----
