@@ -273,24 +273,6 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
-// Where [face] lies in its window's client area: its offset plus those of the faces it
-// lies in, up to the window face.
-void window_position(const Value& window_face, const Value& face, int& x, int& y)
-{
-    face_pair(face, face_words::offset, 0, 0, x, y);
-    Value holder = face;
-    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
-        const Value* parent = face_field(holder, face_words::parent_face);
-        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
-            return;
-        holder = *parent;
-        int dx, dy;
-        face_pair(holder, face_words::offset, 0, 0, dx, dy);
-        x += dx;
-        y += dy;
-    }
-}
-
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 {
     window_position(node.owner->face, node.face, node.x, node.y);
@@ -498,6 +480,22 @@ void realize_one(WindowNode& window, const Value& face, int client_width, int cl
 }
 
 } // namespace
+
+void window_position(const Value& window_face, const Value& face, int& x, int& y)
+{
+    face_pair(face, face_words::offset, 0, 0, x, y);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
+            return;
+        holder = *parent;
+        int dx, dy;
+        face_pair(holder, face_words::offset, 0, 0, dx, dy);
+        x += dx;
+        y += dy;
+    }
+}
 
 void PixelRect::add(const PixelRect& other)
 {

@@ -88,6 +88,11 @@ struct WindowNode {
     FaceNodeRef focus; // the control that has the keyboard
     FaceNodeRef hover; // the canvas whose leave tracking is armed
     FaceNodeRef pressed; // the control that has the pointer between press and release
+    // Between a press on a canvas and its release: the face pressed and the canvas it
+    // lies in (none otherwise). Moves away from that canvas and the release there go to
+    // the face pressed, so a drag that leaves it goes on and ends where it started.
+    Value dragged {};
+    Value dragged_canvas {};
     bool clicked = false; // a first click was made: the next press may be its double
     unsigned long last_click_time = 0; // the server's time of that press, in ms
     int last_click_x = 0, last_click_y = 0;
@@ -177,6 +182,10 @@ FaceNodeRef child_at(WindowNode& window, int x, int y);
 
 // The child node showing [face] in any window; null when none.
 FaceNodeRef find_face_node(const Value& face);
+
+// Where [face] lies in the client area of the window of [window_face]: its offset plus
+// those of the faces it lies in.
+void window_position(const Value& window_face, const Value& face, int& x, int& y);
 
 // Gives [node] the keyboard of its window (null: no control has it); a field or area
 // becomes the focal face. Repaints the controls that gained and lost it.
