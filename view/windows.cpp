@@ -717,6 +717,7 @@ void show_value(const Value& value)
             face = *parent;
             if (FaceNodeRef canvas = find_face_node(face)) {
                 invalidate_node(*canvas);
+                follow_places(*canvas->owner); // the fields and buttons it holds
                 follow_rates(*canvas->owner);
                 if (match)
                     set_window_focus(*canvas->owner, nullptr);
