@@ -992,8 +992,9 @@ Value hit_test(const Value& face, int64_t& x, int64_t& y, int depth)
         return make_none();
     Value pane = *pane_cell;
     auto under = [&](const Value& child) {
+        // A hidden face is not drawn, so the point goes to what is drawn under it.
         const Value* size = face_field_of(child, face_words::size, TypeId::Pair);
-        if (!size)
+        if (!size || face_hidden(child))
             return false;
         int64_t offset_x = 0, offset_y = 0;
         if (const Value* offset = face_field_of(child, face_words::offset, TypeId::Pair)) {

@@ -586,7 +586,6 @@ bool any_window_open()
     return false;
 }
 
-bool face_hidden(const Value& face);
 WindowNode* shown_window_of(const Value& face);
 
 namespace {
@@ -622,6 +621,82 @@ void follow_places(WindowNode& window)
     }
     if (moved)
         invalidate_window(window);
+}
+
+// The shown window [face] lies in, through its parent faces; null when none. [visible] is
+// false when the face or one it lies in is hidden.
+WindowNode* window_holding(const Value& face, bool& visible)
+{
+    visible = !face_hidden(face);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object)
+            return nullptr;
+        if (WindowNode* window = shown_window_of(*parent))
+            return window;
+        holder = *parent;
+        visible = visible && !face_hidden(holder);
+    }
+    return nullptr;
+}
+
+bool lies_in(const Value& face, const Value& holder)
+{
+    Value inner = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        if (same_face(inner, holder))
+            return true;
+        const Value* parent = face_field(inner, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object)
+            return false;
+        inner = *parent;
+    }
+    return false;
+}
+
+// [face] is a field, area or button that has no child node yet.
+bool unplaced_control(const Value& face)
+{
+    FaceKind kind = kind_of(face);
+    bool control = kind == FaceKind::Field || kind == FaceKind::Area || kind == FaceKind::Button;
+    return control && !find_face_node(face);
+}
+
+// A field, area or button shown in the panes of [face] that has no child node yet.
+bool holds_unplaced_control(const Value& face, int depth)
+{
+    const Value* pane = face_field(face, face_words::pane);
+    if (depth >= NESTING_DEPTH_MAX || !pane || pane->type != TypeId::Block)
+        return false;
+    Value block = *pane;
+    for (int32_t i = block.index; i < block.series->length; ++i) {
+        Value child = block.series->cells[i];
+        if (child.type != TypeId::Object || face_hidden(child))
+            continue;
+        if (unplaced_control(child) || holds_unplaced_control(child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+// A face inside a window's child, hidden or shown again, takes the fields and buttons it
+// holds with it: they are placed anew when their nodes no longer match what shows.
+void follow_nested_visibility(const Value& face)
+{
+    bool visible = false;
+    WindowNode* window = window_holding(face, visible);
+    if (!window)
+        return;
+    bool stale = false;
+    if (visible) {
+        stale = unplaced_control(face) || holds_unplaced_control(face, 1);
+    } else {
+        for (const FaceNodeRef& node : window->children)
+            stale = stale || (node->control && lies_in(node->face, face));
+    }
+    if (stale)
+        realize_children(*window);
 }
 
 } // namespace
@@ -675,6 +750,9 @@ void show_value(const Value& value)
         = holder && holder->type == TypeId::Object ? shown_window_of(*holder) : nullptr;
     if (owner && bool(node) == face_hidden(value)) {
         realize_children(*owner);
+        node = find_face_node(value);
+    } else if (!owner) {
+        follow_nested_visibility(value);
         node = find_face_node(value);
     }
     if (node) {

@@ -183,6 +183,9 @@ FaceNodeRef child_at(WindowNode& window, int x, int y);
 // The child node showing [face] in any window; null when none.
 FaceNodeRef find_face_node(const Value& face);
 
+// Whether [face] has visible? false: it is neither drawn nor hears the mouse.
+bool face_hidden(const Value& face);
+
 // Where [face] lies in the client area of the window of [window_face]: its offset plus
 // those of the faces it lies in.
 void window_position(const Value& window_face, const Value& face, int& x, int& y);
