@@ -273,8 +273,30 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
+// The part of the client area the faces [face] lies in leave it, up to the window face.
+PixelRect clip_of_holders(const Value& window_face, const Value& face)
+{
+    PixelRect clip = FaceNode {}.clip;
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
+            break;
+        holder = *parent;
+        int x, y, width, height;
+        window_position(window_face, holder, x, y);
+        face_pair(holder, face_words::size, 0, 0, width, height);
+        clip.x0 = std::max(clip.x0, x);
+        clip.y0 = std::max(clip.y0, y);
+        clip.x1 = std::min(clip.x1, x + width);
+        clip.y1 = std::min(clip.y1, y + height);
+    }
+    return clip;
+}
+
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 {
+    node.clip = clip_of_holders(node.owner->face, node.face);
     window_position(node.owner->face, node.face, node.x, node.y);
     int width, height;
     face_pair(node.face, face_words::size, 100, 24, width, height);
@@ -285,10 +307,10 @@ void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 PixelRect node_rect(const FaceNode& node, const WindowNode& window)
 {
     PixelRect rect { node.x, node.y, node.x + node.width, node.y + node.height };
-    rect.x0 = std::max(rect.x0, 0);
-    rect.y0 = std::max(rect.y0, 0);
-    rect.x1 = std::min(rect.x1, window.width);
-    rect.y1 = std::min(rect.y1, window.height);
+    rect.x0 = std::max({ rect.x0, 0, node.clip.x0 });
+    rect.y0 = std::max({ rect.y0, 0, node.clip.y0 });
+    rect.x1 = std::min({ rect.x1, window.width, node.clip.x1 });
+    rect.y1 = std::min({ rect.y1, window.height, node.clip.y1 });
     return rect;
 }
 
@@ -323,9 +345,9 @@ void copy_node_image(const FaceNode& node, ImageRecord& buffer)
 {
     if (!node.image)
         return;
-    int x0 = std::max(node.x, 0), y0 = std::max(node.y, 0);
-    int x1 = std::min(node.x + node.image->width, buffer.width);
-    int y1 = std::min(node.y + node.image->height, buffer.height);
+    int x0 = std::max({ node.x, 0, node.clip.x0 }), y0 = std::max({ node.y, 0, node.clip.y0 });
+    int x1 = std::min({ node.x + node.image->width, buffer.width, node.clip.x1 });
+    int y1 = std::min({ node.y + node.image->height, buffer.height, node.clip.y1 });
     if (x1 <= x0 || y1 <= y0)
         return;
     for (int y = y0; y < y1; ++y)
@@ -1079,7 +1101,8 @@ FaceNodeRef child_at(WindowNode& window, int x, int y)
 {
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
         const FaceNode& node = **it;
-        if (x >= node.x && x < node.x + node.width && y >= node.y && y < node.y + node.height)
+        if (x >= node.x && x < node.x + node.width && y >= node.y && y < node.y + node.height
+            && x >= node.clip.x0 && x < node.clip.x1 && y >= node.clip.y0 && y < node.clip.y1)
             return *it;
     }
     return nullptr;

@@ -20,6 +20,7 @@
 #include "view/face_paint.h"
 #include "view/view_debug.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct FaceNode {
     WindowNode* owner = nullptr;
     int x = 0, y = 0; // the face's offset in the window's client area
     int width = 2, height = 2; // its size, each at least 2 and at most the client size
+    // The part of the client area it shows in: a field inside a panel shows only within
+    // the panel, as the faces drawn there do. Everywhere for the window's own children.
+    PixelRect clip { INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2 };
     std::unique_ptr<Control> control; // null for canvases
     ImageRecord* image = nullptr; // the child as last painted, width x height
     bool dirty = true; // the image must be painted again
