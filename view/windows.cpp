@@ -834,9 +834,20 @@ void show_value(const Value& value)
     }
 }
 
+// A field or area focused before its window opened has the keyboard once it opens.
+void focus_focal_field(WindowNode& window)
+{
+    Value focal = focal_face_lookup();
+    if (focal.type != TypeId::Object || window.focus)
+        return;
+    for (const FaceNodeRef& node : window.children)
+        if (takes_typing(*node) && same_face(node->face, focal))
+            set_window_focus(window, node);
+}
+
 WindowNode* show_one_window(const Value& face)
 {
-    bool opened = false;
+    bool opened = false, opened_now = false;
     X11Display* display = x11_display(&opened);
     if (opened)
         take_screen_size();
@@ -871,6 +882,7 @@ WindowNode* show_one_window(const Value& face)
             return node;
         running = true;
         activate_window(*node);
+        opened_now = true;
     } else if (node->width != width || node->height != height) {
         node->width = width;
         node->height = height;
@@ -881,6 +893,8 @@ WindowNode* show_one_window(const Value& face)
         node->background_dirty = true;
     }
     realize_children(*node);
+    if (opened_now)
+        focus_focal_field(*node);
     int interval = window_rate_interval(face);
     view_trace("[rate] ms=%d\n", interval);
     if (interval > 0) {
