@@ -1241,9 +1241,14 @@ system/view/vld/master-source: {make object! [
             (as-pair face/size/x - 11 face/size/y / 2 + 3)
         ]]
     ]
+    ; A release is a click only over the face pressed: a drag that ends off it is none.
+    ; Code that calls engage with no event clicks.
+    clicked?: func [face action event] [
+        all [action = 'up any [not object? event within? event/offset 0x0 face/size]]
+    ]
     choice-feel: make system/standard/feel [
         engage: func [face action event] [
-            if action = 'up [
+            if clicked? face action event [
                 choose face/texts func [picked parent] [
                     face/text: copy picked/text
                     show face
@@ -1272,7 +1277,7 @@ system/view/vld/master-source: {make object! [
     ]
     mark-feel: make system/standard/feel [
         engage: func [face action event] [
-            if action = 'up [
+            if clicked? face action event [
                 set-face face either face/style = 'radio [true] [not true = face/data]
                 do-face face face/data
             ]
