@@ -362,14 +362,22 @@ void deliver_to_dragged(WindowNode& window, const Value& dragged, const Value& c
         invalidate_node(*node);
 }
 
-// While the button pressed on a canvas is held, moves away from that canvas go to the
-// face pressed as `away`, each of them, so a drag goes on outside it. True when the move
-// was taken so.
-bool drag_away(WindowNode& window, const FaceNodeRef& under, int x, int y, unsigned modifiers)
+// Whether the point of the client area lies on [face], by its place in the window.
+bool point_in_face(WindowNode& window, const Value& face, int x, int y)
+{
+    int face_x, face_y, width, height;
+    window_position(window.face, face, face_x, face_y);
+    face_pair(face, face_words::size, 0, 0, width, height);
+    return x >= face_x && x < face_x + width && y >= face_y && y < face_y + height;
+}
+
+// While the button pressed on a canvas is held, moves off the face pressed go to it as
+// `away`, each of them, so a drag goes on outside it. True when the move was taken so.
+bool drag_away(WindowNode& window, int x, int y, unsigned modifiers)
 {
     if (window.dragged.type != TypeId::Object || window.dialog)
         return false;
-    if (under && same_face(under->face, window.dragged_canvas))
+    if (point_in_face(window, window.dragged, x, y))
         return false;
     deliver_to_dragged(
         window, window.dragged, window.dragged_canvas, face_words::away, x, y, modifiers);
@@ -470,10 +478,9 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
     Value dragged = window.dragged, canvas = window.dragged_canvas;
     window.dragged = window.dragged_canvas = make_none();
     FaceNodeRef node = child_at(window, x, y);
-    if (dragged.type == TypeId::Object && !window.dialog
-        && !(node && same_face(node->face, canvas))) {
-        // Released away from the canvas pressed: the face pressed hears the drag end; the
-        // one under the pointer was not clicked.
+    if (dragged.type == TypeId::Object && !window.dialog && !point_in_face(window, dragged, x, y)) {
+        // Released off the face pressed: it hears the drag end; the face under the
+        // pointer was not clicked.
         window.hover = node;
         deliver_to_dragged(window, dragged, canvas, face_words::up, x, y, modifiers);
         return;
@@ -495,7 +502,7 @@ void mouse_motion(WindowNode& window, int x, int y, unsigned modifiers)
     FaceNodeRef node = child_at(window, x, y);
     if (!(modifiers & Button1Mask))
         window.dragged = window.dragged_canvas = make_none(); // its release went elsewhere
-    if (drag_away(window, node, x, y, modifiers))
+    if (drag_away(window, x, y, modifiers))
         return;
     track_hover(window, node, modifiers, x, y);
     if (!node || !node->alive)
