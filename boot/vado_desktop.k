@@ -477,7 +477,7 @@ system/view/vld/engine-source: {
     ]
 
     keywords: [
-        across below return pad space origin at indent guide tab tabs style do
+        across below return pad space origin at indent guide tab tabs style do size
     ]
     facet-words: [
         font-size font-name bold italic underline left center right top middle bottom wrap
@@ -497,8 +497,12 @@ system/view/vld/engine-source: {
         names
     ]
 
+    ; The items quoted from a layout that spans lines are put on one line, as the first
+    ; line of an error is all a script error shows.
     fail: func [message item] [
-        do make error! rejoin ["layout: " message ": " mold/only/flat either block? item [copy/part item 4] [item]]
+        do make error! rejoin [
+            "layout: " message ": " trim/lines mold/only either block? item [copy/part item 4] [item]
+        ]
     ]
 
     new-face: func [proto] [
@@ -727,6 +731,11 @@ system/view/vld/engine-source: {
                         if not pair? item [fail "origin takes a pair, not" item]
                         origin-at: where: guide: item
                         far: either across? [where/y] [where/x]
+                    ]
+                    ; The size of the window (or panel) the faces go in, as layout/size gives.
+                    size [
+                        if any [tail? spec not pair? first spec] [fail "size takes a pair" spec]
+                        fixed-size: first spec spec: next spec
                     ]
                     at [
                         if any [tail? spec not pair? first spec] [fail "at takes a pair" spec]
@@ -1073,7 +1082,12 @@ system/view/vld/master-source: {make object! [
             draw [pen (64.64.64) fill-pen (any [pick face/colors 2 160.170.190]) box (box/1) (box/2)]
         ]
     ]
-    slider-feel: make system/standard/feel [
+    ; Sliders and progress bars draw the data they hold whenever they are drawn, so a
+    ; value set straight into data shows at the next show, as one given by set-face does.
+    number-feel: make system/standard/feel [
+        redraw: func [face action position] [if action = 'draw [face/update face]]
+    ]
+    slider-feel: make number-feel [
         engage: func [face action event] [
             switch action [
                 down [face/dragging: true slide face event/offset]
@@ -1227,9 +1241,14 @@ system/view/vld/master-source: {make object! [
             (as-pair face/size/x - 11 face/size/y / 2 + 3)
         ]]
     ]
+    ; A release is a click only over the face pressed: a drag that ends off it is none.
+    ; Code that calls engage with no event clicks.
+    clicked?: func [face action event] [
+        all [action = 'up any [not object? event within? event/offset 0x0 face/size]]
+    ]
     choice-feel: make system/standard/feel [
         engage: func [face action event] [
-            if action = 'up [
+            if clicked? face action event [
                 choose face/texts func [picked parent] [
                     face/text: copy picked/text
                     show face
@@ -1258,7 +1277,7 @@ system/view/vld/master-source: {make object! [
     ]
     mark-feel: make system/standard/feel [
         engage: func [face action event] [
-            if action = 'up [
+            if clicked? face action event [
                 set-face face either face/style = 'radio [true] [not true = face/data]
                 do-face face face/data
             ]
@@ -1318,7 +1337,7 @@ system/view/vld/master-source: {make object! [
         ]
         'progress make base [
             size: 200x16 color: 240.240.240 edge: make edge-proto [size: 1x1]
-            data: 0.0 access: number-access update: :progress-update
+            data: 0.0 access: number-access update: :progress-update feel: number-feel
         ]
         'image make base [size: 100x100 effect: [fit] access: image-access init: :image-init]
         'box make base [size: 100x100 color: 170.170.170 font: centre-font]
@@ -1326,6 +1345,10 @@ system/view/vld/master-source: {make object! [
         'panel make base [size: 200x200]
         'sensor make base [size: 20x20 feel: none]
         'key make base [place: 'key size: 0x0 visible?: false feel: none]
+    ]
+    ; Short names many scripts use; the faces they make are of the same kinds.
+    foreach [alias name] [btn button tog toggle check-line check] [
+        append sheet reduce [alias make select sheet name []]
     ]
 ]}
 

@@ -446,6 +446,11 @@ ControlAnswer TextControl::key(const KeyInput& input)
     case ControlKey::Paste:
         return clipboard_key(input.key);
     case ControlKey::Tab:
+        // An area takes a plain Tab as text, as it shows tabs; Shift+Tab, and Tab in a
+        // field, move the focus on.
+        if (!is_area() || input.shift || input.control || !m_editing.replace_selection("\t"))
+            return ControlAnswer::Ignored;
+        return edited();
     case ControlKey::Escape:
         return ControlAnswer::Ignored;
     }

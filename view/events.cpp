@@ -322,6 +322,10 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
             invalidate_node(*node);
         return;
     }
+    if (action == face_words::down) {
+        window.dragged = target;
+        window.dragged_canvas = node->face;
+    }
     bool button = action == face_words::up || action == face_words::down
         || action == face_words::alt_up || action == face_words::alt_down;
     if (!button && !has_engage(target))
@@ -337,6 +341,47 @@ void deliver_canvas_mouse(WindowNode& window, const FaceNodeRef& node, Symbol* a
         reposition_controls(window);
     if (node->alive)
         invalidate_node(*node);
+}
+
+// The face pressed hears [action] with the point relative to it, wherever the pointer
+// is; with no engage it hears nothing (a release away from it is no click).
+void deliver_to_dragged(WindowNode& window, const Value& dragged, const Value& canvas,
+    Symbol* action, int x, int y, unsigned modifiers)
+{
+    sync_control_values(window);
+    if (!has_engage(dragged))
+        return;
+    int face_x, face_y;
+    window_position(window.face, dragged, face_x, face_y);
+    Value event = make_event(
+        action, x - face_x, y - face_y, make_none(), dragged, window.face, modifiers, false);
+    call_engage(dragged, action, event);
+    if (action == face_words::up && window.window)
+        reposition_controls(window);
+    if (FaceNodeRef node = find_face_node(canvas))
+        invalidate_node(*node);
+}
+
+// Whether the point of the client area lies on [face], by its place in the window.
+bool point_in_face(WindowNode& window, const Value& face, int x, int y)
+{
+    int face_x, face_y, width, height;
+    window_position(window.face, face, face_x, face_y);
+    face_pair(face, face_words::size, 0, 0, width, height);
+    return x >= face_x && x < face_x + width && y >= face_y && y < face_y + height;
+}
+
+// While the button pressed on a canvas is held, moves off the face pressed go to it as
+// `away`, each of them, so a drag goes on outside it. True when the move was taken so.
+bool drag_away(WindowNode& window, int x, int y, unsigned modifiers)
+{
+    if (window.dragged.type != TypeId::Object || window.dialog)
+        return false;
+    if (point_in_face(window, window.dragged, x, y))
+        return false;
+    deliver_to_dragged(
+        window, window.dragged, window.dragged_canvas, face_words::away, x, y, modifiers);
+    return true;
 }
 
 // The pointer is over [node] now (null: over no child, or outside): the canvas it left
@@ -405,6 +450,7 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
     if (event.button != Button1)
         return;
     if (press) {
+        window.dragged = window.dragged_canvas = make_none();
         window.double_pressed = is_double_click(window, event.time, x, y);
         FaceNodeRef node = child_at(window, x, y);
         if (!node)
@@ -429,7 +475,16 @@ void mouse_button(WindowNode& window, const XButtonEvent& event, bool press)
         }
         return;
     }
+    Value dragged = window.dragged, canvas = window.dragged_canvas;
+    window.dragged = window.dragged_canvas = make_none();
     FaceNodeRef node = child_at(window, x, y);
+    if (dragged.type == TypeId::Object && !window.dialog && !point_in_face(window, dragged, x, y)) {
+        // Released off the face pressed: it hears the drag end; the face under the
+        // pointer was not clicked.
+        window.hover = node;
+        deliver_to_dragged(window, dragged, canvas, face_words::up, x, y, modifiers);
+        return;
+    }
     if (node && !node->control)
         deliver_canvas_mouse(window, node, face_words::up, x, y, modifiers, window.double_pressed);
 }
@@ -445,6 +500,10 @@ void mouse_motion(WindowNode& window, int x, int y, unsigned modifiers)
         return;
     }
     FaceNodeRef node = child_at(window, x, y);
+    if (!(modifiers & Button1Mask))
+        window.dragged = window.dragged_canvas = make_none(); // its release went elsewhere
+    if (drag_away(window, x, y, modifiers))
+        return;
     track_hover(window, node, modifiers, x, y);
     if (!node || !node->alive)
         return;
@@ -940,8 +999,9 @@ Value hit_test(const Value& face, int64_t& x, int64_t& y, int depth)
         return make_none();
     Value pane = *pane_cell;
     auto under = [&](const Value& child) {
+        // A hidden face is not drawn, so the point goes to what is drawn under it.
         const Value* size = face_field_of(child, face_words::size, TypeId::Pair);
-        if (!size)
+        if (!size || face_hidden(child))
             return false;
         int64_t offset_x = 0, offset_y = 0;
         if (const Value* offset = face_field_of(child, face_words::offset, TypeId::Pair)) {

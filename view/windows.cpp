@@ -273,26 +273,30 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
-// Where [face] lies in its window's client area: its offset plus those of the faces it
-// lies in, up to the window face.
-void window_position(const Value& window_face, const Value& face, int& x, int& y)
+// The part of the client area the faces [face] lies in leave it, up to the window face.
+PixelRect clip_of_holders(const Value& window_face, const Value& face)
 {
-    face_pair(face, face_words::offset, 0, 0, x, y);
+    PixelRect clip = FaceNode {}.clip;
     Value holder = face;
     for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
         const Value* parent = face_field(holder, face_words::parent_face);
         if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
-            return;
+            break;
         holder = *parent;
-        int dx, dy;
-        face_pair(holder, face_words::offset, 0, 0, dx, dy);
-        x += dx;
-        y += dy;
+        int x, y, width, height;
+        window_position(window_face, holder, x, y);
+        face_pair(holder, face_words::size, 0, 0, width, height);
+        clip.x0 = std::max(clip.x0, x);
+        clip.y0 = std::max(clip.y0, y);
+        clip.x1 = std::min(clip.x1, x + width);
+        clip.y1 = std::min(clip.y1, y + height);
     }
+    return clip;
 }
 
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 {
+    node.clip = clip_of_holders(node.owner->face, node.face);
     window_position(node.owner->face, node.face, node.x, node.y);
     int width, height;
     face_pair(node.face, face_words::size, 100, 24, width, height);
@@ -303,10 +307,10 @@ void node_rect_from_face(FaceNode& node, int client_width, int client_height)
 PixelRect node_rect(const FaceNode& node, const WindowNode& window)
 {
     PixelRect rect { node.x, node.y, node.x + node.width, node.y + node.height };
-    rect.x0 = std::max(rect.x0, 0);
-    rect.y0 = std::max(rect.y0, 0);
-    rect.x1 = std::min(rect.x1, window.width);
-    rect.y1 = std::min(rect.y1, window.height);
+    rect.x0 = std::max({ rect.x0, 0, node.clip.x0 });
+    rect.y0 = std::max({ rect.y0, 0, node.clip.y0 });
+    rect.x1 = std::min({ rect.x1, window.width, node.clip.x1 });
+    rect.y1 = std::min({ rect.y1, window.height, node.clip.y1 });
     return rect;
 }
 
@@ -341,9 +345,9 @@ void copy_node_image(const FaceNode& node, ImageRecord& buffer)
 {
     if (!node.image)
         return;
-    int x0 = std::max(node.x, 0), y0 = std::max(node.y, 0);
-    int x1 = std::min(node.x + node.image->width, buffer.width);
-    int y1 = std::min(node.y + node.image->height, buffer.height);
+    int x0 = std::max({ node.x, 0, node.clip.x0 }), y0 = std::max({ node.y, 0, node.clip.y0 });
+    int x1 = std::min({ node.x + node.image->width, buffer.width, node.clip.x1 });
+    int y1 = std::min({ node.y + node.image->height, buffer.height, node.clip.y1 });
     if (x1 <= x0 || y1 <= y0)
         return;
     for (int y = y0; y < y1; ++y)
@@ -448,6 +452,15 @@ void raise_and_focus(WindowNode& window)
     }
 }
 
+// The control and its face agree now: see FaceNode::synced_text.
+void note_synced(FaceNode& node)
+{
+    if (node.kind == FaceKind::Field || node.kind == FaceKind::Area)
+        node.synced_text = node.control->text();
+    else if (node.kind == FaceKind::Check || node.kind == FaceKind::Radio)
+        node.synced_checked = node.control->checked();
+}
+
 enum class Nesting { TopLevel, Nested };
 
 void realize_one(WindowNode& window, const Value& face, int client_width, int client_height,
@@ -483,11 +496,28 @@ void realize_one(WindowNode& window, const Value& face, int client_width, int cl
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
             node->control->set_checked(face_checked(face));
         }
+        note_synced(*node);
     }
     window.children.push_back(node);
 }
 
 } // namespace
+
+void window_position(const Value& window_face, const Value& face, int& x, int& y)
+{
+    face_pair(face, face_words::offset, 0, 0, x, y);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
+            return;
+        holder = *parent;
+        int dx, dy;
+        face_pair(holder, face_words::offset, 0, 0, dx, dy);
+        x += dx;
+        y += dy;
+    }
+}
 
 void PixelRect::add(const PixelRect& other)
 {
@@ -578,7 +608,6 @@ bool any_window_open()
     return false;
 }
 
-bool face_hidden(const Value& face);
 WindowNode* shown_window_of(const Value& face);
 
 namespace {
@@ -595,6 +624,101 @@ void follow_rates(WindowNode& window)
         return;
     window.timer_ms = timer;
     window.next_tick = monotonic_ms() + timer;
+}
+
+// A face shown inside a window may have moved or changed its size (an animation moves a
+// box by its offset): its child, and those of the faces in its panes, go where their faces
+// say now, and the window is composed again where they were.
+void follow_places(WindowNode& window)
+{
+    int client_width = window.width, client_height = window.height;
+    if (client_width <= 10 || client_height <= 10)
+        client_size_of(window.face, client_width, client_height);
+    bool moved = false;
+    for (const FaceNodeRef& node : window.children) {
+        int x = node->x, y = node->y, width = node->width, height = node->height;
+        node_rect_from_face(*node, client_width, client_height);
+        moved = moved || x != node->x || y != node->y || width != node->width
+            || height != node->height;
+    }
+    if (moved)
+        invalidate_window(window);
+}
+
+// The shown window [face] lies in, through its parent faces; null when none. [visible] is
+// false when the face or one it lies in is hidden.
+WindowNode* window_holding(const Value& face, bool& visible)
+{
+    visible = !face_hidden(face);
+    Value holder = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        const Value* parent = face_field(holder, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object)
+            return nullptr;
+        if (WindowNode* window = shown_window_of(*parent))
+            return window;
+        holder = *parent;
+        visible = visible && !face_hidden(holder);
+    }
+    return nullptr;
+}
+
+bool lies_in(const Value& face, const Value& holder)
+{
+    Value inner = face;
+    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
+        if (same_face(inner, holder))
+            return true;
+        const Value* parent = face_field(inner, face_words::parent_face);
+        if (!parent || parent->type != TypeId::Object)
+            return false;
+        inner = *parent;
+    }
+    return false;
+}
+
+// [face] is a field, area or button that has no child node yet.
+bool unplaced_control(const Value& face)
+{
+    FaceKind kind = kind_of(face);
+    bool control = kind == FaceKind::Field || kind == FaceKind::Area || kind == FaceKind::Button;
+    return control && !find_face_node(face);
+}
+
+// A field, area or button shown in the panes of [face] that has no child node yet.
+bool holds_unplaced_control(const Value& face, int depth)
+{
+    const Value* pane = face_field(face, face_words::pane);
+    if (depth >= NESTING_DEPTH_MAX || !pane || pane->type != TypeId::Block)
+        return false;
+    Value block = *pane;
+    for (int32_t i = block.index; i < block.series->length; ++i) {
+        Value child = block.series->cells[i];
+        if (child.type != TypeId::Object || face_hidden(child))
+            continue;
+        if (unplaced_control(child) || holds_unplaced_control(child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+// A face inside a window's child, hidden or shown again, takes the fields and buttons it
+// holds with it: they are placed anew when their nodes no longer match what shows.
+void follow_nested_visibility(const Value& face)
+{
+    bool visible = false;
+    WindowNode* window = window_holding(face, visible);
+    if (!window)
+        return;
+    bool stale = false;
+    if (visible) {
+        stale = unplaced_control(face) || holds_unplaced_control(face, 1);
+    } else {
+        for (const FaceNodeRef& node : window->children)
+            stale = stale || (node->control && lies_in(node->face, face));
+    }
+    if (stale)
+        realize_children(*window);
 }
 
 } // namespace
@@ -649,6 +773,9 @@ void show_value(const Value& value)
     if (owner && bool(node) == face_hidden(value)) {
         realize_children(*owner);
         node = find_face_node(value);
+    } else if (!owner) {
+        follow_nested_visibility(value);
+        node = find_face_node(value);
     }
     if (node) {
         if (node->control) {
@@ -660,9 +787,11 @@ void show_value(const Value& value)
                 node->control->set_text(text);
             else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio)
                 node->control->set_checked(face_checked(value));
+            note_synced(*node);
         }
         invalidate_node(*node);
         WindowNode& window = *node->owner;
+        follow_places(window);
         follow_rates(window);
         if (match && takes_typing(*node)) {
             activate_window(window);
@@ -688,6 +817,7 @@ void show_value(const Value& value)
             face = *parent;
             if (FaceNodeRef canvas = find_face_node(face)) {
                 invalidate_node(*canvas);
+                follow_places(*canvas->owner); // the fields and buttons it holds
                 follow_rates(*canvas->owner);
                 if (match)
                     set_window_focus(*canvas->owner, nullptr);
@@ -704,9 +834,20 @@ void show_value(const Value& value)
     }
 }
 
+// A field or area focused before its window opened has the keyboard once it opens.
+void focus_focal_field(WindowNode& window)
+{
+    Value focal = focal_face_lookup();
+    if (focal.type != TypeId::Object || window.focus)
+        return;
+    for (const FaceNodeRef& node : window.children)
+        if (takes_typing(*node) && same_face(node->face, focal))
+            set_window_focus(window, node);
+}
+
 WindowNode* show_one_window(const Value& face)
 {
-    bool opened = false;
+    bool opened = false, opened_now = false;
     X11Display* display = x11_display(&opened);
     if (opened)
         take_screen_size();
@@ -741,6 +882,7 @@ WindowNode* show_one_window(const Value& face)
             return node;
         running = true;
         activate_window(*node);
+        opened_now = true;
     } else if (node->width != width || node->height != height) {
         node->width = width;
         node->height = height;
@@ -751,6 +893,8 @@ WindowNode* show_one_window(const Value& face)
         node->background_dirty = true;
     }
     realize_children(*node);
+    if (opened_now)
+        focus_focal_field(*node);
     int interval = window_rate_interval(face);
     view_trace("[rate] ms=%d\n", interval);
     if (interval > 0) {
@@ -853,11 +997,17 @@ void sync_control_values(WindowNode& window)
     for (const FaceNodeRef& node : window.children) {
         if (!node->control || node->face.type != TypeId::Object)
             continue;
+        // A control the user left alone since it last agreed with its face leaves the face
+        // as it is: a text or a mark set by the script and not shown yet is kept.
         if (node->kind == FaceKind::Field || node->kind == FaceKind::Area) {
             // The whole text, however long; a text the face already holds stays as it is.
             std::string text = node->control->text();
             const Value* current = face_field(node->face, face_words::text);
-            if (current && current->type == TypeId::String) {
+            bool holds_text = current && current->type == TypeId::String;
+            if (holds_text && text == node->synced_text)
+                continue;
+            node->synced_text = text;
+            if (holds_text) {
                 const Series* series = current->series;
                 int32_t from = std::min(current->index, series->length);
                 if (std::string_view(series->chars + from, size_t(series->length - from)) == text)
@@ -865,7 +1015,12 @@ void sync_control_values(WindowNode& window)
             }
             context_set(node->face.context, face_words::text, make_string(text));
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
-            context_set(node->face.context, face_words::data, make_logic(node->control->checked()));
+            bool checked = node->control->checked();
+            const Value* data = face_field(node->face, face_words::data);
+            if (data && data->type == TypeId::Logic && checked == node->synced_checked)
+                continue;
+            node->synced_checked = checked;
+            context_set(node->face.context, face_words::data, make_logic(checked));
         }
     }
 }
@@ -960,7 +1115,8 @@ FaceNodeRef child_at(WindowNode& window, int x, int y)
 {
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
         const FaceNode& node = **it;
-        if (x >= node.x && x < node.x + node.width && y >= node.y && y < node.y + node.height)
+        if (x >= node.x && x < node.x + node.width && y >= node.y && y < node.y + node.height
+            && x >= node.clip.x0 && x < node.clip.x1 && y >= node.clip.y0 && y < node.clip.y1)
             return *it;
     }
     return nullptr;

@@ -20,6 +20,7 @@
 #include "view/face_paint.h"
 #include "view/view_debug.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,10 +54,17 @@ struct FaceNode {
     WindowNode* owner = nullptr;
     int x = 0, y = 0; // the face's offset in the window's client area
     int width = 2, height = 2; // its size, each at least 2 and at most the client size
+    // The part of the client area it shows in: a field inside a panel shows only within
+    // the panel, as the faces drawn there do. Everywhere for the window's own children.
+    PixelRect clip { INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2 };
     std::unique_ptr<Control> control; // null for canvases
     ImageRecord* image = nullptr; // the child as last painted, width x height
     bool dirty = true; // the image must be painted again
     bool alive = true; // false once the node was dropped: holders must let it go
+    // What the control held when it last agreed with its face. A control that still holds
+    // it was not changed by the user, so its face keeps what the script gave it since.
+    std::string synced_text;
+    bool synced_checked = false;
 };
 using FaceNodeRef = std::shared_ptr<FaceNode>;
 
@@ -84,6 +92,11 @@ struct WindowNode {
     FaceNodeRef focus; // the control that has the keyboard
     FaceNodeRef hover; // the canvas whose leave tracking is armed
     FaceNodeRef pressed; // the control that has the pointer between press and release
+    // Between a press on a canvas and its release: the face pressed and the canvas it
+    // lies in (none otherwise). Moves away from that canvas and the release there go to
+    // the face pressed, so a drag that leaves it goes on and ends where it started.
+    Value dragged {};
+    Value dragged_canvas {};
     bool clicked = false; // a first click was made: the next press may be its double
     unsigned long last_click_time = 0; // the server's time of that press, in ms
     int last_click_x = 0, last_click_y = 0;
@@ -173,6 +186,13 @@ FaceNodeRef child_at(WindowNode& window, int x, int y);
 
 // The child node showing [face] in any window; null when none.
 FaceNodeRef find_face_node(const Value& face);
+
+// Whether [face] has visible? false: it is neither drawn nor hears the mouse.
+bool face_hidden(const Value& face);
+
+// Where [face] lies in the client area of the window of [window_face]: its offset plus
+// those of the faces it lies in.
+void window_position(const Value& window_face, const Value& face, int& x, int& y);
 
 // Gives [node] the keyboard of its window (null: no control has it); a field or area
 // becomes the focal face. Repaints the controls that gained and lost it.

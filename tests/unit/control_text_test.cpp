@@ -165,7 +165,9 @@ TEST(TextControl, KeysEditAndMoveAsInAnyToolkit)
         { FaceKind::Area, "ab\ncd", { DOWN, BACKSPACE }, "ab|cd" },
         { FaceKind::Area, "ab\ncd", { UP, press(ControlKey::PageUp) }, "|ab\ncd" },
         { FaceKind::Area, "ab\ncd", { RIGHT, press(ControlKey::PageDown) }, "ab\nc|d" },
-        { FaceKind::Area, "ab", { END, press(ControlKey::Tab) }, "ab|" },
+        // Tab is text in an area; Shift+Tab leaves it to move the focus.
+        { FaceKind::Area, "ab", { END, press(ControlKey::Tab) }, "ab\t|" },
+        { FaceKind::Area, "ab", { END, press(ControlKey::Tab, true) }, "ab|" },
     };
     for (const Case& c : cases) {
         TextBox box(c.kind, c.text);
@@ -185,7 +187,8 @@ TEST(TextControl, KeysAnswerRepaintOrIgnored)
     TextBox area(FaceKind::Area, "ab");
     EXPECT_EQ(area.control->key(ENTER), ControlAnswer::Repaint);
     EXPECT_EQ(area.control->key(DOWN), ControlAnswer::Repaint);
-    EXPECT_EQ(area.control->key(press(ControlKey::Tab)), ControlAnswer::Ignored);
+    EXPECT_EQ(area.control->key(press(ControlKey::Tab)), ControlAnswer::Repaint);
+    EXPECT_EQ(area.control->key(press(ControlKey::Tab, true)), ControlAnswer::Ignored);
 }
 
 TEST(TextControl, CopyCutAndPasteGoThroughTheClipboard)

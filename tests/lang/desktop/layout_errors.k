@@ -10,6 +10,8 @@ foreach spec [
     [text "a" font-size "big"]
     [box edge 3]
     [field font-name]
+    [key f5 [print "F5"]
+        return]
 ] [
     problem: disarm try [layout spec]
     print problem/arg1
@@ -24,4 +26,5 @@ foreach spec [
 ; expect: layout: font-size takes [integer!], not: "big"
 ; expect: layout: edge takes [block!], not: 3
 ; expect: layout: missing value for: font-name
+; expect: layout: unknown word: f5 [print "F5"] return
 layout [at] ; expect error: ** Script error: message layout: at takes a pair: 

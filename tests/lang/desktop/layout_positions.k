@@ -40,3 +40,7 @@ w: layout/tight [x: box 10x10] print w/size      ; expect: 10x10
 ; tabs with a block of stops
 layout [across tabs [50 150] t1: box 10x10 tab t2: box 10x10 tab t3: box 10x10]
 print [t1/offset t2/offset t3/offset]  ; expect: 20x20 50x20 150x20
+; size in the layout sets the size of the window, or of the panel it lies in
+w: layout [size 300x200 x: box 10x10] print [w/size x/offset]  ; expect: 300x200 20x20
+w: layout [p: panel [size 50x60 box 10x10] q: text "after"]
+print [p/size q/offset]                                         ; expect: 50x60 20x88

@@ -40,3 +40,7 @@ set-face/no-show c true
 img: to image! c
 print pick img 14 * img/width + 5 + 1         ; expect: 255.255.255.0
 print found? find mold c/effect "line 3x10 6x13 11x6" ; expect: true
+; btn, tog and check-line are the short names of button, toggle and check
+w: layout [a: btn "OK" b: tog "On" true c: check-line "C" d: button "OK" e: toggle "On" true]
+print [a/style b/style c/style a/size = d/size b/size = e/size get-face b get-face c]
+; expect: btn tog check-line true true true false
