@@ -120,19 +120,49 @@ bool jpeg_header(const uint8_t* p, size_t length, HeaderSize& size)
     return false;
 }
 
-// The most pixels a byte of each format can hold: deflate at its best (1032 to 1) of
-// 1-bit rows for PNG; an LZW code of 12 bits for at most 4,096 pixels for GIF; a bit for
-// each 8x8 block of JPEG, doubled to be safe; a run of 128 for a two-byte packet for the
-// rest (TGA and PSD; BMP packs no more than 2 pixels a byte).
-int64_t most_pixels_per_byte(const uint8_t* p, size_t length)
+// What a format's bytes can hold at most, known by its signature.
+struct Packing {
+    const char* signature;
+    size_t signature_length;
+    int64_t pixels_per_byte;
+};
+
+// The most pixels a byte of each format can hold: PNG, deflate at its best (1032 to 1)
+// of 1-bit rows; GIF, a 12-bit LZW code for at most 4,096 pixels; JPEG, a bit for each
+// 8x8 block, doubled to be safe; BMP, 2 pixels a byte, unpacked; PSD and Radiance, runs
+// of 128 in two-byte packets; PIC, a 16-bit run for one pixel. Anything else stb_image
+// reads is TGA, whose runs are PSD's.
+constexpr Packing PACKINGS[] = {
+    { "\x89PNG", 4, 8256 },
+    { "GIF8", 4, 4096 },
+    { "\xFF\xD8", 2, 1024 },
+    { "BM", 2, 8 },
+    { "8BPS", 4, 64 },
+    { "#?", 2, 64 },
+    { "\x53\x80\xF6\x34", 4, 16384 },
+};
+constexpr int64_t TGA_PIXELS_PER_BYTE = 64;
+
+// A picture of up to 4096 x 4096 pixels is taken at its word, whatever its bytes: a GIF
+// may state a screen far larger than the frame it holds.
+constexpr int64_t PIXELS_ALWAYS_TRUSTED = int64_t(4096) * 4096;
+
+// False for a stated size beyond what the bytes could hold at their format's best
+// packing: the file is damaged or forged, and stb_image would pad it out with zeros,
+// taking gigabytes for a few bytes.
+bool size_fits_bytes(int64_t width, int64_t height, const uint8_t* p, size_t length)
 {
-    if (length >= 4 && std::memcmp(p, "\x89PNG", 4) == 0)
-        return 8256;
-    if (length >= 4 && std::memcmp(p, "GIF8", 4) == 0)
-        return 4096;
-    if (length >= 2 && p[0] == 0xFF && p[1] == 0xD8)
-        return 1024;
-    return 64;
+    int64_t pixels = width * height;
+    if (pixels <= PIXELS_ALWAYS_TRUSTED)
+        return true;
+    int64_t per_byte = TGA_PIXELS_PER_BYTE;
+    for (const Packing& packing : PACKINGS)
+        if (length >= packing.signature_length
+            && std::memcmp(p, packing.signature, packing.signature_length) == 0) {
+            per_byte = packing.pixels_per_byte;
+            break;
+        }
+    return pixels / per_byte <= int64_t(length);
 }
 
 Value header_fallback(const uint8_t* p, size_t length)
@@ -141,8 +171,9 @@ Value header_fallback(const uint8_t* p, size_t length)
     if (!png_header(p, length, size) && !gif_header(p, length, size) && !bmp_header(p, length, size)
         && !jpeg_header(p, length, size))
         return make_none();
-    // A header that states no pixels, or more than an image may hold, is no picture.
-    if (size.width < 1 || size.height < 1)
+    // A header that states no pixels, or more than an image or its bytes may hold, is
+    // no picture.
+    if (size.width < 1 || size.height < 1 || !size_fits_bytes(size.width, size.height, p, length))
         return make_none();
     ImageRecord* image = image_try_new(size.width, size.height);
     return image ? make_image_of(image) : make_none();
@@ -174,15 +205,11 @@ Value decode_image_bytes(std::string_view bytes)
     int width = 0;
     int height = 0;
     int channels = 0;
-    // A picture larger than an image may be is not decoded at all; one whose bytes are too
-    // few for its stated size is damaged (stb_image would pad it with zeros, taking
-    // gigabytes for a few bytes), and only its header counts.
-    if (stbi_info_from_memory(p, int(bytes.size()), &width, &height, &channels)) {
-        if (!image_size_makeable(width, height))
-            return make_none();
-        if (int64_t(width) * height > int64_t(bytes.size()) * most_pixels_per_byte(p, bytes.size()))
-            return header_fallback(p, bytes.size());
-    }
+    // A picture larger than an image may be, or than its bytes can hold, is not decoded.
+    if (stbi_info_from_memory(p, int(bytes.size()), &width, &height, &channels)
+        && (!image_size_makeable(width, height)
+            || !size_fits_bytes(width, height, p, bytes.size())))
+        return make_none();
     uint8_t* decoded = stbi_load_from_memory(p, int(bytes.size()), &width, &height, &channels, 4);
     if (!decoded)
         return header_fallback(p, bytes.size());

@@ -332,12 +332,12 @@ struct Stretch {
     PointF start;
 };
 
-// The stretch of the segment from [a] along the unit [u], [length] long, that can touch
+// The stretch of the segment from [a] to [b], along the unit [u], that can touch
 // [mask]; false where none can. Measured from the mask's centre, so that it is never
 // longer than the mask across and its start lies where the segment passes the mask,
 // however far away [a] is or however wide the pen.
 bool reachable_stretch(
-    PointF a, PointF u, double length, const CoverageMask& mask, double width, Stretch& stretch)
+    PointF a, PointF b, PointF u, const CoverageMask& mask, double width, Stretch& stretch)
 {
     PointF centre = { mask.x0 + mask.width / 2.0, mask.y0 + mask.height / 2.0 };
     double cx = centre.x - a.x;
@@ -352,9 +352,11 @@ bool reachable_stretch(
     // found back from the foot of the perpendicular from the centre, not forward from
     // [a]: a point far away plus a long distance would land pixels off.
     double back = std::min(along, along_reach);
+    // How far the segment goes on past the centre, from its far end [b], not as its
+    // length less [along].
+    double onward = (b.x - centre.x) * u.x + (b.y - centre.y) * u.y;
     stretch.from = along - back;
-    stretch.span = along > along_reach ? std::min(2 * along_reach, length - stretch.from)
-                                       : std::min(length, along + along_reach);
+    stretch.span = back + std::min(along_reach, onward);
     stretch.start = { centre.x + across * u.y - back * u.x, centre.y - across * u.x - back * u.y };
     return stretch.span > 0;
 }
@@ -420,7 +422,7 @@ void stroke_dashed(CoverageMask& on_mask, CoverageMask& off_mask, const PointF* 
             continue;
         PointF u = { (b.x - a.x) / length, (b.y - a.y) / length };
         Stretch stretch;
-        if (!reachable_stretch(a, u, length, on_mask, width, stretch)) {
+        if (!reachable_stretch(a, b, u, on_mask, width, stretch)) {
             walk.advance(length);
             continue;
         }

@@ -64,9 +64,14 @@ probe binary? load #{}                      ; expect: true
 
 ; A truncated file whose header is intact gives the blank image of the stated size.
 probe pixels load copy/part gif 20      ; expect: [0.0.0.0 0.0.0.0]
-; A TGA (which has no header to fall back on) of 15392 x 15988 in 22 bytes is no picture:
-; decoding it would pad a gigabyte of zeros.
+; Bytes far too few for the size they state are no picture, header or not: a TGA of
+; 15392 x 15988 in 22 bytes (decoding it would pad a gigabyte of zeros), a PNG header
+; of 20000 x 20000. Up to 4096 x 4096 the size is taken as stated: a GIF may hold a
+; small frame on a large screen.
 probe binary? load #{00000A000000000000000000203C743E1800FF0000FF} ; expect: true
+probe binary? load #{89504E470D0A1A0A0000000D4948445200004E2000004E200806000000E3704639} ; expect: true
+img: load #{474946383961D007D007800000FF0000FFFFFF2C00000000010001000002024401003B}
+probe reduce [img/size pick img 1 pick img 2] ; expect: [2000x2000 255.0.0.0 0.0.0.255]
 
 ; Text that starts like a BMP or GIF header is still text.
 write file: join base %bm.txt "BM this text is long enough to have been read as a header"

@@ -67,6 +67,8 @@ probe image? draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 spline 422337203685477
 img: draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 2 line -1000000000000000000x1 1000000000000000000x1]
 painted: true repeat x 8 [if 0.0.0.0 = at img x - 1 1 [painted: false]]
 probe painted                           ; expect: true
+img: draw 16x2 [pen 255.0.0 0.0.255 line-pattern 3 2 line -1000000000000000000x1 4x1]
+probe reduce [0.0.0.0 <> at img 2 1  at img 8 1] ; expect: [true 0.0.0.0]
 probe find draw 8x2 [pen 255.0.0 0.0.255 line-pattern 3 2 line-width 1e22 line -1000000000000000000x1 1000000000000000000x1] 0.0.0.0 ; expect: none
 
 ; Transforms: scale 0.5 truncates to 0 and collapses shapes to the origin; 2x3 scales
