@@ -153,14 +153,16 @@ Value markup_values(std::string_view text)
         size_t open = text.find('<', at);
         if (open == std::string_view::npos || open + 1 >= text.size())
             break;
-        size_t close = text.find('>', open + 1);
-        if (close == std::string_view::npos)
-            break;
+        // The blank is tested before the search for ">", so that text full of "< " is
+        // not searched to its end again and again.
         unsigned char next = static_cast<unsigned char>(text[open + 1]);
         if (next <= ' ' || next == '>') {
             at = open + 1;
             continue;
         }
+        size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos)
+            break;
         append_text(text.substr(from, open - from));
         series_append_cell(
             block.series, make_string_of(TypeId::Tag, text.substr(open + 1, close - open - 1)));
@@ -170,8 +172,8 @@ Value markup_values(std::string_view text)
     return block;
 }
 
-// The text load/markup cuts: a string's from its index, a file's or a URL's bytes, a
-// binary's bytes.
+// The text load/markup cuts: a string's or a binary's from its index, a file's or a URL's
+// bytes.
 Value load_markup(const Value& source)
 {
     std::string bytes;
@@ -184,12 +186,6 @@ Value load_markup(const Value& source)
         if (!read_url_hook || !read_url_hook(source, bytes))
             return make_none();
         break;
-    case TypeId::Binary: {
-        Value whole = source;
-        whole.index = 0;
-        bytes = text_of(whole);
-        break;
-    }
     default:
         bytes = text_of(source);
     }

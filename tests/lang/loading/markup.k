@@ -11,5 +11,6 @@ probe load/markup next "x<a>b"                 ; expect: [<a> "b"]
 probe load/markup "<unclosed"                  ; expect: ["<unclosed"]
 probe load/markup ""                           ; expect: []
 probe load/markup #{3C703E68693C2F703E}        ; expect: [<p> "hi" </p>]
+probe load/markup skip #{3C703E68693C2F703E} 3 ; expect: ["hi" </p>]
 write %page.xml {<?xml version="1.0"?>^/<note>hi</note>}
 probe load/markup %page.xml                    ; expect: [<?xml version="1.0"?> "^/" <note> "hi" </note>]
