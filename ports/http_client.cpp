@@ -42,6 +42,7 @@ struct CurlApi {
     CURL* (*easy_init)();
     CURLcode (*easy_setopt)(CURL* handle, CURLoption option, ...);
     CURLcode (*easy_perform)(CURL* handle);
+    CURLcode (*easy_getinfo)(CURL* handle, CURLINFO info, ...);
     void (*easy_cleanup)(CURL* handle);
     CURLU* (*url)();
     void (*url_cleanup)(CURLU* url);
@@ -60,6 +61,7 @@ const CurlApi* curl_api()
             && bind_call(library, "curl_easy_init", api.easy_init)
             && bind_call(library, "curl_easy_setopt", api.easy_setopt)
             && bind_call(library, "curl_easy_perform", api.easy_perform)
+            && bind_call(library, "curl_easy_getinfo", api.easy_getinfo)
             && bind_call(library, "curl_easy_cleanup", api.easy_cleanup)
             && bind_call(library, "curl_url", api.url)
             && bind_call(library, "curl_url_cleanup", api.url_cleanup)
@@ -157,8 +159,9 @@ void configure(const CurlApi& curl, CURL* handle, CURLU* url, Body& body)
     curl.easy_setopt(handle, CURLOPT_WRITEDATA, &body);
 }
 
-// One GET of [url]; the whole body, or false when the request or the transfer failed.
-bool http_get(const Value& url, std::string& bytes)
+// One GET of [url]; the whole body and the response's status, or false when the request
+// or the transfer failed.
+bool http_fetch(const Value& url, std::string& bytes, long& status)
 {
     const CurlApi* api = curl_api();
     if (!api)
@@ -174,13 +177,36 @@ bool http_get(const Value& url, std::string& bytes)
     }
     Body body;
     configure(curl, handle, request, body);
-    CURLcode status = curl.easy_perform(handle);
+    CURLcode outcome = curl.easy_perform(handle);
+    status = 0;
+    curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     curl.easy_cleanup(handle);
     curl.url_cleanup(request);
-    if (status != CURLE_OK || body.too_large || body.no_memory)
+    if (outcome != CURLE_OK || body.too_large || body.no_memory)
         return false;
     bytes.assign(body.bytes ? body.bytes : "", body.length);
     return true;
+}
+
+// What read answers: the body, an error page's as any other.
+bool http_get(const Value& url, std::string& bytes)
+{
+    long status = 0;
+    return http_fetch(url, bytes, status);
+}
+
+// exists? and size? of a web URL: a page the server says is missing or refused (a status
+// of 400 or above) is not there, whatever body it came with.
+UrlStat http_stat(const Value& url)
+{
+    UrlStat entry;
+    std::string bytes;
+    long status = 0;
+    if (!http_fetch(url, bytes, status) || status >= 400)
+        return entry;
+    entry.exists = true;
+    entry.size = int64_t(bytes.size());
+    return entry;
 }
 
 // What load fetches: a URL whose scheme has a client of its own (ftp://) is read by it;
@@ -202,6 +228,8 @@ bool fetch_url(const Value& url, std::string& bytes)
 void http_client_install()
 {
     read_url_hook = fetch_url;
+    for (const char* scheme : { "http", "https" })
+        port_url_scheme_set(scheme, UrlScheme { nullptr, nullptr, nullptr, http_stat, nullptr });
 }
 
 } // namespace kelpo

@@ -27,9 +27,11 @@ probe get "/slow"                                  ; expect: "slowly...!"
 large: get/binary "/large"
 probe reduce [length? large  pick large 257  last large]  ; expect: [3145728 0 255]
 probe get "/empty"                                 ; expect: none
-; exists? and size? read the URL: a body is there, whatever the status
+; exists? and size? fetch the URL: a body is there, unless the status says it is missing
 probe reduce [exists? to-url join base "/hello.txt"  size? to-url join base "/hello.txt"]  ; expect: [true 23]
-probe reduce [exists? to-url join base "/empty"  size? to-url join base "/empty"]  ; expect: [false none]
+probe reduce [exists? to-url join base "/missing"  size? to-url join base "/missing"]  ; expect: [false none]
+; an empty page is there, with nothing in it (read answers none for it)
+probe reduce [exists? to-url join base "/empty"  size? to-url join base "/empty"]  ; expect: [true 0]
 probe get "/dies"                                  ; expect: none
 ; a URL holding CR or LF is refused; the scheme's letter case does not matter
 probe get "/agent^M^/X-Evil: 1"                    ; expect: none
