@@ -267,18 +267,20 @@ Value ftp_write(const Value& url_value, const Value& data_value, const UrlReques
     return stored ? url_value : make_none();
 }
 
-// SIZE (RFC 3659) names a file and its size; a folder answers CWD instead.
+// SIZE (RFC 3659) names a file and its size; a folder answers CWD instead. The root is
+// there when the server lets us in.
 UrlStat ftp_stat(const Value& url_value)
 {
     UrlStat entry;
     ProtocolUrl url;
-    if (protocol_url_parse(text_of(url_value), url) && (url.path.empty() || url.path == "/")) {
-        entry.exists = true;
-        return entry;
-    }
     NetStream control;
     if (!ftp_login(url_value, url, control))
         return entry;
+    if (url.path.empty() || url.path == "/") {
+        entry.exists = true;
+        control.close();
+        return entry;
+    }
     command(control, "TYPE I");
     Reply reply = command(control, "SIZE " + url.path);
     if (reply.code == 213) {

@@ -18,6 +18,8 @@ probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [t
 ; exists? and size? ask the server: SIZE for a file, CWD for a folder
 foreach path ["/pub/hello.txt" "/pub/missing.txt" "/pub" "/"] [prin [exists? at path size? at path ""]]
 print ""                                           ; expect: true 16 false none true none true none
+; the root is there only when a server lets us in
+probe exists? ftp://127.0.0.1:1/                   ; expect: false
 
 ; a file written, appended to and read back; a string from its index, a binary whole
 probe (write at "/pub/new.txt" next "xline one^/") = at "/pub/new.txt"  ; expect: true
