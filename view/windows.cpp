@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/series.h"
+#include "natives/compare.h"
 #include "text/mold.h"
 #include "view/events.h"
 #include "view/face_words.h"
@@ -452,6 +453,15 @@ void raise_and_focus(WindowNode& window)
     }
 }
 
+// The value a control keeps in sync with its face: the text, or the data of a mark.
+Value face_synced_field(const FaceNode& node)
+{
+    const Value* held = face_field(node.face,
+        node.kind == FaceKind::Check || node.kind == FaceKind::Radio ? face_words::data
+                                                                     : face_words::text);
+    return held ? *held : make_none();
+}
+
 // The control and its face agree now: see FaceNode::synced_text.
 void note_synced(FaceNode& node)
 {
@@ -459,6 +469,7 @@ void note_synced(FaceNode& node)
         node.synced_text = node.control->text();
     else if (node.kind == FaceKind::Check || node.kind == FaceKind::Radio)
         node.synced_checked = node.control->checked();
+    node.synced_value = face_synced_field(node);
 }
 
 enum class Nesting { TopLevel, Nested };
@@ -976,6 +987,7 @@ void realize_children(WindowNode& window)
 void reposition_controls(WindowNode& window)
 {
     for (const FaceNodeRef& node : window.children) {
+        node->clip = clip_of_holders(window.face, node->face);
         window_position(window.face, node->face, node->x, node->y);
         int width, height;
         face_pair(node->face, face_words::size, 100, 24, width, height);
@@ -992,35 +1004,46 @@ void reposition_controls(WindowNode& window)
     invalidate_window(window);
 }
 
+// True when the user left [node]'s control alone and its face holds a value the script
+// gave it since, or the one it held then if of the kind it should be (a text, a mark):
+// the face keeps it. One still holding a value of another kind (none) takes the control's.
+bool face_keeps_value(const FaceNode& node, bool control_unchanged, TypeId kind)
+{
+    if (!control_unchanged)
+        return false;
+    Value held = face_synced_field(node);
+    return held.type == kind || !values_equal(held, node.synced_value, Equality::Same);
+}
+
 void sync_control_values(WindowNode& window)
 {
     for (const FaceNodeRef& node : window.children) {
         if (!node->control || node->face.type != TypeId::Object)
             continue;
-        // A control the user left alone since it last agreed with its face leaves the face
-        // as it is: a text or a mark set by the script and not shown yet is kept.
         if (node->kind == FaceKind::Field || node->kind == FaceKind::Area) {
             // The whole text, however long; a text the face already holds stays as it is.
             std::string text = node->control->text();
-            const Value* current = face_field(node->face, face_words::text);
-            bool holds_text = current && current->type == TypeId::String;
-            if (holds_text && text == node->synced_text)
+            if (face_keeps_value(*node, text == node->synced_text, TypeId::String))
                 continue;
             node->synced_text = text;
-            if (holds_text) {
+            const Value* current = face_field(node->face, face_words::text);
+            if (current && current->type == TypeId::String) {
                 const Series* series = current->series;
                 int32_t from = std::min(current->index, series->length);
-                if (std::string_view(series->chars + from, size_t(series->length - from)) == text)
+                if (std::string_view(series->chars + from, size_t(series->length - from)) == text) {
+                    node->synced_value = *current;
                     continue;
+                }
             }
-            context_set(node->face.context, face_words::text, make_string(text));
+            node->synced_value = make_string(text);
+            context_set(node->face.context, face_words::text, node->synced_value);
         } else if (node->kind == FaceKind::Check || node->kind == FaceKind::Radio) {
             bool checked = node->control->checked();
-            const Value* data = face_field(node->face, face_words::data);
-            if (data && data->type == TypeId::Logic && checked == node->synced_checked)
+            if (face_keeps_value(*node, checked == node->synced_checked, TypeId::Logic))
                 continue;
             node->synced_checked = checked;
-            context_set(node->face.context, face_words::data, make_logic(checked));
+            node->synced_value = make_logic(checked);
+            context_set(node->face.context, face_words::data, node->synced_value);
         }
     }
 }

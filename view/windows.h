@@ -65,6 +65,9 @@ struct FaceNode {
     // it was not changed by the user, so its face keeps what the script gave it since.
     std::string synced_text;
     bool synced_checked = false;
+    // What the face held then (its text, or its data for a mark): a face holding another
+    // value was given it by the script since.
+    Value synced_value {};
 };
 using FaceNodeRef = std::shared_ptr<FaceNode>;
 
