@@ -523,7 +523,9 @@ system/view/vld/engine-source: {
         while [not tail? spec] [
             item: first spec
             if set-word? :item [break]
-            if all [word? :item any [find keywords item find styles item]] [break]
+            ; After a face, size is the keyword only before a pair: alone it is a word
+            ; whose value is a facet, as it was before it was a keyword.
+            if all [word? :item any [find styles item all [find keywords item any [item <> 'size pair? pick spec 2]]]] [break]
             case [
                 :item = 'with [
                     if any [tail? next spec not block? second spec] [fail "with takes a block" spec]

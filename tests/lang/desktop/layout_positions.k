@@ -44,3 +44,6 @@ print [t1/offset t2/offset t3/offset]  ; expect: 20x20 50x20 150x20
 w: layout [size 300x200 x: box 10x10] print [w/size x/offset]  ; expect: 300x200 20x20
 w: layout [p: panel [size 50x60 box 10x10] q: text "after"]
 print [p/size q/offset]                                         ; expect: 50x60 20x88
+; after a face, size is the keyword before a pair, and otherwise a word with a value
+w: layout [x: box 10x10 size 300x200] print [w/size x/size]     ; expect: 300x200 10x10
+size: 60x60 w: layout [x: box size] print x/size               ; expect: 60x60
