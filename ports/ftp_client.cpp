@@ -138,7 +138,7 @@ enum class ListingKind { Machine, Long };
 
 // One line of a listing as a name and whether it is a directory; false to skip it. A
 // long listing's name is the rest of the line from its ninth field, as the server wrote
-// it: names may hold runs of blanks, tabs and semicolons.
+// it (names may hold runs of blanks, tabs and semicolons), up to a link's target.
 bool listing_entry(const std::string& line, ListingKind kind, std::string& name, bool& directory)
 {
     if (line.rfind("total ", 0) == 0)
@@ -165,6 +165,9 @@ bool listing_entry(const std::string& line, ListingKind kind, std::string& name,
             return false;
     }
     name = line.substr(at, LISTING_LINE_MAX);
+    // A link's line names its target after " -> ": the name is what comes before.
+    if (size_t arrow = name.find(" -> "); line[0] == 'l' && arrow != std::string::npos)
+        name.resize(arrow);
     directory = line[0] == 'd';
     return !is_dot_name(name);
 }

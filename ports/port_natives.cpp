@@ -180,7 +180,9 @@ Value url_of_spec(const PortSpec& spec)
             text.append(":").append(spec.pass);
         text += '@';
     }
-    text += spec.host;
+    // An IPv6 address is bracketed, so that its colons are not taken for the port's.
+    bool bare_ipv6 = spec.host.find(':') != std::string::npos && spec.host[0] != '[';
+    text += bare_ipv6 ? "[" + spec.host + "]" : spec.host;
     if (spec.port_given)
         text.append(":").append(std::to_string(spec.port_id));
     if (!spec.target.empty() && spec.target[0] == '/') {

@@ -8,10 +8,10 @@ at: func [path] [to-url join base path]
 probe read at "/pub/hello.txt"                     ; expect: "Hello^M^/over FTP^/"
 probe read/lines at "/pub/hello.txt"               ; expect: ["Hello" "over FTP"]
 probe read/binary at "/pub/hello.txt"              ; expect: #{48656C6C6F0D0A6F766572204654500A}
-; listings: names with blanks and a link's arrow kept, directories marked
-probe sort read at "/pub/"                         ; expect: [%hello.txt %"link -> hello.txt" %"sub dir/"]
+; listings: names with blanks kept, a link by its own name, directories marked
+probe sort read at "/pub/"                         ; expect: [%hello.txt %link %"sub dir/"]
 ; a directory named without its slash: RETR fails, CWD works, the listing comes
-probe sort read at "/pub"                          ; expect: [%hello.txt %"link -> hello.txt" %"sub dir/"]
+probe sort read at "/pub"                          ; expect: [%hello.txt %link %"sub dir/"]
 probe find read at "/" %pub/                       ; expect: [%pub/]
 probe read at "/pub/missing.txt"                   ; expect: none
 probe reduce [dir? at "/pub" dir? at "/pub/hello.txt" dir? at "/"]  ; expect: [true false true]
@@ -68,7 +68,7 @@ probe find read log "DELE"                         ; expect: none
 ; a long listing's name is the rest of its line: runs of blanks, tabs and semicolons kept
 foreach name ["a%20%20b.txt" "tab%09in.txt" "x;%20y.txt"] [write at join "/pub/" name "odd"]
 probe sort read at "/pub/"
-; expect: [%"a  b.txt" %hello.txt %lines.txt %"link -> hello.txt" %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
+; expect: [%"a  b.txt" %hello.txt %lines.txt %link %new.txt %"sub dir/" %"tab^-in.txt" %"x; y.txt"]
 probe read at "/pub/a%20%20b.txt"                  ; expect: "odd"
 ; a machine listing (MLSD): the name follows the first "; ", the type in any case
 probe read to-url join "ftp://127.0.0.1:" [epsv-port "/m/"]  ; expect: [%"notes; v2.txt" %"sub  dir/"]

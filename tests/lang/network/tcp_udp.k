@@ -120,4 +120,6 @@ probe (read dns://) = trim read %/proc/sys/kernel/hostname  ; expect: true
 ; an IPv6 address, bracketed or bare, is a name of its own, not the local host's
 foreach name ["dns://[::1]" "dns://[::1]:53" "dns://::1" "dns://[127.0.0.1]:80"] [prin [read to-url name ""]]
 print ""                                           ; expect: ::1 ::1 ::1 127.0.0.1
+; a spec's IPv6 host keeps its colons apart from the port's
+probe read [scheme: 'dns host: "::1" port-id: 53]  ; expect: "::1"
 probe get in disarm try [open to-url "tcp://[::1]:9"] 'arg1  ; expect: "::1"
