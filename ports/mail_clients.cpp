@@ -281,20 +281,31 @@ std::string smtp_body(std::string_view message)
     return body + ".\r\n";
 }
 
+// One message in as many transactions as the server asks for: a 452 to a recipient
+// (too many for one transaction, RFC 5321) sends to those it took so far, and the rest
+// go in the next.
 bool smtp_send(NetStream& stream, const std::string& sender,
     const std::vector<std::string>& recipients, const std::string& message)
 {
-    int code = command_all(stream, "MAIL FROM:<" + sender + ">").code;
-    if (code != 250 && code != 251)
-        return false;
-    for (const std::string& recipient : recipients) {
-        code = command_all(stream, "RCPT TO:<" + recipient + ">").code;
+    size_t next = 0;
+    do {
+        int code = command_all(stream, "MAIL FROM:<" + sender + ">").code;
         if (code != 250 && code != 251)
             return false;
-    }
-    if (command_all(stream, "DATA").code != 354 || !stream.send(smtp_body(message)))
-        return false;
-    return reply_read_all(stream).code == 250;
+        size_t taken = 0;
+        for (; next < recipients.size(); ++next, ++taken) {
+            code = command_all(stream, "RCPT TO:<" + recipients[next] + ">").code;
+            if (code == 452 && taken > 0)
+                break;
+            if (code != 250 && code != 251)
+                return false;
+        }
+        if (command_all(stream, "DATA").code != 354 || !stream.send(smtp_body(message)))
+            return false;
+        if (reply_read_all(stream).code != 250)
+            return false;
+    } while (next < recipients.size());
+    return true;
 }
 
 // ---- mail ports ----------------------------------------------------------------------

@@ -28,11 +28,15 @@ probe reduce [e/id e/arg1]                          ; expect: [cannot-open "127.
 e: disarm try [insert mail [only two]]
 probe e/id                                          ; expect: invalid-arg
 
-; every recipient of a long list is named to the server, none left out
+; every recipient of a long list is named to the server, none left out: the server takes
+; 100 a transaction, and the rest get the message in a second one
 crowd: collect [repeat n 150 [keep to-email join "r" [n "@there.test"]]]
 insert mail reduce ["me@here.test" crowd "Subject: crowd^/^/hi"]
-envelope: parse last parse/all read join fixture-dir %smtp.log "^/" none
-probe reduce [length? find/tail envelope "TO"  last envelope]  ; expect: [150 "r150@there.test"]
+envelopes: parse/all read join fixture-dir %smtp.log "^/"
+first-one: parse pick envelopes (length? envelopes) - 1 none
+second-one: parse last envelopes none
+probe reduce [length? find/tail first-one "TO"  last first-one]  ; expect: [100 "r100@there.test"]
+probe reduce [length? find/tail second-one "TO"  last second-one]  ; expect: [50 "r150@there.test"]
 
 ; CR, LF or NUL in a sender or recipient: refused before anything is sent
 log: join fixture-dir %smtp.log

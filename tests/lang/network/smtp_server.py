@@ -2,7 +2,8 @@
 """aiosmtpd on loopback for the mail tests: `smtp_server.py PORT [login]`.
 
 Each message received is written byte for byte to mail-N.eml (login-N.eml with `login`)
-in the current folder, and its envelope to smtp.log. With `login`, the server asks for authentication as alice with
+in the current folder, and its envelope to smtp.log; past 100 recipients a
+transaction it answers 452. With `login`, the server asks for authentication as alice with
 the password wonder and does not offer AUTH PLAIN, so clients must fall back to LOGIN.
 """
 import sys
@@ -18,6 +19,13 @@ from aiosmtpd.smtp import AuthResult
 class Recorder:
     count = 0
     prefix = "mail"
+
+    # At most 100 recipients a transaction, as many servers take.
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if len(envelope.rcpt_tos) >= 100:
+            return "452 4.5.3 Too many recipients"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         Recorder.count += 1
