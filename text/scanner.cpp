@@ -605,11 +605,14 @@ const char* find_tag_close(Scanner& s, const char* from)
     bool reuse
         = s.tag_search_from && from >= s.tag_search_from && (!s.tag_close || s.tag_close >= from);
     if (!reuse) {
+        // A NUL is a character in a tag, as in a string: were it the end here, a "<"
+        // before it would be a word, and mold would write that word where a later ">"
+        // makes it a tag.
         const char* q = from;
-        for (uint8_t c; (c = s.at(q)) && c != '>';)
+        while (q < s.end && *q != '>')
             ++q;
         s.tag_search_from = from;
-        s.tag_close = s.at(q) == '>' ? q : nullptr;
+        s.tag_close = q < s.end ? q : nullptr;
     }
     return s.tag_close;
 }
