@@ -500,6 +500,24 @@ OUT_OF_LINE Value scan_base2(Scanner& s)
     return make_series_value(TypeId::Binary, series);
 }
 
+// 64#{...} (or 64#"..."), 2#{...} and 16#{...}: a binary in the base its prefix names.
+// False, with [s] untouched, when the number is not such a prefix.
+bool scan_based_binary(Scanner& s, Value& out)
+{
+    uint8_t c = s.peek(), next = s.peek(1);
+    if (c == '6' && next == '4' && s.peek(2) == '#') {
+        out = scan_base64(s);
+    } else if (c == '2' && next == '#' && s.peek(2) == '{') {
+        out = scan_base2(s);
+    } else if (c == '1' && next == '6' && s.peek(2) == '#' && s.peek(3) == '{') {
+        s.p += 2; // what follows is the #{...} of base 16
+        out = scan_base16(s);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // #[type! args...]: the arguments are scanned as values up to the `]` and the value is
 // built from them (scan_construct.cpp); that is how mold/all writes values whose plain
 // text reads back as something else. False, with [s] untouched, when the text after the
@@ -851,27 +869,11 @@ bool scan_one(Scanner& s, Value& out)
     case '.':
         out = is_digit(next) ? scan_number(s) : scan_word(s);
         return true;
-    case '6':
-        if (next == '4' && s.peek(2) == '#') {
-            out = scan_base64(s);
-            return true;
-        }
-        out = scan_number(s);
-        return true;
-    case '2':
-        if (next == '#' && s.peek(2) == '{') {
-            out = scan_base2(s);
-            return true;
-        }
-        out = scan_number(s);
-        return true;
     case '1':
-        if (next == '6' && s.peek(2) == '#' && s.peek(3) == '{') {
-            s.p += 2; // what follows is the #{...} of base 16
-            out = scan_base16(s);
-            return true;
-        }
-        out = scan_number(s);
+    case '2':
+    case '6':
+        if (!scan_based_binary(s, out))
+            out = scan_number(s);
         return true;
     default:
         if (is_digit(c))

@@ -274,16 +274,24 @@ bool face_checked(const Value& face)
     return !is_any_block(*state);
 }
 
-// The part of the client area the faces [face] lies in leave it, up to the window face.
-PixelRect clip_of_holders(const Value& window_face, const Value& face)
+// Calls [visit] with each face [face] lies in, innermost first, up to the window face.
+template <typename Visit> void each_holder(const Value& window_face, const Value& face, Visit visit)
 {
-    PixelRect clip = FaceNode {}.clip;
     Value holder = face;
     for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
         const Value* parent = face_field(holder, face_words::parent_face);
         if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
-            break;
+            return;
         holder = *parent;
+        visit(holder);
+    }
+}
+
+// The part of the client area the faces [face] lies in leave it, up to the window face.
+PixelRect clip_of_holders(const Value& window_face, const Value& face)
+{
+    PixelRect clip = FaceNode {}.clip;
+    each_holder(window_face, face, [&](const Value& holder) {
         int x, y, width, height;
         window_position(window_face, holder, x, y);
         face_pair(holder, face_words::size, 0, 0, width, height);
@@ -291,8 +299,17 @@ PixelRect clip_of_holders(const Value& window_face, const Value& face)
         clip.y0 = std::max(clip.y0, y);
         clip.x1 = std::min(clip.x1, x + width);
         clip.y1 = std::min(clip.y1, y + height);
-    }
+    });
     return clip;
+}
+
+// The client size faces are placed in: the window's, or its face's before it has one.
+void window_client_size(const WindowNode& window, int& width, int& height)
+{
+    width = window.width;
+    height = window.height;
+    if (width <= 10 || height <= 10)
+        client_size_of(window.face, width, height);
 }
 
 void node_rect_from_face(FaceNode& node, int client_width, int client_height)
@@ -517,17 +534,12 @@ void realize_one(WindowNode& window, const Value& face, int client_width, int cl
 void window_position(const Value& window_face, const Value& face, int& x, int& y)
 {
     face_pair(face, face_words::offset, 0, 0, x, y);
-    Value holder = face;
-    for (int depth = 0; depth < NESTING_DEPTH_MAX; ++depth) {
-        const Value* parent = face_field(holder, face_words::parent_face);
-        if (!parent || parent->type != TypeId::Object || same_face(*parent, window_face))
-            return;
-        holder = *parent;
+    each_holder(window_face, face, [&](const Value& holder) {
         int dx, dy;
         face_pair(holder, face_words::offset, 0, 0, dx, dy);
         x += dx;
         y += dy;
-    }
+    });
 }
 
 void PixelRect::add(const PixelRect& other)
@@ -642,9 +654,8 @@ void follow_rates(WindowNode& window)
 // say now, and the window is composed again where they were.
 void follow_places(WindowNode& window)
 {
-    int client_width = window.width, client_height = window.height;
-    if (client_width <= 10 || client_height <= 10)
-        client_size_of(window.face, client_width, client_height);
+    int client_width, client_height;
+    window_client_size(window, client_width, client_height);
     bool moved = false;
     for (const FaceNodeRef& node : window.children) {
         int x = node->x, y = node->y, width = node->width, height = node->height;
@@ -965,9 +976,8 @@ void realize_children(WindowNode& window)
     window.children.clear();
     window.hover.reset();
     window.pressed.reset();
-    int client_width = window.width, client_height = window.height;
-    if (client_width <= 10 || client_height <= 10)
-        client_size_of(window.face, client_width, client_height);
+    int client_width, client_height;
+    window_client_size(window, client_width, client_height);
     const Value* pane = face_field(window.face, face_words::pane);
     if (pane && pane->type == TypeId::Block) {
         Value block = *pane;
@@ -986,13 +996,10 @@ void realize_children(WindowNode& window)
 
 void reposition_controls(WindowNode& window)
 {
+    int client_width, client_height;
+    window_client_size(window, client_width, client_height);
     for (const FaceNodeRef& node : window.children) {
-        node->clip = clip_of_holders(window.face, node->face);
-        window_position(window.face, node->face, node->x, node->y);
-        int width, height;
-        face_pair(node->face, face_words::size, 100, 24, width, height);
-        node->width = std::max(width, 2);
-        node->height = std::max(height, 2);
+        node_rect_from_face(*node, client_width, client_height);
         node->dirty = true;
         if (view_debug()) {
             const Value* text = face_field(node->face, face_words::text);
